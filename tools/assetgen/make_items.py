@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Writes assets/art/items/<type>_<colour>.svg from one master per clothes type.
+
+Masters (tools/assetgen/items/<type>.svg) use the placeholders {MAIN} {DEEP}
+{ACCENT} {STAR} {OUTLINE}; the accent is a lighter tint, except on pale
+colours where a lighter tint would vanish.
+"""
+
+import os
+
+from zubbyart import ART, CLOTHES, OUTLINE, shade, write
+
+TYPES = ["socks", "shirt", "trousers", "gloves", "hat", "scarf"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def colours(name, main):
+    pale = name in ("white", "yellow")
+    return {
+        "MAIN": main,
+        "DEEP": shade(main, -0.18 if pale else -0.25) if name != "black" else "#262630",
+        "ACCENT": shade(main, -0.12) if pale else shade(main, 0.45),
+        "STAR": "#FFD23F" if name != "yellow" else "#FF9A2E",
+        "OUTLINE": OUTLINE,
+    }
+
+
+def main():
+    for t in TYPES:
+        master = open(os.path.join(HERE, "items", t + ".svg")).read()
+        for name, main_c in CLOTHES.items():
+            text = master
+            for k, v in colours(name, main_c).items():
+                text = text.replace("{%s}" % k, v)
+            write(os.path.join(ART, "items", "%s_%s.svg" % (t, name)), text)
+
+
+if __name__ == "__main__":
+    main()
