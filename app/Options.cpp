@@ -1,0 +1,72 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace zubby {
+
+const char* usageText() {
+    return "usage: zubby [options]\n"
+           "  --headless              run without a window (manual clock, 1/60 s per frame)\n"
+           "  --frames N              stop after N frames\n"
+           "  --seed N                fix the random generator\n"
+           "  --data-dir DIR          persistent data folder (default $XDG_DATA_HOME/zubby)\n"
+           "  --resources DIR         packaged resources folder (default ./resources of the source tree)\n"
+           "  --screenshots DIR       write PNG frames into DIR\n"
+           "  --every SECONDS         game seconds between screenshots (default 1)\n"
+           "  --autoplay              a bot plays the game through pointer input\n"
+           "  --autoplay-games N      with --autoplay: stop after N finished games\n"
+           "  --input-script FILE     replay timed pointer actions from FILE\n"
+           "  --dump-ui SECONDS       print the active UI objects at that game time\n"
+           "  --help                  this text\n";
+}
+
+template <class T>
+static bool number(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
+        } else if (a == "--seed") {
+            uint64_t s;
+            if (!value(v) || !number(v, s)) return "--seed needs a number";
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return "--data-dir needs a folder";
+        } else if (a == "--resources") {
+            if (!value(o.resourcesDir)) return "--resources needs a folder";
+        } else if (a == "--screenshots") {
+            if (!value(o.screenshotDir)) return "--screenshots needs a folder";
+        } else if (a == "--every") {
+            double d;
+            if (!value(v) || !number(v, d) || d <= 0) return "--every needs a positive number of seconds";
+            o.screenshotEvery = d;
+        } else if (a == "--autoplay-games") {
+            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
+        } else if (a == "--input-script") {
+            if (!value(o.inputScript)) return "--input-script needs a file";
+        } else if (a == "--dump-ui") {
+            double d;
+            if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";
+            o.dumpUiAt = d;
+        } else {
+            return "unknown option: " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zubby

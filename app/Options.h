@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the zubby executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zubby {
+
+struct Options {
+    bool headless = false;
+    long long frames = -1;  // -1: until quit
+    std::optional<uint64_t> seed;
+    std::string dataDir, resourcesDir;
+    std::string screenshotDir;
+    double screenshotEvery = 1.0;
+    bool autoplay = false;
+    int autoplayGames = -1;
+    std::string inputScript;
+    std::optional<double> dumpUiAt;
+    bool help = false;
+};
+
+// Returns an error text for a bad command line.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+const char* usageText();
+
+}  // namespace zubby

@@ -1,0 +1,66 @@
+// zubby: command line, backend choice, frame loop.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registrations.h"
+#include "engine/core/Runtime.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    zubby::Options opt;
+    if (auto err = zubby::parseOptions(args, opt)) {
+        std::fprintf(stderr, "zubby: %s\n%s", err->c_str(), zubby::usageText());
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(zubby::usageText(), stdout);
+        return 0;
+    }
+
+    engine::RuntimeOptions ro;
+    ro.dataDir = opt.dataDir;
+    ro.resourcesDir = opt.resourcesDir;
+    ro.headless = opt.headless;
+    engine::Runtime runtime(ro);
+    if (opt.seed) engine::Random::seed(*opt.seed);
+
+    engine::BackendOptions bo;
+    bo.headless = opt.headless;
+    bo.screenshotDir = opt.screenshotDir;
+    bo.screenshotEvery = opt.screenshotEvery;
+    std::unique_ptr<engine::Backend> backend;
+    if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
+    if (!backend) {
+        if (!opt.headless) {
+            std::fprintf(stderr, "zubby: this build has no window backend; use --headless\n");
+            return 1;
+        }
+        backend = engine::createHeadlessBackend(bo);
+    }
+    if (!backend->init(runtime)) {
+        std::fprintf(stderr, "zubby: the backend could not start\n");
+        return 1;
+    }
+
+    engine::Registrations::runAll(runtime);
+    auto& scenes = runtime.scenes();
+    if (!scenes.hasScene("Startup")) scenes.registerScene("Startup", [](engine::Scene&) {});
+    scenes.loadSceneNow("Startup");
+
+    long long frame = 0;
+    while (opt.frames < 0 || frame < opt.frames) {
+        if (!backend->pumpEvents(runtime)) break;
+        runtime.step(backend->frameDelta());
+        backend->endFrame(runtime);
+        ++frame;
+        if (runtime.quitRequested()) break;
+    }
+    runtime.raiseApplicationQuit();
+    engine::Log::info("zubby: stopped after " + std::to_string(frame) + " frames");
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A backend turns the platform's events into engine input events, tells how much real time a frame
+// took, and shows the drawn frame. The core decides everything else.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Runtime;
+
+struct BackendOptions {
+    bool headless = true;
+    std::string screenshotDir;    // write PNG frames here (empty: none)
+    double screenshotEvery = 1.0; // seconds of game time between screenshots
+    std::string windowTitle = "Zubby";
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Called once the runtime exists.
+    virtual bool init(Runtime& runtime) = 0;
+    // Feeds platform events into the runtime's input queue; false once the user asked to quit.
+    virtual bool pumpEvents(Runtime& runtime) = 0;
+    // Real seconds for the coming frame (fixed on the headless backend).
+    virtual double frameDelta() = 0;
+    // After a frame step: present, pace the frame, take screenshots.
+    virtual void endFrame(Runtime& runtime) = 0;
+};
+
+std::unique_ptr<Backend> createHeadlessBackend(const BackendOptions& options);
+// Window, drawing and sound; nullptr when this build has no window backend.
+std::unique_ptr<Backend> createSdlBackend(const BackendOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Headless backend: no window, no device, a manual clock of exactly 1/60 s per frame.
+// Input comes from a script of timed pointer and key events (tests, the autoplay bot).
+// Limits: no drawing of its own; screenshots need a renderer service registered by another backend.
+#include <functional>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Input.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(BackendOptions options = {}) : options_(std::move(options)) {}
+    bool init(Runtime& runtime) override;
+    bool pumpEvents(Runtime& runtime) override;
+    double frameDelta() override { return step_; }
+    void endFrame(Runtime& runtime) override;
+    void setStep(double seconds) { step_ = seconds; }
+
+    // Called once per frame before input is read; the autoplay bot and scripts hook in here.
+    std::function<void(Runtime&)> beforeFrame;
+    std::function<void(Runtime&)> afterFrame;
+
+private:
+    BackendOptions options_;
+    double step_ = 1.0 / 60.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool Files::exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string> Files::readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+static bool writeAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + std::strerror(errno);
+        return false;
+    };
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp);
+    const char* p = static_cast<const char*>(data);
+    size_t left = size;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            errno = saved;
+            return fail("cannot write " + tmp);
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot flush " + tmp);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot rename to " + path);
+    }
+    return true;
+}
+
+bool Files::writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& data, std::string* error) {
+    return writeAtomic(path, data.data(), data.size(), error);
+}
+
+bool Files::writeTextAtomic(const std::string& path, const std::string& text, std::string* error) {
+    return writeAtomic(path, text.data(), text.size(), error);
+}
+
+bool Files::remove(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+bool Files::copy(const std::string& from, const std::string& to, std::string* error) {
+    if (exists(to)) {
+        if (error) *error = "destination exists: " + to;
+        return false;
+    }
+    auto data = readBytes(from);
+    if (!data) {
+        if (error) *error = "cannot read " + from;
+        return false;
+    }
+    return writeBytesAtomic(to, *data, error);
+}
+
+bool Files::rename(const std::string& from, const std::string& to, std::string* error) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec && error) *error = ec.message();
+    return !ec;
+}
+
+bool Files::isSafeShortPath(const std::string& shortPath) {
+    if (shortPath.empty() || shortPath.front() == '/' || shortPath.front() == '\\') return false;
+    if (shortPath.find('\0') != std::string::npos) return false;
+    fs::path p(shortPath);
+    for (const auto& part : p) {
+        if (part == ".." ) return false;
+    }
+    // Backslash separators are not separators here, but refuse "..\" forms too.
+    if (shortPath.find("..\\") != std::string::npos || shortPath.find("\\..") != std::string::npos) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// File access. Writes that replace a file go through a temporary file, fsync and rename, so a
+// crash or a full disk never leaves a half-written file under the real name.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static bool exists(const std::string& path);
+    static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
+    static std::optional<std::string> readText(const std::string& path);
+    // Returns false and fills `error` (when given) on failure; the old file is kept then.
+    static bool writeBytesAtomic(const std::string& path, const std::vector<uint8_t>& data, std::string* error = nullptr);
+    static bool writeTextAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+    static bool remove(const std::string& path);  // a missing file is fine
+    // Fails when the destination exists.
+    static bool copy(const std::string& from, const std::string& to, std::string* error = nullptr);
+    static bool rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+    // A short path is relative to the data folder and may not leave it: no absolute path, no
+    // "..", no empty name.
+    static bool isSafeShortPath(const std::string& shortPath);
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/core/Runtime.h"
+
+#include <cassert>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), scenes_(std::make_unique<SceneManager>()), templates_(std::make_unique<Templates>()) {
+    previous_ = g_current;
+    g_current = this;
+    startQueue_.reserve(256);
+    startWork_.reserve(256);
+}
+
+Runtime::~Runtime() {
+    routines_.clear();
+    scenes_->unloadAll();
+    templates_.reset();
+    graveyard_.clear();
+    graveComponents_.clear();
+    routines_.clear();
+    while (!services_.empty()) services_.pop_back();
+    g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+    assert(g_current && "no engine runtime");
+    return *g_current;
+}
+
+bool Runtime::exists() { return g_current != nullptr; }
+
+int Runtime::addHook(FramePhase phase, std::function<void()> fn) {
+    int id = nextHook_++;
+    hooks_.push_back(Hook{id, phase, std::move(fn)});
+    return id;
+}
+
+void Runtime::removeHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Runtime::runHooks(FramePhase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].phase == phase) hooks_[i].fn();
+}
+
+void Runtime::runStarts() {
+    // Components enabled by a start hook start in the same step.
+    while (!startQueue_.empty()) {
+        startWork_.swap(startQueue_);
+        for (size_t i = 0; i < startWork_.size(); ++i) {
+            Component* c = startWork_[i].get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyRequested_ || !c->enableCalled_) continue;
+            c->started_ = true;
+            c->onStart();
+        }
+        startWork_.clear();
+    }
+}
+
+void Runtime::runUpdates(GameObject* g, bool late) {
+    if (!g->activeInHierarchy_ || g->destroyRequested_) return;
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (!c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
+        if (late)
+            c->onLateUpdate();
+        else
+            c->onUpdate();
+        if (!g->activeInHierarchy_) return;
+    }
+    for (size_t i = 0; i < g->children_.size(); ++i) runUpdates(g->children_[i].get(), late);
+}
+
+void Runtime::processDestroys() {
+    for (size_t i = 0; i < destroyComponents_.size(); ++i) {
+        Component* c = destroyComponents_[i].get();
+        if (!c) continue;
+        GameObject* owner = c->owner_;
+        routines_.stopAll(c);
+        if (c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->onDisable();
+        }
+        if (c->created_) c->onDestroy();
+        c->markDead();
+        auto& v = owner->components_;
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (it->get() == c) {
+                bury(std::move(*it));
+                v.erase(it);
+                break;
+            }
+    }
+    destroyComponents_.clear();
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        GameObject* g = destroyQueue_[i].get();
+        if (!g) continue;
+        g->teardown();
+        auto owned = g->detach();
+        if (owned) bury(std::move(owned));
+    }
+    destroyQueue_.clear();
+}
+
+void Runtime::step(double realDelta) {
+    time_.advance(realDelta);
+    input_.beginFrame();
+    runHooks(FramePhase::Input);
+    runStarts();
+    scenes_->forEachRoot([this](GameObject* g) { runUpdates(g, false); });
+    routines_.step();
+    runHooks(FramePhase::Tweens);
+    scenes_->forEachRoot([this](GameObject* g) { runUpdates(g, true); });
+    runHooks(FramePhase::Draw);
+    routines_.stepEndOfFrame();
+    runHooks(FramePhase::EndOfFrame);
+    processDestroys();
+    if (scenes_->loadPending()) {
+        scenes_->processPendingLoad();
+        processDestroys();
+    }
+    graveyard_.clear();
+    graveComponents_.clear();
+}
+
+void Runtime::advance(double seconds, double dt) {
+    int frames = int(seconds / dt + 0.5);
+    advanceFrames(frames, dt);
+}
+
+void Runtime::advanceFrames(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) step(dt);
+}
+
+void Runtime::broadcast(GameObject* g, const std::function<void(Component*)>& fn) {
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (c->created_ && !c->destroyRequested_) fn(c);
+    }
+    for (size_t i = 0; i < g->children_.size(); ++i) broadcast(g->children_[i].get(), fn);
+}
+
+void Runtime::raiseApplicationPause(bool paused) {
+    scenes_->forEachRoot([&](GameObject* g) { broadcast(g, [paused](Component* c) { c->onApplicationPause(paused); }); });
+}
+
+void Runtime::raiseApplicationQuit() {
+    scenes_->forEachRoot([&](GameObject* g) { broadcast(g, [](Component* c) { c->onApplicationQuit(); }); });
+}
+
+}  // namespace engine

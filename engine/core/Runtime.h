@@ -1,0 +1,136 @@
+#pragma once
+// The engine runtime: owns time, input, scenes, templates, routines and the services that
+// subsystems (tweens, UI, audio, drawing) plug in. One runtime is current at a time; the static
+// facades (Time, Input, Log-free helpers) read it. A test makes a fresh one per case.
+//
+// One frame (step):
+//   1. input: queued backend events become this frame's state; Input hooks run (event system)
+//   2. onStart for newly enabled components, then onUpdate in hierarchy order
+//   3. routines resume
+//   4. Tweens hooks (tween library), scaled or unscaled time per tween
+//   5. onLateUpdate, Draw hooks, end-of-frame routines, EndOfFrame hooks, deferred destroys,
+//      the deferred scene load
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Camera;
+
+struct RuntimeOptions {
+    std::string dataDir;       // empty: $XDG_DATA_HOME/zubby (or ~/.local/share/zubby)
+    std::string resourcesDir;  // empty: the source tree's resources/
+    std::string assetsDir;     // empty: the source tree's assets/
+    bool headless = true;
+    int screenWidth = 1920, screenHeight = 1080;
+};
+
+enum class FramePhase { Input, Tweens, Draw, EndOfFrame };
+
+// Base of runtime services: created on first use, destroyed with the runtime in reverse order.
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool exists();
+
+    void step(double realDelta);
+    // Runs frames of exactly dt until `seconds` of real time have passed.
+    void advance(double seconds, double dt = 1.0 / 60.0);
+    void advanceFrames(int frames, double dt = 1.0 / 60.0);
+
+    const RuntimeOptions& options() const { return options_; }
+    Time::State& timeState() { return time_; }
+    Input::State& inputState() { return input_; }
+    SceneManager& scenes() { return *scenes_; }
+    Templates& templates() { return *templates_; }
+    RoutineScheduler& routines() { return routines_; }
+    std::vector<Camera*>& cameras() { return cameras_; }
+
+    int addHook(FramePhase phase, std::function<void()> fn);
+    void removeHook(int id);
+
+    template <class T>
+    T& service() {
+        for (auto& [type, s] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*s);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findService() {
+        for (auto& [type, s] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+        return nullptr;
+    }
+
+    void raiseApplicationPause(bool paused);
+    void raiseApplicationQuit();
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    // Backend-provided URL opener; headless has none.
+    std::function<bool(const std::string&)> urlOpener;
+    int forcedReachability = -1;
+    bool neverSleep = false;
+
+    // Lifecycle bookkeeping used by GameObject.
+    void queueStart(Component* c) { startQueue_.push_back(Ref<Component>(c)); }
+    void queueDestroy(GameObject* g) { destroyQueue_.push_back(Ref<GameObject>(g)); }
+    void queueDestroy(Component* c) { destroyComponents_.push_back(Ref<Component>(c)); }
+    void bury(std::unique_ptr<GameObject> g) { graveyard_.push_back(std::move(g)); }
+    void bury(std::unique_ptr<Component> c) { graveComponents_.push_back(std::move(c)); }
+
+private:
+    void runStarts();
+    void runUpdates(GameObject* g, bool late);
+    void runHooks(FramePhase phase);
+    void processDestroys();
+    void broadcast(GameObject* g, const std::function<void(Component*)>& fn);
+
+    RuntimeOptions options_;
+    Runtime* previous_ = nullptr;
+    Time::State time_;
+    Input::State input_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Templates> templates_;
+    std::vector<Camera*> cameras_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHook_ = 1;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+    std::vector<Ref<Component>> startQueue_, startWork_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> graveComponents_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

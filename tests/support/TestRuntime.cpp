@@ -1,0 +1,31 @@
+#include "support/TestRuntime.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace testing_support {
+
+std::string makeTempDir(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("zubby-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+static engine::RuntimeOptions withDir(engine::RuntimeOptions o, const std::string& dir) {
+    if (o.dataDir.empty()) o.dataDir = dir;
+    return o;
+}
+
+TestRuntime::TestRuntime(const std::string& tag, engine::RuntimeOptions opts)
+    : dataDir(makeTempDir(tag)), runtime(withDir(opts, dataDir)) {}
+
+TestRuntime::~TestRuntime() {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+}  // namespace testing_support
