@@ -133,6 +133,7 @@ def characters_section(y0, width):
 
 
 def grid_section(y0, width, title, files, cell, per_row, label_fn=os.path.basename):
+    small = 11 if cell < 120 else 14
     out = [label(20, y0 + 34, title, 30, "start")]
     y = y0 + 50
     for i, path in enumerate(files):
@@ -146,7 +147,7 @@ def grid_section(y0, width, title, files, cell, per_row, label_fn=os.path.basena
         out.append('<rect x="%g" y="%g" width="%g" height="%g" rx="12" fill="#FFFFFF" opacity="0.7"/>'
                    % (x, yy, cell, cell))
         out.append(inline(path, x + (cell - w) / 2, yy + (cell - h) / 2, w, h))
-        out.append(label(x + cell / 2, yy + cell + 22, label_fn(path)[:-4], 14))
+        out.append(label(x + cell / 2, yy + cell + 22, label_fn(path)[:-4], small))
     rows = (len(files) + per_row - 1) // per_row
     return "".join(out), y + rows * (cell + 36) + 20
 
@@ -165,9 +166,9 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--only", default="")
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "contact_sheet.png"))
-    ap.add_argument("--width", type=int, default=2400)
+    ap.add_argument("--width", type=int, default=2400, help="output pixels")
     args = ap.parse_args()
-    width = 2400
+    width = 2400  # layout units of the sheet
     body, y = [], 20
     body.append(label(20, 60, "Zubby art kit", 48, "start"))
     y = 80
@@ -183,9 +184,9 @@ def main():
         body.append(s)
     if args.only in ("", "ui"):
         for title, sub, cell, per_row in [
-            ("Menu and frame", "ui", 200, 10), ("Effects and tutorial", "fx", 120, 12),
-            ("", "tutorial", 120, 12), ("Game1", "game1", 280, 7), ("Game2", "game2", 200, 10)]:
-            files = listing(sub)
+            ("Menu and frame", ["ui"], 200, 10), ("Effects and tutorial", ["fx", "tutorial"], 120, 12),
+            ("Game1", ["game1"], 280, 7), ("Game2", ["game2"], 200, 10)]:
+            files = [f for d in sub for f in listing(d)]
             if files:
                 s, y = grid_section(y, width, title, files, cell, per_row)
                 body.append(s)
