@@ -22,7 +22,8 @@ TMP = tempfile.mkdtemp(prefix="zubby_audio_")
 
 
 def sox(*args):
-    subprocess.run(["sox", *map(str, args)], check=True)
+    # -R: fixed random seed for noise and dither, so regenerating gives identical files
+    subprocess.run(["sox", "-R", *map(str, args)], check=True)
 
 
 def tmp(name):
