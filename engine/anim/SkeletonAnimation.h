@@ -1,0 +1,15 @@
+#pragma once
+// Skeletal player for a scene object (world units): the rig's pixels are scaled to world units
+// at the canvas's reference density, so a figure looks the same size as on the canvas.
+#include "engine/anim/SkeletonPlayer.h"
+
+namespace engine {
+
+class SkeletonAnimation : public SkeletonPlayer {
+public:
+    // 1080 reference pixels over the 10 world units of the camera's height.
+    float pixelsPerUnitValue = 108.0f;
+    float pixelsPerUnit() const override { return pixelsPerUnitValue; }
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Base of the two skeletal players (SkeletonAnimation for scene objects, SkeletonGraphic for the
+// canvas). On creation it loads its rig, builds one child object per part (ordered by the rig's
+// draw order, before any other child so game-added children draw on top) and then, every frame,
+// advances its animation state on scaled time and places the part objects.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class SkeletonPlayer : public Component {
+public:
+    // Authored before creation.
+    std::string skeletonDataAsset;   // e.g. "art/characters/Zubby/rig.json"
+    std::string initialSkinName = "default";
+    bool initialFlipX = false;
+    std::string startingAnimation;   // empty: none
+    bool startingLoop = true;
+    float timeScale = 1;             // the player's own speed, on top of the state's
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // Loads the rig and builds the parts; safe to call again (rebuilds). False when the rig is
+    // missing or broken (logged): the player then stays empty and every call is a no-op.
+    bool initialize();
+    bool valid() const { return skeleton_.valid(); }
+
+    Skeleton& skeleton() { return skeleton_; }
+    AnimationState& animationState() { return state_; }
+    const SkeletonData* data() const { return skeleton_.data(); }
+
+    // Applies the state and places the parts now (skin changes show without waiting a frame).
+    void refresh();
+    // Part objects in rig order (null for a missing part).
+    GameObject* partObject(const std::string& partName) const;
+    // Picture file (assets-relative) that a part currently shows; empty when none.
+    std::string partPicture(const std::string& partName) const;
+    // Pixels of the rig per local unit of this object.
+    virtual float pixelsPerUnit() const = 0;
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+protected:
+    // Gives a part object its picture (an image when the UI layer draws it).
+    virtual void showPicture(GameObject* part, const std::string& assetPath, Vec2 size, Vec2 pivot);
+
+private:
+    void buildParts();
+    void placeParts();
+    Skeleton skeleton_;
+    AnimationState state_;
+    std::vector<Ref<GameObject>> parts_;
+    std::vector<std::string> shown_, shownFile_;
+};
+
+}  // namespace engine
