@@ -9,14 +9,18 @@
 namespace engine {
 
 bool SkeletonPlayer::initialize() {
+    auto data = skeletonDataAsset.empty() ? nullptr : SkeletonData::load(skeletonDataAsset);
+    if (!data && skeletonDataAsset.empty()) Log::warning("Skeletal player on " + gameObject()->name() + " has no rig");
+    return initialize(std::move(data));
+}
+
+bool SkeletonPlayer::initialize(std::shared_ptr<SkeletonData> data) {
     for (auto& p : parts_)
         if (p) GameObject::destroyImmediate(p.get());
     parts_.clear();
     shown_.clear();
     shownFile_.clear();
-    auto data = skeletonDataAsset.empty() ? nullptr : SkeletonData::load(skeletonDataAsset);
     if (!data) {
-        if (skeletonDataAsset.empty()) Log::warning("Skeletal player on " + gameObject()->name() + " has no rig");
         skeleton_ = Skeleton();
         state_ = AnimationState();
         return false;

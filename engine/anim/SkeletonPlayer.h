@@ -29,6 +29,8 @@ public:
     // Loads the rig and builds the parts; safe to call again (rebuilds). False when the rig is
     // missing or broken (logged): the player then stays empty and every call is a no-op.
     bool initialize();
+    // Same with data already in memory (generated figures, tests).
+    bool initialize(std::shared_ptr<SkeletonData> data);
     bool valid() const { return skeleton_.valid(); }
 
     Skeleton& skeleton() { return skeleton_; }
