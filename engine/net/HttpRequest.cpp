@@ -1,0 +1,326 @@
+#include "engine/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+HttpResult classify(CURLcode code) {
+    switch (code) {
+        case CURLE_OK: return HttpResult::Success;
+        case CURLE_WRITE_ERROR:
+        case CURLE_ABORTED_BY_CALLBACK:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_FILESIZE_EXCEEDED:
+        case CURLE_OUT_OF_MEMORY: return HttpResult::DataProcessingError;
+        default: return HttpResult::ConnectionError;
+    }
+}
+
+std::string secondsText(double s) {
+    std::string t = std::to_string(s);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+}
+
+}  // namespace
+
+const char* toString(HttpResult r) {
+    switch (r) {
+        case HttpResult::InProgress: return "InProgress";
+        case HttpResult::Success: return "Success";
+        case HttpResult::ConnectionError: return "ConnectionError";
+        case HttpResult::ProtocolError: return "ProtocolError";
+        case HttpResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "?";
+}
+
+HttpRequest::HttpRequest(std::string method, std::string url) : method_(std::move(method)), url_(std::move(url)) {
+    for (auto& c : method_) c = char(std::toupper(static_cast<unsigned char>(c)));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::create(std::string method, std::string url) {
+    return std::shared_ptr<HttpRequest>(new HttpRequest(std::move(method), std::move(url)));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::post(std::string url, std::string body, std::string contentType) {
+    auto r = create("POST", std::move(url));
+    r->setBody(std::move(body));
+    if (!contentType.empty()) r->setHeader("Content-Type", std::move(contentType));
+    return r;
+}
+
+HttpRequest::~HttpRequest() {
+    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+    if (headers_) curl_slist_free_all(static_cast<curl_slist*>(headers_));
+}
+
+void HttpRequest::setHeader(std::string name, std::string value) {
+    // A header value with a line break would let the caller's data inject further headers.
+    if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) {
+        Log::error("HttpRequest: refused a header with a line break: " + name);
+        return;
+    }
+    for (auto& h : requestHeaders_)
+        if (equalsNoCase(h.first, name)) {
+            h.second = std::move(value);
+            return;
+        }
+    requestHeaders_.emplace_back(std::move(name), std::move(value));
+}
+
+void HttpRequest::send() {
+    if (sent_) return;
+    sent_ = true;
+    Runtime::current().service<HttpService>().add(shared_from_this());
+}
+
+float HttpRequest::downloadProgress() const {
+    if (done_ && result_ == HttpResult::Success) return 1.0f;
+    if (dlTotal_ <= 0) return 0.0f;
+    return std::clamp(float(double(dlNow_) / double(dlTotal_)), 0.0f, 1.0f);
+}
+
+float HttpRequest::uploadProgress() const {
+    if (done_ && result_ == HttpResult::Success) return 1.0f;
+    if (ulTotal_ <= 0) return 0.0f;
+    return std::clamp(float(double(ulNow_) / double(ulTotal_)), 0.0f, 1.0f);
+}
+
+std::string HttpRequest::responseHeader(std::string_view name) const {
+    for (auto& h : replyHeaders_)
+        if (equalsNoCase(h.first, name)) return h.second;
+    return {};
+}
+
+size_t HttpRequest::onWrite(char* ptr, size_t size, size_t n, void* self) {
+    auto* r = static_cast<HttpRequest*>(self);
+    size_t bytes = size * n;
+    if (r->data_.size() + bytes > r->maxBytes_) {
+        r->tooLarge_ = true;
+        return 0;  // makes curl stop with a write error
+    }
+    r->data_.insert(r->data_.end(), ptr, ptr + bytes);
+    r->movedBytes_ += bytes;
+    return bytes;
+}
+
+size_t HttpRequest::onHeader(char* ptr, size_t size, size_t n, void* self) {
+    auto* r = static_cast<HttpRequest*>(self);
+    size_t bytes = size * n;
+    r->movedBytes_ += bytes;
+    std::string_view line = trim(std::string_view(ptr, bytes));
+    if (line.starts_with("HTTP/")) {
+        // A new status line (after a redirect or a 100 Continue) starts a new set of headers.
+        r->statusLine_ = std::string(line);
+        r->replyHeaders_.clear();
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+        r->replyHeaders_.emplace_back(std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1))));
+    }
+    return bytes;
+}
+
+int HttpRequest::onTransfer(void* self, int64_t dlTotal, int64_t dlNow, int64_t ulTotal, int64_t ulNow) {
+    auto* r = static_cast<HttpRequest*>(self);
+    if (ulNow != r->ulNow_) r->movedBytes_ += uint64_t(std::max<int64_t>(0, ulNow - r->ulNow_));
+    r->dlTotal_ = dlTotal;
+    r->dlNow_ = dlNow;
+    r->ulTotal_ = ulTotal;
+    r->ulNow_ = ulNow;
+    return 0;
+}
+
+bool HttpRequest::start(HttpService& service) {
+    globalInit();
+    CURL* e = curl_easy_init();
+    if (!e) {
+        finish(HttpResult::DataProcessingError, "cannot create a request");
+        return false;
+    }
+    easy_ = e;
+    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
+    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts_.connectSeconds * 1000));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpRequest::onWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpRequest::onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t dt, curl_off_t dn, curl_off_t ut,
+                                                      curl_off_t un) { return onTransfer(self, dt, dn, ut, un); });
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+
+    if (method_ == "GET") {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (method_ == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else {
+        if (method_ != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method_.c_str());
+        if (method_ == "POST" || !body_.empty()) {
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body_.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.data());
+        }
+    }
+    curl_slist* list = nullptr;
+    for (auto& [k, v] : requestHeaders_) list = curl_slist_append(list, (k + ": " + v).c_str());
+    // No "Expect: 100-continue" round trip for small bodies.
+    if (!body_.empty()) list = curl_slist_append(list, "Expect:");
+    headers_ = list;
+    if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+
+    lastProgress_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+void HttpRequest::finish(HttpResult r, std::string error) {
+    if (done_) return;
+    done_ = true;
+    result_ = r;
+    error_ = std::move(error);
+    if (easy_) {
+        curl_easy_cleanup(static_cast<CURL*>(easy_));
+        easy_ = nullptr;
+    }
+}
+
+void HttpRequest::abort() {
+    if (done_) return;
+    if (!sent_) {
+        sent_ = true;
+        finish(HttpResult::DataProcessingError, "Request aborted");
+        return;
+    }
+    if (Runtime::exists())
+        if (auto* s = Runtime::current().findService<HttpService>()) s->remove(this);
+    finish(HttpResult::DataProcessingError, "Request aborted");
+}
+
+// ---------------------------------------------------------------------------------------------
+
+HttpService::HttpService() {
+    globalInit();
+    multi_ = curl_multi_init();
+    active_.reserve(16);
+    hook_ = Runtime::current().addHook(FramePhase::Input, [this] { poll(); });
+}
+
+HttpService::~HttpService() {
+    if (Runtime::exists()) Runtime::current().removeHook(hook_);
+    auto* m = static_cast<CURLM*>(multi_);
+    for (auto& r : active_) {
+        if (r->easy_) curl_multi_remove_handle(m, static_cast<CURL*>(r->easy_));
+        r->finish(HttpResult::ConnectionError, "Request aborted: the engine shut down");
+    }
+    active_.clear();
+    if (m) curl_multi_cleanup(m);
+}
+
+void HttpService::add(std::shared_ptr<HttpRequest> r) {
+    if (!multi_) {
+        r->finish(HttpResult::DataProcessingError, "HTTP is unavailable");
+        return;
+    }
+    if (!r->start(*this)) return;
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r->easy_)) != CURLM_OK) {
+        r->finish(HttpResult::DataProcessingError, "cannot queue the request");
+        return;
+    }
+    active_.push_back(std::move(r));
+}
+
+void HttpService::remove(HttpRequest* r) {
+    for (auto it = active_.begin(); it != active_.end(); ++it)
+        if (it->get() == r) {
+            if (r->easy_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r->easy_));
+            // Keep the request alive past the erase: the caller still holds it, but be safe.
+            auto keep = std::move(*it);
+            active_.erase(it);
+            return;
+        }
+}
+
+void HttpService::poll() {
+    if (active_.empty()) return;
+    auto* m = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(m, &running);
+
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        HttpRequest* r = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &r);
+        if (!r) continue;
+        CURLcode code = msg->data.result;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r->status_);
+        curl_multi_remove_handle(m, msg->easy_handle);
+        if (code == CURLE_OK) {
+            if (r->status_ >= 400) {
+                std::string line = r->statusLine_.empty() ? "HTTP " + std::to_string(r->status_) : r->statusLine_;
+                r->finish(HttpResult::ProtocolError, line);
+            } else {
+                r->finish(HttpResult::Success, {});
+            }
+        } else if (r->tooLarge_) {
+            r->finish(HttpResult::DataProcessingError,
+                      "Reply larger than " + std::to_string(r->maxBytes_ >> 20) + " MiB, dropped");
+        } else {
+            std::string why = curl_easy_strerror(code);
+            if (r->errorBuffer_[0]) why += ": " + std::string(trim(r->errorBuffer_));
+            r->finish(classify(code), why);
+        }
+    }
+
+    auto now = std::chrono::steady_clock::now();
+    for (auto& r : active_) {
+        if (r->done_) continue;
+        if (r->movedBytes_ != r->movedAtLastCheck_) {
+            r->movedAtLastCheck_ = r->movedBytes_;
+            r->lastProgress_ = now;
+        } else if (std::chrono::duration<double>(now - r->lastProgress_).count() > r->timeouts_.stallSeconds) {
+            curl_multi_remove_handle(m, static_cast<CURL*>(r->easy_));
+            r->finish(HttpResult::ConnectionError,
+                      "Request timed out: nothing received for " + secondsText(r->timeouts_.stallSeconds) + " s");
+        }
+    }
+    std::erase_if(active_, [](const std::shared_ptr<HttpRequest>& r) { return r->done_; });
+}
+
+}  // namespace engine
