@@ -20,7 +20,8 @@ void globalInit() {
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -32,13 +33,16 @@ std::string_view trim(std::string_view s) {
 
 HttpResult classify(CURLcode code) {
     switch (code) {
-        case CURLE_OK: return HttpResult::Success;
+        case CURLE_OK:
+            return HttpResult::Success;
         case CURLE_WRITE_ERROR:
         case CURLE_ABORTED_BY_CALLBACK:
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_FILESIZE_EXCEEDED:
-        case CURLE_OUT_OF_MEMORY: return HttpResult::DataProcessingError;
-        default: return HttpResult::ConnectionError;
+        case CURLE_OUT_OF_MEMORY:
+            return HttpResult::DataProcessingError;
+        default:
+            return HttpResult::ConnectionError;
     }
 }
 
@@ -53,11 +57,16 @@ std::string secondsText(double s) {
 
 const char* toString(HttpResult r) {
     switch (r) {
-        case HttpResult::InProgress: return "InProgress";
-        case HttpResult::Success: return "Success";
-        case HttpResult::ConnectionError: return "ConnectionError";
-        case HttpResult::ProtocolError: return "ProtocolError";
-        case HttpResult::DataProcessingError: return "DataProcessingError";
+        case HttpResult::InProgress:
+            return "InProgress";
+        case HttpResult::Success:
+            return "Success";
+        case HttpResult::ConnectionError:
+            return "ConnectionError";
+        case HttpResult::ProtocolError:
+            return "ProtocolError";
+        case HttpResult::DataProcessingError:
+            return "DataProcessingError";
     }
     return "?";
 }
@@ -142,7 +151,8 @@ size_t HttpRequest::onHeader(char* ptr, size_t size, size_t n, void* self) {
         r->statusLine_ = std::string(line);
         r->replyHeaders_.clear();
     } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-        r->replyHeaders_.emplace_back(std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1))));
+        r->replyHeaders_.emplace_back(std::string(trim(line.substr(0, colon))),
+                                      std::string(trim(line.substr(colon + 1))));
     }
     return bytes;
 }
@@ -183,8 +193,10 @@ bool HttpRequest::start(HttpService& service) {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpRequest::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t dt, curl_off_t dn, curl_off_t ut,
-                                                      curl_off_t un) { return onTransfer(self, dt, dn, ut, un); });
+    curl_easy_setopt(
+        e, CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t dt, curl_off_t dn, curl_off_t ut, curl_off_t un) {
+            return onTransfer(self, dt, dn, ut, un);
+        });
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
 
     if (method_ == "GET") {

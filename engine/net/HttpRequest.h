@@ -100,7 +100,7 @@ private:
     bool timeoutsSet_ = false;
     size_t maxBytes_ = size_t(256) << 20;
 
-    void* easy_ = nullptr;    // CURL*
+    void* easy_ = nullptr;     // CURL*
     void* headers_ = nullptr;  // curl_slist*
     char errorBuffer_[256] = {};
     bool sent_ = false, done_ = false, tooLarge_ = false;

@@ -1,12 +1,10 @@
-#include "engine/net/HttpRequest.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
-
+#include "engine/net/HttpRequest.h"
 #include "engine/net/TestHttpServer.h"
 #include "support/TestRuntime.h"
 
