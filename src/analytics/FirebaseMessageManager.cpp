@@ -1,0 +1,98 @@
+#include "src/analytics/FirebaseMessageManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/PushTokenService.h"
+#include "src/toolkit/LoadSource.h"
+
+namespace JRB::FirebaseLib::FCM {
+
+namespace {
+struct FirebaseMessageManagerSlot : engine::Service {
+    std::unique_ptr<FirebaseMessageManager> instance;
+};
+
+// Bare component the manager's routines run on.
+class TokenRoutineHost : public engine::Component {};
+}  // namespace
+
+FirebaseMessageManager* FirebaseMessageManager::Instance() {
+    auto& slot = engine::Runtime::current().service<FirebaseMessageManagerSlot>();
+    if (!slot.instance) InitializeFCM();
+    return slot.instance.get();
+}
+
+void FirebaseMessageManager::InitializeFCM() {
+    auto& slot = engine::Runtime::current().service<FirebaseMessageManagerSlot>();
+    auto loaded = JRB::Common::LoadSource::LoadObject<FirebaseMessageManager>(AssetName);
+    if (!loaded) engine::Log::error("Missing FCM setting SO in Resources folder");
+    slot.instance = std::make_unique<FirebaseMessageManager>(loaded.value_or(FirebaseMessageManager{}));
+    slot.instance->startTokenRoutine();
+}
+
+void FirebaseMessageManager::Preload() { Instance(); }
+
+double FirebaseMessageManager::RetryDelay(int attempt) const {
+    double first = std::max(0.1, retryFirstDelaySeconds);
+    double cap = std::max(first, retryMaxDelaySeconds);
+    return std::min(cap, first * std::pow(2.0, std::min(attempt, 30)));
+}
+
+engine::Component* FirebaseMessageManager::host() {
+    if (auto* h = host_.get(); h && h->gameObject()->activeInHierarchy()) return h;
+    auto& scenes = engine::Runtime::current().scenes();
+    engine::GameObject* holder = nullptr;
+    for (auto& root : scenes.persistentScene().roots())
+        if (root->name() == "DDOL" && root->activeInHierarchy() && !root->destroyRequested()) holder = root.get();
+    if (!holder) {
+        holder = engine::GameObject::create("FirebaseMessageManager");
+        scenes.dontDestroyOnLoad(holder);
+    }
+    auto* h = holder->getComponent<TokenRoutineHost>();
+    if (!h) h = holder->addComponent<TokenRoutineHost>();
+    host_ = h;
+    return h;
+}
+
+void FirebaseMessageManager::startTokenRoutine() {
+    if (isTokenReady) return;
+    if (tokenRoutine_ && engine::Runtime::current().routines().isRunning(tokenRoutine_)) return;
+    tokenRoutine_ = host()->startRoutine(GetTokenAsync());
+}
+
+engine::Routine FirebaseMessageManager::GetTokenAsync() {
+    isTokenReady = false;
+    for (int attempt = 0;; ++attempt) {
+        auto request = engine::Runtime::current().service<engine::PushTokenService>().requestToken();
+        while (!request->isCompleted()) co_await engine::nextFrame();
+        if (request->succeeded()) {
+            userToken = request->token();
+            isTokenReady = true;
+            engine::Log::info("FCM: registration token received");  // the token itself stays out of the log
+            co_return;
+        }
+        double delay = RetryDelay(attempt);
+        engine::Log::warning("FCM: token request failed (" + request->error() + "), retrying in " +
+                             std::to_string(int(std::lround(delay))) + " s");
+        // Real time: a frozen game (time scale 0) must not hold up the retry.
+        co_await engine::WaitSecondsRealtime(delay);
+    }
+}
+
+engine::Routine FirebaseMessageManager::WaitToken(std::function<void(const std::string&)> onTokenReady) {
+    while (!isTokenReady) co_await engine::nextFrame();
+    if (onTokenReady) onTokenReady(userToken);
+}
+
+void FirebaseMessageManager::CheckAndGetToken(std::function<void(const std::string&)> onTokenReady) {
+    // A host lost since start-up (or a token routine that ended with it) is made again.
+    startTokenRoutine();
+    host()->startRoutine(WaitToken(std::move(onTokenReady)));
+}
+
+}  // namespace JRB::FirebaseLib::FCM
