@@ -1,0 +1,30 @@
+#pragma once
+// Base of everything drawn on a canvas. Needs a RectTransform (createUI objects) and a Canvas on
+// an ancestor (or itself) to be drawn. A graphic at alpha 0 still takes hits while it is a
+// raycast target: covers that fade out must be authored as non-targets or deactivated.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+class Graphic : public Component {
+public:
+    Color color() const { return color_; }
+    virtual void setColor(Color c) { color_ = c; }
+    float alpha() const { return color_.a; }
+    void setAlpha(float a) { color_.a = a; }
+
+    bool raycastTarget = true;
+
+    // The nearest canvas on this object or an ancestor (nullptr: not on a canvas, not drawn).
+    Canvas* canvas() const;
+    // Whether a world point hits this graphic; the default is its (rotated, mirrored) rectangle.
+    virtual bool raycastHit(Vec2 worldPoint) const;
+
+protected:
+    Color color_ = Color::white();
+};
+
+}  // namespace engine
