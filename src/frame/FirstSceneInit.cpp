@@ -1,0 +1,70 @@
+#include "src/frame/FirstSceneInit.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/services/AnalyticsDependencyCheck.h"
+#include "src/frame/DDOL.h"
+
+namespace JRB::Common {
+
+using namespace engine;
+
+namespace {
+void logFailure(const std::string& status) {
+    Log::info("Init Firebase: " + status);
+    Log::error("Could not resolve all Firebase dependencies: " + status);
+}
+}  // namespace
+
+void FirstSceneInit::onStart() {
+    Time::setTargetFrameRate(60);
+    DDOL::Instance()->Preload();
+    onSetup();
+    // The engine's own usage analytics and performance reporting: this engine collects none, so
+    // there is nothing to switch off.
+    InitFirebase();
+    startRoutine(WaitInitDone());
+}
+
+void FirstSceneInit::InitFirebase() {
+    auto& check = Runtime::current().service<AnalyticsDependencyCheck>();
+    auto state = check_;
+    AnalyticsDependencyCheck* sdk = &check;
+    check.checkAndFixDependenciesAsync([state, sdk](const AnalyticsDependencyCheck::Result& r) {
+        // Whoever claims first reports: a late answer after the time-out says nothing.
+        if (state->claimed.exchange(true)) return;
+        if (r.faulted) {
+            logFailure("fault: " + r.fault);
+        } else {
+            std::string name = dependencyStatusName(r.status);
+            if (r.status == DependencyStatus::Available) {
+                Log::info("Init Firebase: " + name);
+                sdk->obtainDefaultApp();
+            } else {
+                logFailure(name);
+            }
+        }
+        state->isDone.store(true);
+    });
+}
+
+Routine FirstSceneInit::WaitInitDone() {
+    double started = Time::unscaledTime();
+    auto state = check_;
+    co_await WaitUntil([state, started] {
+        return state->isDone.load() || Time::unscaledTime() - started >= kCheckTimeout;
+    });
+    if (!state->isDone.load()) {
+        if (!state->claimed.exchange(true)) {
+            logFailure("timeout");
+            state->isDone.store(true);
+        } else {
+            co_await WaitUntil([state] { return state->isDone.load(); });  // the worker is reporting now
+        }
+    }
+    // GAManager / FirebaseMessageManager preloads join here once the analytics services exist.
+    if (!nextScene.empty()) Runtime::current().scenes().loadScene(nextScene);
+}
+
+}  // namespace JRB::Common

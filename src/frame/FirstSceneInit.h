@@ -1,0 +1,39 @@
+#pragma once
+// Start-up: fixes the frame rate, makes the persistent host, runs the authored set-up actions,
+// waits for the analytics SDK's dependency check (at most kCheckTimeout seconds of real time; a
+// check that never answers or faults counts as failed), preloads the analytics and push services
+// and loads the next scene.
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "src/frame/Multicast.h"
+
+namespace JRB::Common {
+
+class FirstSceneInit : public engine::Component {
+public:
+    static constexpr double kCheckTimeout = 10.0;
+
+    std::string nextScene;     // empty: stay in the start-up scene
+    Game::Multicast<> onSetup;  // authored set-up actions, raised once before the services start
+    const Game::Multicast<>& OnSetup() const { return onSetup; }
+
+    bool isDone() const { return check_->isDone.load(); }
+
+    void onStart() override;
+
+private:
+    // Shared with the worker thread, which may answer after this component is gone.
+    struct CheckState {
+        std::atomic<bool> isDone{false};
+        std::atomic<bool> claimed{false};  // the answer or the time-out, whichever comes first
+    };
+    void InitFirebase();
+    engine::Routine WaitInitDone();
+    std::shared_ptr<CheckState> check_ = std::make_shared<CheckState>();
+};
+
+}  // namespace JRB::Common
