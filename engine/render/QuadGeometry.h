@@ -26,9 +26,7 @@ RGBA8 toRGBA8(Color c);
 struct Quad {
     Vec2 corner[4];
     // The point at fractions s (left to right) and t (bottom to top) of the quad.
-    Vec2 at(float s, float t) const {
-        return corner[0] + (corner[3] - corner[0]) * s + (corner[1] - corner[0]) * t;
-    }
+    Vec2 at(float s, float t) const { return corner[0] + (corner[3] - corner[0]) * s + (corner[1] - corner[0]) * t; }
     float width() const { return (corner[3] - corner[0]).length(); }
     float height() const { return (corner[1] - corner[0]).length(); }
 };

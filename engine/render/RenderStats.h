@@ -6,12 +6,12 @@
 namespace engine {
 
 struct RenderStats {
-    int64_t frames = 0;          // frames drawn
-    int64_t items = 0;           // pictures and texts drawn in the last frame
-    int64_t textRenders = 0;     // texts rasterised (a cache miss)
-    int64_t textureLoads = 0;    // file textures decoded or rasterised (a cache miss)
-    int64_t textureUploads = 0;  // run-time textures uploaded (new or changed version)
-    int64_t missingTextures = 0; // pictures skipped because their file could not be read
+    int64_t frames = 0;           // frames drawn
+    int64_t items = 0;            // pictures and texts drawn in the last frame
+    int64_t textRenders = 0;      // texts rasterised (a cache miss)
+    int64_t textureLoads = 0;     // file textures decoded or rasterised (a cache miss)
+    int64_t textureUploads = 0;   // run-time textures uploaded (new or changed version)
+    int64_t missingTextures = 0;  // pictures skipped because their file could not be read
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     // What the mixer is doing for a source (tests, diagnostics).
     bool channelPlaying(const AudioSource& source) const;  // sounding or paused
     bool channelPaused(const AudioSource& source) const;
-    int channelVolume(const AudioSource& source) const;    // 0..128, -1 without a channel
+    int channelVolume(const AudioSource& source) const;  // 0..128, -1 without a channel
     int channelCount() const;
 
     struct Impl;

@@ -27,9 +27,7 @@ struct AudioFixture : ::testing::Test {
         ASSERT_TRUE(device) << "the dummy driver always opens";
         t.runtime.service<AudioSystem>().setDevice(device.get());
     }
-    void TearDown() override {
-        t.runtime.service<AudioSystem>().setDevice(nullptr);
-    }
+    void TearDown() override { t.runtime.service<AudioSystem>().setDevice(nullptr); }
     AudioSource* source(const std::string& clip, bool loop = false) {
         auto* s = GameObject::create("sound")->addComponent<AudioSource>();
         s->clip = AudioClip::load(clip);

@@ -19,12 +19,12 @@ TEST(Letterbox, FitsTheReferenceAspectCentred) {
         PixelRect want;
     };
     const Case cases[] = {
-        {1920, 1080, {0, 0, 1920, 1080}},   // exact
-        {1280, 720, {0, 0, 1280, 720}},     // exact, smaller
-        {2560, 1080, {320, 0, 1920, 1080}}, // wide: bars left and right
-        {1000, 1000, {0, 219, 1000, 562}},  // square: bars top and bottom
-        {3840, 2400, {0, 120, 3840, 2160}}, // high-DPI 16:10
-        {0, 0, {0, 0, 0, 0}},               // minimised window
+        {1920, 1080, {0, 0, 1920, 1080}},    // exact
+        {1280, 720, {0, 0, 1280, 720}},      // exact, smaller
+        {2560, 1080, {320, 0, 1920, 1080}},  // wide: bars left and right
+        {1000, 1000, {0, 219, 1000, 562}},   // square: bars top and bottom
+        {3840, 2400, {0, 120, 3840, 2160}},  // high-DPI 16:10
+        {0, 0, {0, 0, 0, 0}},                // minimised window
     };
     for (const Case& c : cases) EXPECT_EQ(letterbox(c.w, c.h), c.want) << c.w << "x" << c.h;
 }
@@ -35,11 +35,11 @@ TEST(Letterbox, OutputPixelsMapToReferencePointsWithYUp) {
         Vec2 out, want;
     };
     const Case cases[] = {
-        {{320, 1080}, {0, 0}},       // picture's bottom-left is the screen origin
-        {{2240, 0}, {1920, 1080}},   // top-right
-        {{1280, 540}, {960, 540}},   // centre
-        {{100, 540}, {0, 540}},      // over the left bar: clamped to the edge
-        {{2500, -20}, {1920, 1080}}, // outside the window
+        {{320, 1080}, {0, 0}},        // picture's bottom-left is the screen origin
+        {{2240, 0}, {1920, 1080}},    // top-right
+        {{1280, 540}, {960, 540}},    // centre
+        {{100, 540}, {0, 540}},       // over the left bar: clamped to the edge
+        {{2500, -20}, {1920, 1080}},  // outside the window
     };
     for (const Case& c : cases) {
         Vec2 s = outputToScreen(c.out, pic);
@@ -156,8 +156,8 @@ TEST(QuadGeometry, FillsCoverTheirShareFromTheirOrigin) {
 }
 
 TEST(QuadGeometry, EmptyAndFullFillsAreTheEnds) {
-    for (QuadFill m : {QuadFill::Horizontal, QuadFill::Vertical, QuadFill::Radial90, QuadFill::Radial180,
-                       QuadFill::Radial360}) {
+    for (QuadFill m :
+         {QuadFill::Horizontal, QuadFill::Vertical, QuadFill::Radial90, QuadFill::Radial180, QuadFill::Radial360}) {
         GeometryBuffer g;
         EXPECT_EQ(g.appendQuad(unitQuad(), {}, UvRect{}, RGBA8{}, {m, 0, true, 0}), 0);
         g.appendQuad(unitQuad(), {}, UvRect{}, RGBA8{}, {m, 3, false, 1});
