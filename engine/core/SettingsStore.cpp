@@ -28,7 +28,9 @@ void SettingsStore::load() {
         if (!doc.is_object()) throw std::runtime_error("not an object");
         for (auto& [key, v] : doc.items()) {
             if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry " + key);
-            auto& [type, val] = *v.items().begin();
+            auto entry = v.begin();
+            const std::string& type = entry.key();
+            const json& val = entry.value();
             if (type == "int" && val.is_number_integer())
                 values_[key] = val.get<int>();
             else if (type == "float" && val.is_number())
