@@ -2,6 +2,7 @@
 // A list of callbacks invoked in the order they were added. Listeners may add or remove listeners
 // (themselves included) while being invoked: removals take effect at once, additions next time.
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
 
     int addListener(Fn fn) {
         int id = nextId_++;
-        listeners_.push_back({id, std::move(fn)});
+        listeners_.push_back({id, std::make_shared<Fn>(std::move(fn))});
         return id;
     }
     void removeListener(int id) {
@@ -39,9 +40,10 @@ public:
         ++depth_;
         for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
             if (!listeners_[i].id) continue;
-            // Copy: the listener may remove itself, and the vector may grow while it runs.
-            Fn fn = listeners_[i].fn;
-            if (fn) fn(args...);
+            // Hold the callable: the listener may remove itself, and the vector may grow while it
+            // runs. Copying the shared pointer does not allocate, so invoking stays allocation-free.
+            std::shared_ptr<Fn> fn = listeners_[i].fn;
+            if (fn && *fn) (*fn)(args...);
         }
         if (--depth_ == 0) compact();
     }
@@ -49,7 +51,7 @@ public:
 private:
     struct Entry {
         int id;
-        Fn fn;
+        std::shared_ptr<Fn> fn;
     };
     void compact() {
         std::erase_if(listeners_, [](const Entry& e) { return e.id == 0; });
