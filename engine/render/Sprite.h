@@ -25,6 +25,12 @@ struct Sprite {
 
     Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }  // world units
     Vec2 pixelSize() const { return rect.size(); }
+    // The rectangle in texture coordinates (0..1, v = 0 at the bottom); the whole range without a texture.
+    Rect uv() const {
+        if (!texture || texture->width <= 0 || texture->height <= 0) return {0, 0, 1, 1};
+        float w = float(texture->width), h = float(texture->height);
+        return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
+    }
 };
 
 }  // namespace engine

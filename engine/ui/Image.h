@@ -37,6 +37,12 @@ public:
     // centred fitted part when preserveAspect is on.
     Rect drawRect() const;
     bool raycastHit(Vec2 worldPoint) const override;
+    // The sprite's part of the texture over drawRect(), cut by the fill: horizontal and vertical
+    // fills keep the part from the origin side; radial fills sweep from the origin (Radial360: from
+    // the bottom, right, top or left edge's middle around the centre; Radial180: around the middle
+    // of the bottom, left, top or right edge; Radial90: around the bottom-left, top-left, top-right
+    // or bottom-right corner), clockwise unless fillClockwise is off.
+    void buildGeometry(std::vector<UiVertex>& out) const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -14,6 +14,9 @@ public:
     void setTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
     Rect uvRect{0, 0, 1, 1};
     void setNativeSize();
+    // The rectangle cut where uvRect crosses whole texture periods, each piece with coordinates
+    // wrapped into [0, 1], so a renderer without texture repeat draws the repetition.
+    void buildGeometry(std::vector<UiVertex>& out) const override;
 
 private:
     std::shared_ptr<Texture> texture_;
