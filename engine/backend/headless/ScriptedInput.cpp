@@ -25,15 +25,10 @@ bool ScriptedInput::Target::resolve(Vec2& out) const {
 }
 
 ScriptedInput::ScriptedInput(Runtime& runtime) : runtime_(&runtime) {
-    inputHook_ = runtime_->addHook(FramePhase::Input, [this] { inFrame_ = true; });
+    // The step has read the queue before its Input hooks run.
+    inputHook_ = runtime_->addHook(FramePhase::Input, [this] { queued_ = false; });
     endHook_ = runtime_->addHook(FramePhase::EndOfFrame, [this] {
-        inFrame_ = false;
-        if (skipNextEnd_) {
-            skipNextEnd_ = false;
-            return;
-        }
-        // The frame queued before this step has been consumed: queue the next one.
-        if (!frames_.empty()) flushFront();
+        if (!queued_ && !frames_.empty()) flushFront();
     });
 }
 
@@ -68,17 +63,14 @@ void ScriptedInput::emit(const Action& a) {
 void ScriptedInput::flushFront() {
     Frame f = std::move(frames_.front());
     frames_.pop_front();
+    queued_ = true;
     for (const Action& a : f) emit(a);
 }
 
 void ScriptedInput::append(Frame f) {
-    bool wasIdle = frames_.empty();
     frames_.push_back(std::move(f));
-    // Nothing is waiting to be queued at the end of this frame: queue the first frame now.
-    if (wasIdle) {
-        flushFront();
-        if (inFrame_) skipNextEnd_ = true;
-    }
+    // Nothing of ours waits in the input queue: this frame can go in now.
+    if (!queued_ && frames_.size() == 1) flushFront();
 }
 
 ScriptedInput& ScriptedInput::press(Target at, int pointer) {

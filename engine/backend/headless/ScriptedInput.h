@@ -76,8 +76,7 @@ private:
     Runtime* runtime_;
     int inputHook_ = 0, endHook_ = 0;
     std::deque<Frame> frames_;
-    bool inFrame_ = false;    // between this frame's input step and its end
-    bool skipNextEnd_ = false;  // a frame was queued during this frame already
+    bool queued_ = false;  // a frame sits in the input queue, not yet read by a step
 };
 
 }  // namespace engine
