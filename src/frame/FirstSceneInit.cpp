@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/AnalyticsDependencyCheck.h"
+#include "src/analytics/FirebaseMessageManager.h"
+#include "src/analytics/GAManager.h"
 #include "src/frame/DDOL.h"
 
 namespace JRB::Common {
@@ -63,7 +65,8 @@ Routine FirstSceneInit::WaitInitDone() {
             co_await WaitUntil([state] { return state->isDone.load(); });  // the worker is reporting now
         }
     }
-    // GAManager / FirebaseMessageManager preloads join here once the analytics services exist.
+    JRB::FirebaseLib::FA::GAManager::Preload();
+    JRB::FirebaseLib::FCM::FirebaseMessageManager::Preload();
     if (!nextScene.empty()) Runtime::current().scenes().loadScene(nextScene);
 }
 

@@ -14,7 +14,7 @@ using JRB::Animation::AnimationSpineController;
 namespace {
 
 const char* kRig = R"({"name": "Tiny", "parts": [{"name": "body", "size": [10, 10]}],
-  "skins": {"default": {"body": "b.svg"}, "Dracura": {"body": "d.svg"}},
+  "skins": {"default": {"body": "body.svg"}, "Dracura": {"body": "body_dracura.svg"}},
   "animations": {"wave": {"duration": 2, "keys": {"body": {"rotation": [[0, 0], [2, 40]]}}},
                  "spin": {"duration": 1, "keys": {"body": {"rotation": [[0, 0], [1, 90]]}}}}})";
 
@@ -27,7 +27,7 @@ struct SpineController : ::testing::Test {
 
     void SetUp() override {
         player = figure->addComponent<SkeletonGraphic>();
-        player->initialize(SkeletonData::parse(kRig, "", "tiny"));
+        player->initialize(SkeletonData::parse(kRig, "art/characters/Zubby", "tiny"));
         ctl = figure->addComponent<AnimationSpineController>();
         ctl->InitValue();
         ctl->OnStartAnim = [this](const std::string& n) { events.push_back("start " + n); };
@@ -115,7 +115,7 @@ TEST_F(SpineController, StopWhenIdleRaisesNothingAndCallsBeforeInitAreIgnored) {
     EXPECT_EQ(ctl->AnimationState()->current(0), nullptr);
 
     GameObject* other = GameObject::createUI("Other");
-    other->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "", "tiny"));
+    other->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "art/characters/Zubby", "tiny"));
     auto* raw = other->addComponent<AnimationSpineController>();
     bool started = false;
     raw->OnStartAnim = [&](const std::string&) { started = true; };
@@ -133,7 +133,7 @@ TEST_F(SpineController, StartResetsToSetupPoseAndSkinShowsAtOnce) {
     ctl->PlayAnimation(wave, true);
     EXPECT_EQ(ctl->Skeleton()->poses()[0].scale, (Vec2{1, 1}));
     ctl->SetSkin("Dracura");
-    EXPECT_EQ(player->partPicture("body"), "d.svg");
+    EXPECT_EQ(player->partPicture("body"), "art/characters/Zubby/body_dracura.svg");
     ctl->SetAnimOrder("Front", 7);
     EXPECT_EQ(player->sortingLayerName, "Front");
     EXPECT_EQ(player->sortingOrder, 7);
@@ -143,7 +143,7 @@ TEST_F(SpineController, DisablingTheHostEndsTimersSilently) {
     GameObject* hostObj = GameObject::create("Host");
     auto* hostComp = hostObj->addComponent<Component>();
     GameObject* g = GameObject::createUI("Hosted");
-    g->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "", "tiny"));
+    g->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "art/characters/Zubby", "tiny"));
     auto* c = g->addComponent<AnimationSpineController>();
     c->InitValue(hostComp);
     int done = 0;
@@ -156,7 +156,7 @@ TEST_F(SpineController, DisablingTheHostEndsTimersSilently) {
 TEST(TestAnimComponent, PlaysItsAnimationLoopingOnItsKey) {
     testing_support::TestRuntime t("testanim");
     GameObject* g = GameObject::createUI("Figure");
-    g->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "", "tiny"));
+    g->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "art/characters/Zubby", "tiny"));
     auto* c = g->addComponent<AnimationSpineController>();
     auto* ta = g->addComponent<JRB::Animation::TestAnim>();
     ta->anim = {"spin", {}};
