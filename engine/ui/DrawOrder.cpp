@@ -1,6 +1,7 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,30 @@
 namespace engine::ui {
 
 namespace {
+
+// What a component is, cached per dynamic type: a failed dynamic_cast walks the whole class
+// hierarchy, and the walk over every component of every object each frame added up.
+enum Kind : uint8_t { kGraphic = 1, kGroup = 2, kMask = 4, kCanvas = 8, kRenderer = 16 };
+
+uint8_t kindsOf(Component* c) {
+    static thread_local std::vector<std::pair<const std::type_info*, uint8_t>> cache;
+    const std::type_info* type = &typeid(*c);
+    for (auto& e : cache)
+        if (e.first == type) return e.second;
+    uint8_t k = 0;
+    if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
+    if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
+    if (dynamic_cast<RectMask*>(c)) k |= kMask;
+    if (dynamic_cast<Canvas*>(c)) k |= kCanvas;
+    if (dynamic_cast<Renderer*>(c)) k |= kRenderer;
+    cache.emplace_back(type, k);
+    return k;
+}
+
+template <class T>
+T* as(Component* c, uint8_t kind) {
+    return (kindsOf(c) & kind) ? static_cast<T*>(dynamic_cast<T*>(c)) : nullptr;
+}
 
 struct Inherited {
     float alpha = 1;
@@ -47,7 +72,7 @@ bool overlaps(const Vec2 c[4], const Rect& clip) {
 // Applies the object's own canvas groups (before its graphics are listed).
 void applyGroups(const GameObject* g, Inherited& st) {
     for (auto& c : g->components()) {
-        auto* group = dynamic_cast<CanvasGroup*>(c.get());
+        auto* group = as<CanvasGroup>(c.get(), kGroup);
         if (!group || !group->enabled() || group->destroyRequested()) continue;
         if (group->ignoreParentGroups) {
             st.alpha = 1;
@@ -63,7 +88,7 @@ void applyGroups(const GameObject* g, Inherited& st) {
 // Applies the object's masks (for its descendants).
 void applyMasks(const GameObject* g, Inherited& st) {
     for (auto& c : g->components()) {
-        auto* mask = dynamic_cast<RectMask*>(c.get());
+        auto* mask = as<RectMask>(c.get(), kMask);
         if (!mask || !mask->isActiveAndEnabled()) continue;
         Rect r;
         if (!mask->worldClipRect(r)) continue;
@@ -74,7 +99,7 @@ void applyMasks(const GameObject* g, Inherited& st) {
 
 Canvas* activeCanvas(const GameObject* g) {
     for (auto& c : g->components())
-        if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->isActiveAndEnabled()) return cv;
+        if (auto* cv = as<Canvas>(c.get(), kCanvas); cv && cv->isActiveAndEnabled()) return cv;
     return nullptr;
 }
 
@@ -94,7 +119,7 @@ struct Collector {
             inCanvas = true;
         }
         for (auto& c : g->components()) {
-            auto* r = dynamic_cast<Renderer*>(c.get());
+            auto* r = as<Renderer>(c.get(), kRenderer);
             if (!r || !r->isActiveAndEnabled()) continue;
             out.batches.push_back(DrawList::Batch{sortingLayerIndex(r->sortingLayerName), r->sortingOrder, seq++, g,
                                                   nullptr, r, st.alpha, st.blocks, st.interactable, false, {}});
@@ -113,7 +138,7 @@ struct Collector {
         RectTransform* rt = g->rectTransform();
         if (rt) {
             for (auto& c : g->components()) {
-                auto* gr = dynamic_cast<Graphic*>(c.get());
+                auto* gr = as<Graphic>(c.get(), kGraphic);
                 if (!gr || !gr->isActiveAndEnabled()) continue;
                 DrawItem item;
                 if (std::fabs(rt->worldMatrix().determinant()) < 1e-12f) continue;  // scale 0
