@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/InputScriptPlayer.h"
 #include "app/Options.h"
+#include "app/GameState.h"
+#include "app/UiDump.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,8 +57,30 @@ int main(int argc, char** argv) {
     if (!scenes.hasScene("Startup")) scenes.registerScene("Startup", [](engine::Scene&) {});
     scenes.loadSceneNow("Startup");
 
+    std::unique_ptr<zubby::InputScriptPlayer> script;
+    if (!opt.inputScript.empty()) {
+        auto text = engine::Files::readText(opt.inputScript);
+        zubby::InputScript parsed;
+        if (!text) {
+            std::fprintf(stderr, "zubby: cannot read input script %s\n", opt.inputScript.c_str());
+            return 2;
+        }
+        if (auto err = zubby::InputScript::parse(*text, parsed)) {
+            std::fprintf(stderr, "zubby: %s\n", err->c_str());
+            return 2;
+        }
+        script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
+    }
+    bool dumped = false;
+
     long long frame = 0;
     while (opt.frames < 0 || frame < opt.frames) {
+        if (script) script->tick();
+        if (opt.dumpUiAt && !dumped && engine::Time::unscaledTime() + 1e-9 >= *opt.dumpUiAt) {
+            dumped = true;
+            std::fputs(zubby::dumpUi(zubby::levelKeyForDump()).c_str(), stdout);
+            std::fflush(stdout);
+        }
         if (!backend->pumpEvents(runtime)) break;
         runtime.step(backend->frameDelta());
         backend->endFrame(runtime);

@@ -1,0 +1,7 @@
+#include "app/GameState.h"
+
+namespace zubby {
+
+std::string levelKeyForDump() { return ""; }
+
+}  // namespace zubby
