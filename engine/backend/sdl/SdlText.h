@@ -1,0 +1,78 @@
+#pragma once
+// Texts rasterised with SDL2_ttf into one picture per distinct text, cached by
+// (runs with their colours, pixel size, wrap width, style), so a text that did
+// not change is never rasterised again; the alpha (fades) and, for untinted
+// texts with a black outline, the colour are applied when the picture is drawn,
+// so fades and colour tweens cost no rasterising either. Font: DejaVu Sans Bold
+// from fonts-dejavu-core (a round, heavy face that reads well for children),
+// with an outline or a soft drop shadow where a text asks for one.
+// Limits: left-to-right text only; no per-glyph cache (whole strings are
+// cached); sizes are rounded up to a ladder and drawn scaled. Dependencies:
+// SDL2, SDL2_ttf.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/QuadGeometry.h"
+#include "engine/render/RenderStats.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+struct TextStyle {
+    int pixelSize = 32;   // rasterisation size (a ladder step)
+    int wrapWidth = 0;    // pixels at that size; 0: no wrapping
+    float alignX = 0.5f;  // line alignment inside the block
+    float lineSpacing = 1;
+    bool bold = false;
+    bool outline = false;
+    RGBA8 outlineColor{0, 0, 0, 255};
+    bool shadow = false;
+    bool operator==(const TextStyle &) const = default;
+};
+
+struct TextPicture {
+    SDL_Texture *texture = nullptr;
+    int width = 0, height = 0;  // the whole picture
+    int padding = 0;            // outline or shadow room around the text block on each side
+    bool tintable = false;      // drawn white: the text colour is applied when drawing
+};
+
+class SdlTextCache {
+public:
+    SdlTextCache(SDL_Renderer *renderer, RenderStats &stats) : renderer_(renderer), stats_(stats) {}
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache &) = delete;
+    SdlTextCache &operator=(const SdlTextCache &) = delete;
+
+    // The picture of the runs; texture is nullptr for empty text or without a
+    // font.
+    const TextPicture &get(const std::vector<TextRun> &runs, const TextStyle &style);
+    void sweep(int64_t frame, int64_t idleFrames = 300);
+    size_t size() const { return entries_.size(); }
+
+    static const char *fontPath();
+
+private:
+    struct Entry {
+        std::vector<TextRun> runs;
+        TextStyle style;
+        TextPicture picture;
+        int64_t lastUsed = 0;
+    };
+    TTF_Font *font(int pixelSize, int outline);
+    void render(Entry &e);
+    SDL_Renderer *renderer_;
+    RenderStats &stats_;
+    std::unordered_map<uint64_t, Entry> entries_;  // by hash; the entry's own copy settles collisions
+    std::map<std::pair<int, int>, TTF_Font *> fonts_;
+    bool fontFailed_ = false;
+    int64_t frame_ = 0;
+    TextPicture empty_;
+};
+
+}  // namespace engine
