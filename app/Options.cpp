@@ -17,6 +17,7 @@ const char* usageText() {
            "  --autoplay-games N      with --autoplay: stop after N finished games\n"
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
+           "  --scene NAME            start at this scene instead of the start-up scene\n"
            "  --help                  this text\n";
 }
 
@@ -58,6 +59,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return "--input-script needs a file";
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
         } else if (a == "--dump-ui") {
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";

@@ -18,6 +18,7 @@ struct Options {
     int autoplayGames = -1;
     std::string inputScript;
     std::optional<double> dumpUiAt;
+    std::string scene;  // first scene (default: the start-up scene)
     bool help = false;
 };
 

@@ -55,7 +55,11 @@ int main(int argc, char** argv) {
     engine::Registrations::runAll(runtime);
     auto& scenes = runtime.scenes();
     if (!scenes.hasScene("Startup")) scenes.registerScene("Startup", [](engine::Scene&) {});
-    scenes.loadSceneNow("Startup");
+    if (!opt.scene.empty() && !scenes.hasScene(opt.scene)) {
+        std::fprintf(stderr, "zubby: no scene named %s\n", opt.scene.c_str());
+        return 2;
+    }
+    scenes.loadSceneNow(opt.scene.empty() ? "Startup" : opt.scene);
 
     std::unique_ptr<zubby::InputScriptPlayer> script;
     if (!opt.inputScript.empty()) {
