@@ -1,0 +1,10 @@
+#include "src/interaction/DemoDragObject.h"
+
+namespace JRB::ActionLib {
+
+void DemoDragObject::onStart() {
+    if (dragObject1) dragObject1->Init();
+    if (dragObject2) dragObject2->Init();
+}
+
+}  // namespace JRB::ActionLib

@@ -1,0 +1,44 @@
+#include "src/interaction/DragObject.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+
+namespace JRB::ActionLib {
+
+using namespace engine;
+
+void DragObject::Init() {
+    if (isInit || !eventTrigger) return;
+    isInit = true;
+    downId_ =
+        eventTrigger->addListener(EventTriggerType::PointerDown, [this](PointerEventData& d) { OnPointerDown(d); });
+    dragId_ = eventTrigger->addListener(EventTriggerType::Drag, [this](PointerEventData& d) { OnDrag(d); });
+}
+
+void DragObject::RemoveAllListener() {
+    isInit = false;
+    if (auto* t = eventTrigger.get()) {
+        if (downId_) t->removeListener(EventTriggerType::PointerDown, downId_);
+        if (dragId_) t->removeListener(EventTriggerType::Drag, dragId_);
+    }
+    downId_ = dragId_ = 0;
+}
+
+Vec3 DragObject::PointerWorld(const PointerEventData& data) const {
+    Camera* cam = Camera::main();
+    Vec3 p = cam ? cam->screenToWorldPoint({data.position.x, data.position.y, 0}) : Vec3{};
+    p.z = transform().position().z;
+    return p;
+}
+
+void DragObject::OnPointerDown(PointerEventData& data) {
+    if (!isDragable) return;
+    deltaVt = transform().position() - PointerWorld(data);
+}
+
+void DragObject::OnDrag(PointerEventData& data) {
+    if (!isDragable) return;
+    transform().setPosition(PointerWorld(data) + deltaVt);
+}
+
+}  // namespace JRB::ActionLib
