@@ -22,7 +22,7 @@ void logFailure(const std::string& status) {
 void FirstSceneInit::onStart() {
     Time::setTargetFrameRate(60);
     DDOL::Instance()->Preload();
-    onSetup();
+    onSetup.invoke();
     // The engine's own usage analytics and performance reporting: this engine collects none, so
     // there is nothing to switch off.
     InitFirebase();

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "src/frame/Multicast.h"
+#include "engine/ui/Multicast.h"
 
 namespace JRB::Common {
 
@@ -18,8 +18,8 @@ public:
     static constexpr double kCheckTimeout = 10.0;
 
     std::string nextScene;     // empty: stay in the start-up scene
-    Game::Multicast<> onSetup;  // authored set-up actions, raised once before the services start
-    const Game::Multicast<>& OnSetup() const { return onSetup; }
+    engine::Multicast<> onSetup;   // authored set-up actions, raised once before the services start
+    const engine::Multicast<>& OnSetup() const { return onSetup; }
 
     bool isDone() const { return check_->isDone.load(); }
 

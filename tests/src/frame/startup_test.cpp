@@ -33,7 +33,7 @@ struct Startup : ::testing::Test {
         scenes.registerScene("Boot", [this, next](Scene&) {
             auto* init = GameObject::create("Init")->addComponent<FirstSceneInit>();
             init->nextScene = next;
-            init->onSetup.add([this] { ++setupCalls; });
+            init->onSetup.addListener([this] { ++setupCalls; });
         });
         scenes.loadSceneNow("Boot");
     }
@@ -170,13 +170,13 @@ TEST_F(Startup, DdolIsOnePersistentHostWhoseEmptyCallbacksAreSkipped) {
     int updates = 0;
     std::vector<bool> pauses;
     int quits = 0;
-    first->OnUpdateE.add([&] { ++updates; });
-    int id = first->OnApplicationPauseE.add([&](bool p) { pauses.push_back(p); });
-    first->OnApplicationQuitE.add([&] { ++quits; });
+    first->OnUpdateE.addListener([&] { ++updates; });
+    int id = first->OnApplicationPauseE.addListener([&](bool p) { pauses.push_back(p); });
+    first->OnApplicationQuitE.addListener([&] { ++quits; });
     t.frames(3);
     t.runtime.raiseApplicationPause(true);
     t.runtime.raiseApplicationPause(false);
-    first->OnApplicationPauseE.remove(id);
+    first->OnApplicationPauseE.removeListener(id);
     t.runtime.raiseApplicationPause(true);
     t.runtime.raiseApplicationQuit();
     EXPECT_EQ(updates, 3);
