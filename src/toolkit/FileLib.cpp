@@ -1,0 +1,115 @@
+#include "src/toolkit/FileLib.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+
+namespace JRB::Common {
+
+namespace {
+bool safe(const std::string& shortPath) {
+    if (engine::Files::isSafeShortPath(shortPath)) return true;
+    engine::Log::error("FileLib: refused the short path \"" + shortPath + "\": it would leave the data folder");
+    return false;
+}
+
+// Sends the request and reports progress each frame until it is done.
+engine::Routine runRequest(std::shared_ptr<engine::HttpRequest> request, const FileLib::Progress& onProgress) {
+    request->send();
+    while (!request->isDone()) {
+        if (onProgress) onProgress(request->downloadProgress());
+        co_await engine::nextFrame();
+    }
+}
+}  // namespace
+
+std::string FileLib::ConvertShortPathToFullPath(const std::string& shortPath) {
+    if (!safe(shortPath)) return {};
+    return engine::Application::persistentDataPath() + "/" + shortPath;
+}
+
+bool FileLib::CheckFileOnDisk(const std::string& shortPath) {
+    std::string full = ConvertShortPathToFullPath(shortPath);
+    return !full.empty() && engine::Files::exists(full);
+}
+
+std::optional<std::vector<uint8_t>> FileLib::LoadFileOnDisk(const std::string& shortPath) {
+    std::string full = ConvertShortPathToFullPath(shortPath);
+    if (full.empty() || !engine::Files::exists(full)) return std::nullopt;
+    return engine::Files::readBytes(full);
+}
+
+bool FileLib::SaveFileOnDisk(const std::string& shortPath, const std::vector<uint8_t>& bytes) {
+    std::string full = ConvertShortPathToFullPath(shortPath);
+    if (full.empty()) return false;
+    std::string error;
+    if (engine::Files::writeBytesAtomic(full, bytes, &error)) return true;
+    engine::Log::error("FileLib: cannot save " + shortPath + ": " + error);
+    return false;
+}
+
+void FileLib::DeleteFile(const std::string& shortPath) {
+    std::string full = ConvertShortPathToFullPath(shortPath);
+    if (!full.empty()) engine::Files::remove(full);
+}
+
+bool FileLib::CopyFile(const std::string& sourceShortPath, const std::string& desShortPath) {
+    std::string from = ConvertShortPathToFullPath(sourceShortPath), to = ConvertShortPathToFullPath(desShortPath);
+    if (from.empty() || to.empty()) return false;
+    std::string error;
+    if (engine::Files::copy(from, to, &error)) return true;
+    engine::Log::error("FileLib: cannot copy " + sourceShortPath + " to " + desShortPath + ": " + error);
+    return false;
+}
+
+engine::RoutineHandle FileLib::DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
+                                            Progress onProgress) {
+    if (!host) return {};
+    return host->startRoutine(DownloadTextIE(URL, std::move(onComplete), std::move(onProgress)));
+}
+
+engine::RoutineHandle FileLib::DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
+                                                    const std::string& shortPath, FileDone onComplete,
+                                                    Progress onProgress) {
+    if (!host) return {};
+    return host->startRoutine(
+        DownloadAndSaveVideoIE(videoURL, shortPath, std::move(onComplete), std::move(onProgress)));
+}
+
+engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress) {
+    auto request = engine::HttpRequest::get(URL);
+    co_await runRequest(request, onProgress);
+    if (request->result() == engine::HttpResult::Success) {
+        if (onComplete) onComplete(true, request->text());
+    } else {
+        engine::Log::error("Error: " + request->error());
+        if (onComplete) onComplete(false, {});
+    }
+}
+
+engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
+                                                Progress onProgress) {
+    std::string full = ConvertShortPathToFullPath(shortPath);
+    if (full.empty()) {
+        engine::Log::error("Error: no place to save " + videoURL);
+        if (onComplete) onComplete(false, {});
+        co_return;
+    }
+    auto request = engine::HttpRequest::get(videoURL);
+    co_await runRequest(request, onProgress);
+    if (request->result() != engine::HttpResult::Success) {
+        engine::Log::error("Error: " + request->error());
+        if (onComplete) onComplete(false, {});
+        co_return;
+    }
+    std::string error;
+    if (!engine::Files::writeBytesAtomic(full, request->data(), &error)) {
+        engine::Log::error("Error: cannot save " + shortPath + ": " + error);
+        if (onComplete) onComplete(false, {});
+        co_return;
+    }
+    if (onComplete) onComplete(true, full);
+}
+
+}  // namespace JRB::Common

@@ -1,0 +1,47 @@
+#pragma once
+// Files under short paths in the persistent data folder, and downloads run as routines polled
+// once per frame. A short path that would leave the data folder (absolute, or with "..") is
+// refused with an error line. Every failure of a download (no connection, an HTTP error status,
+// a stalled or cut-off reply, data that cannot be kept) logs one "Error: " line and calls
+// onComplete(false, empty) once; a video is written to its short path only when complete, and
+// atomically, so no truncated file is ever left under that name.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace JRB::Common {
+
+class FileLib {
+public:
+    using TextDone = std::function<void(bool success, const std::string& text)>;
+    using FileDone = std::function<void(bool success, const std::string& fullPath)>;
+    using Progress = std::function<void(float fraction)>;
+
+    // Data folder + "/" + shortPath; empty (logged) for a path that would leave the folder.
+    static std::string ConvertShortPathToFullPath(const std::string& shortPath);
+    static bool CheckFileOnDisk(const std::string& shortPath);
+    // None when the file is absent (no log line) or the path is refused.
+    static std::optional<std::vector<uint8_t>> LoadFileOnDisk(const std::string& shortPath);
+    // Creates or replaces the file atomically; false (logged) on failure.
+    static bool SaveFileOnDisk(const std::string& shortPath, const std::vector<uint8_t>& bytes);
+    static void DeleteFile(const std::string& shortPath);
+    // The destination must not exist yet; false (logged) on failure.
+    static bool CopyFile(const std::string& sourceShortPath, const std::string& desShortPath);
+
+    static engine::RoutineHandle DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
+                                              Progress onProgress = {});
+    static engine::RoutineHandle DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
+                                                      const std::string& shortPath, FileDone onComplete,
+                                                      Progress onProgress = {});
+
+    static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {});
+    static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
+                                                  Progress onProgress = {});
+};
+
+}  // namespace JRB::Common
