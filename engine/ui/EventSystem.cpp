@@ -75,6 +75,8 @@ EventSystem::EventSystem() {
     layouts_.reserve(16);
     list_.items.reserve(256);
     list_.batches.reserve(32);
+    hoverExit_.reserve(32);
+    hoverEnter_.reserve(32);
     hookId_ = Runtime::current().addHook(FramePhase::Input, [this] {
         updateLayout();
         listFresh_ = false;
@@ -201,6 +203,30 @@ void EventSystem::process(const std::vector<InputEvent>& events) {
     }
 }
 
+void EventSystem::hover(PointerState& s, GameObject* over) {
+    GameObject* old = s.enter.get();
+    if (old == over) return;
+    s.enter = over;
+    refresh(s);
+    // Exit from the old hit up to (not including) the first ancestor that also holds the new hit;
+    // enter from the new hit up to the first ancestor that also held the old one. The chains are
+    // taken first as handles: handlers may destroy objects on the way.
+    hoverExit_.clear();
+    hoverEnter_.clear();
+    for (GameObject* g = old; g; g = g->parent()) {
+        if (over && (g == over || over->isChildOf(g))) break;
+        hoverExit_.push_back(Ref<GameObject>(g));
+    }
+    for (GameObject* g = over; g; g = g->parent()) {
+        if (old && (g == old || old->isChildOf(g))) break;
+        hoverEnter_.push_back(Ref<GameObject>(g));
+    }
+    for (auto& r : hoverExit_)
+        if (GameObject* g = r.get()) execute(g, EventTriggerType::PointerExit, s.data);
+    for (auto& r : hoverEnter_)
+        if (GameObject* g = r.get()) execute(g, EventTriggerType::PointerEnter, s.data);
+}
+
 void EventSystem::onDown(PointerState& s, Vec2 pos) {
     s.down = true;
     s.dragging = false;
@@ -214,10 +240,11 @@ void EventSystem::onDown(PointerState& s, Vec2 pos) {
     d.pointerPressRaycast = d.pointerCurrentRaycast;
     GameObject* target = d.pointerCurrentRaycast.gameObject;
     s.rawPress = target;
-    s.enter = target;
     s.drag = findHandler(target, EventTriggerType::Drag);
     s.press = nullptr;
     refresh(s);
+    hover(s, target);
+    target = d.pointerCurrentRaycast.gameObject ? s.rawPress.get() : nullptr;
     Ref<GameObject> pressed = executeHierarchy(target, EventTriggerType::PointerDown, d);
     if (!pressed) pressed = findHandler(target, EventTriggerType::PointerClick);
     s.press = pressed;
@@ -231,7 +258,7 @@ void EventSystem::onMove(PointerState& s, Vec2 pos) {
     d.position = pos;
     if (d.delta == Vec2{0, 0}) return;
     hit(pos, d.pointerCurrentRaycast);
-    s.enter = d.pointerCurrentRaycast.gameObject;
+    hover(s, d.pointerCurrentRaycast.gameObject);
     refresh(s);
     if (!s.dragging && s.drag && (pos - d.pressPosition).length() >= kDragThreshold) {
         d.eligibleForClick = false;
@@ -257,9 +284,8 @@ void EventSystem::onUp(PointerState& s, Vec2 pos) {
     d.delta = pos - d.position;
     d.position = pos;
     hit(pos, d.pointerCurrentRaycast);
-    s.enter = d.pointerCurrentRaycast.gameObject;
+    hover(s, d.pointerCurrentRaycast.gameObject);
     refresh(s);
-    GameObject* over = d.pointerCurrentRaycast.gameObject;
     if (GameObject* press = s.press.get()) {
         execute(press, EventTriggerType::PointerUp, d);
         refresh(s);
@@ -272,12 +298,13 @@ void EventSystem::onUp(PointerState& s, Vec2 pos) {
     if (s.dragging) {
         // The pointer up or click may have changed the scene: hit again for the drop.
         hit(pos, d.pointerCurrentRaycast);
-        over = d.pointerCurrentRaycast.gameObject;
+        GameObject* over = d.pointerCurrentRaycast.gameObject;
         refresh(s);
         if (s.drag) executeHierarchy(over, EventTriggerType::Drop, d);
         refresh(s);
         if (GameObject* drag = s.drag.get()) execute(drag, EventTriggerType::EndDrag, d);
     }
+    hover(s, nullptr);  // a lifted finger is over nothing
     s = PointerState{};
 }
 

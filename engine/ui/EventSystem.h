@@ -15,6 +15,9 @@
 //            released over it (nearest click handler of the hit is the press target) and no drag
 //            began; if a drag began: drop to the nearest drop handler from the topmost hit, then
 //            end drag to the drag target. End drag arrives even if begin drag did nothing.
+//   enter/exit: every pointer is a finger: while it is down, objects it comes over get pointer
+//            enter and those it leaves pointer exit (the hit and its ancestors, up to the ancestor
+//            shared by both); on release everything it was over gets exit.
 // Handlers are the active and enabled components implementing the interfaces of EventHandlers.h;
 // all of them on the chosen object get the event. An EventTrigger counts only for its entry types.
 #include <array>
@@ -82,6 +85,7 @@ private:
     void onMove(PointerState& s, Vec2 pos);
     void onUp(PointerState& s, Vec2 pos);
     void hit(Vec2 pos, RaycastResult& out);
+    void hover(PointerState& s, GameObject* over);
 
     int hookId_ = 0;
     std::array<PointerState, 10> pointers_{};
@@ -89,7 +93,7 @@ private:
     bool listFresh_ = false;
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> layouts_;
-    std::vector<int> layoutDepth_;
+    std::vector<Ref<GameObject>> hoverExit_, hoverEnter_;
 };
 
 }  // namespace engine
