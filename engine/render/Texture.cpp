@@ -114,6 +114,12 @@ std::shared_ptr<Texture> Texture::fromPixels(int w, int h, std::vector<uint8_t> 
     return t;
 }
 
+std::shared_ptr<Texture> Texture::fromEncoded(const std::vector<uint8_t>& bytes) {
+    auto t = std::make_shared<Texture>();
+    if (!t->decodeFromMemory(bytes)) return nullptr;
+    return t;
+}
+
 bool Texture::isSvg() const { return endsWith(path, ".svg"); }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& absPath) {

@@ -16,6 +16,8 @@ struct Texture {
     uint64_t version = 0;       // bumped whenever the pixels change, so renderers re-upload
 
     static std::shared_ptr<Texture> fromPixels(int w, int h, std::vector<uint8_t> rgba);
+    // Decoded PNG or JPEG bytes (downloads); nullptr when undecodable.
+    static std::shared_ptr<Texture> fromEncoded(const std::vector<uint8_t>& bytes);
     // Reads the size only; nullptr (with an error line) when missing or of unknown size.
     static std::shared_ptr<Texture> fromFile(const std::string& absPath);
 

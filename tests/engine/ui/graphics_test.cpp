@@ -112,6 +112,10 @@ TEST_F(GraphicsTest, PngPixelsDecodeOnDemandForAlphaTests) {
     EXPECT_EQ(tex->width, 8);
     EXPECT_TRUE(tex->decodeFromMemory(png));
     EXPECT_GT(tex->version, v);
+    EXPECT_EQ(Texture::fromEncoded({0x89, 'P', 'N', 'G'}), nullptr);
+    auto downloaded = Texture::fromEncoded(png);
+    ASSERT_NE(downloaded, nullptr);
+    EXPECT_EQ(downloaded->rgba, made->rgba);
 
     EXPECT_EQ(Texture::fromPixels(2, 2, std::vector<uint8_t>(3)), nullptr) << "size and bytes disagree";
 }

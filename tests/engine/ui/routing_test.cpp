@@ -33,6 +33,8 @@ const char* typeName(EventTriggerType t) {
         case EventTriggerType::Drag: return "drag";
         case EventTriggerType::EndDrag: return "enddrag";
         case EventTriggerType::Drop: return "drop";
+        case EventTriggerType::PointerEnter: return "enter";
+        case EventTriggerType::PointerExit: return "exit";
         default: return "other";
     }
 }
@@ -170,6 +172,17 @@ TEST_F(RoutingTest, EachTouchHasItsOwnGestureUnlessMultiTouchIsOff) {
     q.push({InputEventType::PointerUp, 0, pa});
     t.frames(1);
     EXPECT_EQ(log.lines, (Lines{"a:down", "a:click"}));
+}
+
+TEST_F(RoutingTest, AFingerEntersAndLeavesWhatItSlidesOver) {
+    Image* panel = makeImage("panel", root, {0, 0}, {800, 300});
+    trigger(panel->gameObject(), {EventTriggerType::PointerEnter, EventTriggerType::PointerExit});
+    Image* left = makeImage("left", panel->gameObject(), {-200, 0});
+    Image* right = makeImage("right", panel->gameObject(), {200, 0});
+    for (Image* i : {left, right}) trigger(i->gameObject(), {EventTriggerType::PointerEnter, EventTriggerType::PointerExit});
+    input.drag({canvasToScreen({-200, 0}), canvasToScreen({200, 0}), canvasToScreen({200, 500})}, 2);
+    t.frames(6);
+    EXPECT_EQ(log.lines, (Lines{"left:enter", "panel:enter", "left:exit", "right:enter", "right:exit", "panel:exit"}));
 }
 
 TEST_F(RoutingTest, ButtonsClickOnlyWhileInteractableThroughTheirGroups) {
