@@ -1,0 +1,195 @@
+// Drawing on SDL's software renderer, checked on the pixels: text pictures are made once per
+// distinct text (fades and colour changes reuse them), run-time textures upload when their version
+// changes, SVG art is rasterised per size step, canvas-group alpha blends, raw images repeat, and
+// unreadable art is logged once and skipped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "support/TestRuntime.h"
+#include "support/UiTestHelpers.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+// A texture of `h` rows, each with one RGBA colour per column.
+std::shared_ptr<Texture> columns(int h, std::vector<uint8_t> rgbaPerColumn) {
+    std::vector<uint8_t> px;
+    for (int y = 0; y < h; ++y) px.insert(px.end(), rgbaPerColumn.begin(), rgbaPerColumn.end());
+    return Texture::fromPixels(int(rgbaPerColumn.size() / 4), h, std::move(px));
+}
+
+class Drawing : public ::testing::Test {
+protected:
+    testing_support::TestRuntime t{"sdl-drawing"};
+    Canvas* canvas = testing_support::makeCanvas();
+    std::unique_ptr<SdlOffscreen> picture = SdlOffscreen::create();
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(picture);
+        Camera::main()->setBackgroundColor(Color::black());
+    }
+    // Runs a frame and draws it.
+    void draw() {
+        t.frames(1);
+        picture->draw();
+        picture->pixels(rgba, width, height);
+    }
+    // The pixel at a canvas point (canvas units from the screen centre, y up).
+    Pixel at(Vec2 canvasPoint) const {
+        int x = int(960 + canvasPoint.x), y = int(540 - canvasPoint.y);
+        const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    Text* text(const std::string& s, Vec2 pos = {0, 0}) {
+        GameObject* g = GameObject::createUI("Text", canvas->gameObject());
+        g->rectTransform()->setAnchoredPosition(pos);
+        g->rectTransform()->setSize({800, 200});
+        auto* tx = g->addComponent<Text>();
+        tx->setText(s);
+        tx->fontSize = 80;
+        return tx;
+    }
+    // Brightest red, green and blue found in a canvas-space box.
+    Pixel brightest(Vec2 centre, Vec2 half) const {
+        Pixel m{0, 0, 0, 0};
+        for (int y = int(centre.y - half.y); y < int(centre.y + half.y); y += 2)
+            for (int x = int(centre.x - half.x); x < int(centre.x + half.x); x += 2) {
+                Pixel p = at({float(x), float(y)});
+                m = {std::max(m.r, p.r), std::max(m.g, p.g), std::max(m.b, p.b), 255};
+            }
+        return m;
+    }
+};
+
+void expectColour(Pixel p, int r, int g, int b, const char* what, int tolerance = 3) {
+    EXPECT_NEAR(p.r, r, tolerance) << what;
+    EXPECT_NEAR(p.g, g, tolerance) << what;
+    EXPECT_NEAR(p.b, b, tolerance) << what;
+}
+
+}  // namespace
+
+TEST_F(Drawing, AnUnchangedTextIsRasterisedOnce) {
+    Text* a = text("Hello there", {0, 200});
+    draw();
+    ASSERT_EQ(picture->stats().textRenders, 1);
+    EXPECT_GT(brightest({0, 200}, {300, 60}).r, 230) << "the white text is on the picture";
+    for (int i = 0; i < 10; ++i) draw();
+    EXPECT_EQ(picture->stats().textRenders, 1);
+
+    // Fades and colour changes are applied when drawing; the same text elsewhere shares the picture.
+    a->setColor({1, 1, 1, 0.5f});
+    text("Hello there", {0, -200});
+    draw();
+    Pixel faded = brightest({0, 200}, {300, 60});
+    EXPECT_LT(faded.r, 160);
+    EXPECT_GT(faded.r, 100);
+    a->setColor({0, 1, 0, 1});
+    draw();
+    Pixel green = brightest({0, 200}, {300, 60});
+    EXPECT_LT(green.r, 40);
+    EXPECT_GT(green.g, 230);
+    EXPECT_EQ(picture->stats().textRenders, 1);
+
+    a->setText("Goodbye");
+    draw();
+    EXPECT_EQ(picture->stats().textRenders, 2);
+}
+
+TEST_F(Drawing, RichTextRunsKeepTheirColours) {
+    text("<color=#FF0000>red</color> <color=#0000FF>blue</color>");
+    draw();
+    Pixel left = brightest({-90, 0}, {60, 40}), right = brightest({90, 0}, {60, 40});
+    EXPECT_GT(left.r, 230);
+    EXPECT_LT(left.b, 40);
+    EXPECT_GT(right.b, 230);
+    EXPECT_LT(right.r, 40);
+}
+
+TEST_F(Drawing, RunTimeTexturesUploadWhenTheirVersionChanges) {
+    auto tex = columns(4, {255, 0, 0, 255});
+    auto* img = testing_support::makeImage("Pic", canvas->gameObject(), {0, 0}, {200, 200});
+    img->setSprite(Sprite::fromTexture(tex));
+    draw();
+    expectColour(at({0, 0}), 255, 0, 0, "red first");
+    int64_t uploads = picture->stats().textureUploads;
+
+    for (size_t i = 0; i < tex->rgba.size(); i += 4) tex->rgba[i] = 0, tex->rgba[i + 1] = 255;
+    draw();
+    expectColour(at({0, 0}), 255, 0, 0, "same version: the old upload stays");
+    ++tex->version;
+    draw();
+    expectColour(at({0, 0}), 0, 255, 0, "new version: uploaded again");
+    EXPECT_EQ(picture->stats().textureUploads, uploads + 1);
+}
+
+TEST_F(Drawing, CanvasGroupAlphaBlendsChildren) {
+    GameObject* group = GameObject::createUI("Group", canvas->gameObject());
+    group->addComponent<CanvasGroup>()->setAlpha(0.5f);
+    testing_support::makeImage("White", group, {0, 0}, {200, 200});
+    draw();
+    expectColour(at({0, 0}), 128, 128, 128, "half white over black", 4);
+    expectColour(at({150, 0}), 0, 0, 0, "outside");
+}
+
+TEST_F(Drawing, RawImagesRepeatOutsideTheUnitWindow) {
+    // Four columns: red red green green. A window from 0.5 to 1.5 shows green, then red again.
+    auto* raw = GameObject::createUI("Raw", canvas->gameObject())->addComponent<RawImage>();
+    raw->rectTransform()->setSize({400, 100});
+    raw->setTexture(columns(2, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}));
+    raw->uvRect = {0.5f, 0, 1, 1};
+    draw();
+    expectColour(at({-100, 0}), 0, 255, 0, "left half: the texture's right half", 40);
+    expectColour(at({100, 0}), 255, 0, 0, "right half: wrapped to the texture's left half", 40);
+}
+
+TEST_F(Drawing, SvgArtIsRasterisedPerSizeStep) {
+    auto* img = testing_support::makeImage("Logo", canvas->gameObject(), {0, 0}, {400, 200});
+    img->setSprite(Sprite::load("art/ui/logo.svg"));
+    draw();
+    int64_t loads = picture->stats().textureLoads;
+    EXPECT_GE(loads, 1);
+    img->rectTransform()->setLocalScale({1.02f, 1.02f, 1});  // a small zoom keeps the picture
+    draw();
+    EXPECT_EQ(picture->stats().textureLoads, loads);
+    img->rectTransform()->setLocalScale({2, 2, 1});  // twice the size is rasterised anew
+    draw();
+    EXPECT_EQ(picture->stats().textureLoads, loads + 1);
+}
+
+TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
+    // A PNG header with nothing behind it: its size reads, its pixels do not.
+    std::string path = t.dataDir + "/broken.png";
+    {
+        std::ofstream f(path, std::ios::binary);
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                      0,    0,   64,  0,   0,    0,    64,   8,    6, 0, 0, 0,  0,   0,   0,   0};
+        f.write(reinterpret_cast<const char*>(head), sizeof head);
+    }
+    auto tex = Texture::fromFile(path);
+    ASSERT_TRUE(tex) << "the size is in the header";
+    auto* img = testing_support::makeImage("Broken", canvas->gameObject(), {0, 0}, {200, 200});
+    img->setSprite(Sprite::fromTexture(tex));
+    LogCapture log;
+    for (int i = 0; i < 5; ++i) draw();
+    EXPECT_EQ(log.count("cannot load"), 1);
+    expectColour(at({0, 0}), 0, 0, 0, "nothing drawn");
+}
