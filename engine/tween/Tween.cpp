@@ -1,0 +1,515 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine::tween {
+
+namespace {
+
+// Frame deltas are floats summed in doubles; a step "reaches" a time within this much of it, so
+// a callback at 2 s fires in frame 120 at 60 fps whatever the rounding.
+constexpr double kEps = 1e-5;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+Tween& inertTween() {
+    static Tween inert;
+    return inert;
+}
+
+}  // namespace
+
+// ---- TweenRef ----
+
+Tween* TweenRef::get() const {
+    if (!tween_ || !TweenEngine::isLive(engine_)) return nullptr;
+    if (tween_->serial_ != serial_ || !tween_->usable()) return nullptr;
+    return tween_;
+}
+
+Tween* TweenRef::operator->() const {
+    Tween* t = get();
+    if (t) return t;
+    Tween& inert = inertTween();
+    inert.inert_ = true;
+    return &inert;
+}
+
+// ---- options ----
+
+TweenRef Tween::ref() { return usable() ? TweenRef(this, serial_, engine_) : TweenRef(); }
+
+TweenRef Tween::setEase(Ease ease) {
+    if (!usable()) return {};
+    ease_ = ease == Ease::Custom ? Ease::Linear : ease;
+    easeSet_ = true;
+    return ref();
+}
+
+TweenRef Tween::setEase(const Curve& curve) {
+    if (!usable()) return {};
+    curve_ = curve;
+    ease_ = Ease::Custom;
+    easeSet_ = true;
+    return ref();
+}
+
+TweenRef Tween::setDelay(float seconds) {
+    if (!usable()) return {};
+    if (!started_) delay_ = std::max(0.0f, seconds);
+    return ref();
+}
+
+TweenRef Tween::setLoops(int loops, LoopType type) {
+    if (!usable()) return {};
+    if (loops < 0 && parent_) {
+        Log::warning("Tween: a tween inside a sequence cannot loop endlessly; it plays once");
+        loops = 1;
+    }
+    loops_ = loops < 0 ? -1 : std::max(1, loops);
+    loopType_ = type;
+    return ref();
+}
+
+TweenRef Tween::setUpdate(bool unscaled) {
+    if (!usable()) return {};
+    unscaled_ = unscaled;
+    return ref();
+}
+
+TweenRef Tween::setTarget(Object* target) {
+    if (!usable()) return {};
+    target_ = target;
+    targetLife_ = target ? target->lifeToken() : nullptr;
+    targetExplicit_ = true;
+    return ref();
+}
+
+TweenRef Tween::setOwner(Object* owner) {
+    if (!usable()) return {};
+    ownerLife_ = owner ? owner->lifeToken() : nullptr;
+    return ref();
+}
+
+TweenRef Tween::setRelative(bool relative) {
+    if (!usable()) return {};
+    if (!started_) relative_ = relative;
+    return ref();
+}
+
+TweenRef Tween::setSnapping(bool snapping) {
+    if (!usable()) return {};
+    snapping_ = snapping;
+    return ref();
+}
+
+TweenRef Tween::onStart(Callback fn) {
+    if (!usable()) return {};
+    onStart_ = std::move(fn);
+    return ref();
+}
+
+TweenRef Tween::onUpdate(Callback fn) {
+    if (!usable()) return {};
+    onUpdate_ = std::move(fn);
+    return ref();
+}
+
+TweenRef Tween::onComplete(Callback fn) {
+    if (!usable()) return {};
+    onComplete_ = std::move(fn);
+    return ref();
+}
+
+// ---- sequence building ----
+
+bool Tween::canBuild(const char* what) const {
+    if (!usable()) return false;
+    if (!isSequence_) {
+        Log::warning(std::string("Tween: ") + what + " needs a sequence");
+        return false;
+    }
+    if (started_) {
+        Log::warning(std::string("Tween: ") + what + " on a sequence that already started is ignored");
+        return false;
+    }
+    return true;
+}
+
+TweenRef Tween::addItem(double at, TweenRef child, const char* what) {
+    if (!canBuild(what)) return ref();
+    Tween* c = child.get();
+    bool ancestor = false;
+    for (Tween* p = this; p; p = p->parent_) ancestor |= (p == c);
+    if (!c || ancestor || c->parent_ || c->started_) {
+        Log::warning(std::string("Tween: ") + what +
+                     " needs a fresh tween (not empty, not started, not already in a sequence)");
+        return ref();
+    }
+    if (c->loops_ < 0) {
+        Log::warning("Tween: a tween inside a sequence cannot loop endlessly; it plays once");
+        c->loops_ = 1;
+    }
+    c->parent_ = this;
+    c->paused_ = false;
+    Item item;
+    item.at = std::max(0.0, at);
+    item.tween = c;
+    auto pos =
+        std::upper_bound(items_.begin(), items_.end(), item.at, [](double v, const Item& i) { return v < i.at; });
+    items_.insert(pos, std::move(item));
+    duration_ = std::max(duration_, std::max(0.0, at) + c->delay_ + c->span());
+    lastInsert_ = std::max(0.0, at);
+    if (!targetExplicit_ && !target_ && c->target_) {
+        target_ = c->target_;
+        targetLife_ = c->targetLife_;
+    }
+    return ref();
+}
+
+void Tween::addCallbackItem(double at, Callback fn) {
+    Item item;
+    item.at = std::max(0.0, at);
+    item.callback = std::move(fn);
+    duration_ = std::max(duration_, item.at);
+    auto pos =
+        std::upper_bound(items_.begin(), items_.end(), item.at, [](double v, const Item& i) { return v < i.at; });
+    items_.insert(pos, std::move(item));
+}
+
+TweenRef Tween::append(TweenRef t) { return addItem(duration_, t, "append"); }
+TweenRef Tween::join(TweenRef t) { return addItem(lastInsert_, t, "join"); }
+TweenRef Tween::insert(float at, TweenRef t) { return addItem(at, t, "insert"); }
+
+TweenRef Tween::appendInterval(float seconds) {
+    if (!canBuild("appendInterval")) return ref();
+    duration_ += std::max(0.0f, seconds);
+    return ref();
+}
+
+TweenRef Tween::appendCallback(Callback fn) {
+    if (!canBuild("appendCallback")) return ref();
+    addCallbackItem(duration_, std::move(fn));
+    return ref();
+}
+
+TweenRef Tween::insertCallback(float at, Callback fn) {
+    if (!canBuild("insertCallback")) return ref();
+    addCallbackItem(at, std::move(fn));
+    return ref();
+}
+
+// ---- control ----
+
+void Tween::pause() {
+    if (usable()) paused_ = true;
+}
+
+void Tween::play() {
+    if (usable()) paused_ = false;
+}
+
+void Tween::complete() {
+    if (!usable()) return;
+    if (parent_) {
+        Log::warning("Tween: complete a tween's sequence, not the tween inside it");
+        return;
+    }
+    if (loops_ < 0) return;  // endless loops never complete
+    finishNow();
+}
+
+void Tween::kill(bool complete) {
+    if (!usable()) return;
+    if (parent_) {
+        Log::warning("Tween: kill a tween's sequence, not the tween inside it");
+        return;
+    }
+    if (complete && loops_ >= 0)
+        finishNow();
+    else
+        dead_ = true;
+}
+
+void Tween::finishNow() {
+    delayDone_ = true;
+    if (!started_) {
+        begin(false);
+        if (dead_) return;
+    }
+    moveTo(span(), false);
+    dead_ = true;  // moveTo finished it; guards against a callback that restarted nothing
+}
+
+float Tween::duration(bool includeLoops) const {
+    if (!includeLoops) return float(duration_);
+    return loops_ < 0 ? -1.0f : float(duration_ * loops_);
+}
+
+double Tween::span() const { return loops_ < 0 ? kInf : duration_ * loops_; }
+
+double Tween::position() const { return isSequence_ ? double(loop_) * duration_ + position_ : position_; }
+
+double Tween::elapsed() const { return started_ ? position() : 0.0; }
+
+Object* Tween::target() const { return usable() && targetAlive() ? target_ : nullptr; }
+
+// ---- playing ----
+
+void Tween::advance(double dt) {
+    if (lost()) {
+        dead_ = true;
+        if (settings().verbose) Log::info("Tween dropped: its target or owner was destroyed");
+        return;
+    }
+    if (!delayDone_) {
+        delayElapsed_ += dt;
+        if (delayElapsed_ + kEps < delay_) return;
+        dt = std::max(0.0, delayElapsed_ - delay_);
+        delayDone_ = true;
+    } else if (started_ && dt <= 0) {
+        return;  // frozen time: nothing moves, nothing to report
+    }
+    if (!started_) {
+        begin(false);
+        if (dead_) return;
+    }
+    moveTo(position() + dt, false);
+}
+
+void Tween::begin(bool silent) {
+    started_ = true;
+    position_ = 0;
+    loop_ = 0;
+    atEnd_ = false;
+    if (isSequence_) {
+        for (const Item& i : items_)
+            if (i.tween) duration_ = std::max(duration_, i.at + i.tween->delay_ + i.tween->span());
+        firstPass_ = true;
+    } else if (ops_ && targetAlive()) {
+        if (ops_->read) ops_->read(*this, a_);
+        if (relative_)
+            for (int i = 0; i < ops_->dims; ++i) b_[i] += a_[i];
+        if (ops_->prepare) ops_->prepare(*this);
+    }
+    if (!silent && onStart_) onStart_();
+}
+
+void Tween::moveTo(double pos, bool silent) {
+    bool wasAtEnd = atEnd_;
+    if (isSequence_)
+        moveSequence(pos, silent);
+    else
+        render(pos);
+    if (dead_) return;
+    if (!silent && onUpdate_) {
+        onUpdate_();
+        if (dead_) return;
+    }
+    if (atEnd_ && !wasAtEnd) {
+        if (!parent_) dead_ = true;  // a finished top-level tween is done
+        if (!silent && onComplete_) onComplete_();
+    }
+}
+
+void Tween::render(double pos) {
+    double total = span();
+    pos = std::clamp(pos, 0.0, total);
+    position_ = pos;
+    int64_t loop;
+    double frac;
+    if (duration_ <= 0) {
+        loop = loops_ < 0 ? 0 : loops_ - 1;
+        frac = 1;
+        atEnd_ = loops_ >= 0;
+    } else if (loops_ >= 0 && pos >= total - kEps) {
+        loop = loops_ - 1;
+        frac = 1;
+        atEnd_ = true;
+    } else {
+        loop = int64_t(std::floor(pos / duration_));
+        frac = std::min(1.0, (pos - double(loop) * duration_) / duration_);
+        atEnd_ = false;
+    }
+    if (!ops_ || !targetAlive()) return;
+    float t = float(frac);
+    if (loopType_ == LoopType::Yoyo && (loop & 1)) t = 1 - t;
+    float e = ease_ == Ease::Custom ? curve_.evaluate(t) : evaluate(ease_, t);
+    float k = loopType_ == LoopType::Incremental ? float(loop) : 0.0f;
+    if (ops_->apply) {
+        ops_->apply(*this, e, t, k);
+        return;
+    }
+    float v[4];
+    for (int i = 0; i < ops_->dims; ++i) {
+        // Exact at both ends: e = 1 gives b exactly, e = 0 gives a.
+        v[i] = a_[i] * (1 - e) + b_[i] * e + k * (b_[i] - a_[i]);
+        if (snapping_) v[i] = std::round(v[i]);
+    }
+    if (ops_->write) ops_->write(*this, v);
+}
+
+// ---- sequences ----
+
+void Tween::moveSequence(double pos, bool silent) {
+    double D = duration_;
+    if (D <= kEps) {
+        // A timeline without length: one pass per move, so an endless one cannot spin in a frame.
+        int passes = loops_ < 0 ? 1 : std::max<int64_t>(1, loops_ - loop_);
+        for (int p = 0; p < passes; ++p) {
+            passTimeline(0, 0, true, silent);
+            if (dead_) return;
+        }
+        if (loops_ >= 0) {
+            loop_ = loops_ - 1;
+            position_ = D;
+            atEnd_ = true;
+        }
+        firstPass_ = false;
+        return;
+    }
+    double delta = pos - position();
+    if (delta > 0 || firstPass_)
+        sequenceForward(std::max(0.0, delta), silent);
+    else if (delta < 0)
+        sequenceBackward(-delta, silent);
+}
+
+void Tween::sequenceForward(double amount, bool silent) {
+    const double D = duration_;
+    bool includeFrom = firstPass_;
+    firstPass_ = false;
+    for (;;) {
+        double room = D - position_;
+        double next = amount >= room - kEps ? D : position_ + amount;
+        amount = std::max(0.0, amount - (next - position_));
+        passTimeline(position_, next, includeFrom, silent);
+        position_ = next;
+        includeFrom = false;
+        if (dead_) return;
+        if (position_ < D) return;
+        if (loops_ >= 0 && loop_ + 1 >= loops_) {
+            atEnd_ = true;
+            return;
+        }
+        // Into the next loop at once, so what lies at its start happens in this frame.
+        ++loop_;
+        position_ = 0;
+        if (loopType_ != LoopType::Yoyo) {
+            rewindChildren();
+            includeFrom = true;
+        }
+    }
+}
+
+void Tween::sequenceBackward(double amount, bool silent) {
+    const double D = duration_;
+    atEnd_ = false;
+    for (;;) {
+        double next = amount >= position_ - kEps ? 0 : position_ - amount;
+        amount = std::max(0.0, amount - (position_ - next));
+        passTimeline(position_, next, false, silent);
+        position_ = next;
+        if (dead_) return;
+        if (position_ > 0 || loop_ == 0 || amount <= kEps) return;
+        --loop_;
+        position_ = D;
+        if (loopType_ != LoopType::Yoyo) passTimeline(0, D, false, true);  // the loop before ended complete
+    }
+}
+
+double Tween::timelineAt(double local) const {
+    const double D = duration_;
+    double x = (loopType_ == LoopType::Yoyo && (loop_ & 1)) ? D - local : local;
+    if (easeSet_ && ease_ != Ease::Linear && D > 0) {
+        float t = float(x / D);
+        float e = ease_ == Ease::Custom ? curve_.evaluate(t) : evaluate(ease_, t);
+        x = std::clamp(double(e) * D, 0.0, D);
+    }
+    return x;
+}
+
+void Tween::passTimeline(double fromLocal, double toLocal, bool includeFrom, bool silent) {
+    const double tf = timelineAt(fromLocal), tt = timelineAt(toLocal);
+    const bool forward = tt >= tf;
+    const int n = int(items_.size());
+    for (int k = 0; k < n; ++k) {
+        Item& it = items_[forward ? k : n - 1 - k];
+        if (!it.tween) {
+            if (silent || !it.callback) continue;
+            bool hit = forward ? ((it.at > tf + kEps || (includeFrom && it.at >= tf - kEps)) && it.at <= tt + kEps)
+                               : ((it.at < tf - kEps || (includeFrom && it.at <= tf + kEps)) && it.at >= tt - kEps);
+            if (hit) {
+                it.callback();
+                if (dead_) return;
+            }
+            continue;
+        }
+        Tween* c = it.tween;
+        double start = it.at + c->delay_;
+        if (!c->started_) {
+            if (!forward || tt + kEps < start) continue;
+            c->begin(silent);
+            if (dead_) return;
+            c->moveTo(std::clamp(tt - start, 0.0, c->span()), silent);
+        } else {
+            double local = std::clamp(tt - start, 0.0, c->span());
+            if (local != c->position()) c->moveTo(local, silent);
+        }
+        if (dead_) return;
+    }
+}
+
+void Tween::rewindChildren() {
+    for (int k = int(items_.size()) - 1; k >= 0; --k)
+        if (Tween* c = items_[k].tween; c && c->started_) c->rewind();
+}
+
+void Tween::rewind() {
+    if (isSequence_) {
+        rewindChildren();
+        loop_ = 0;
+        position_ = 0;
+        firstPass_ = true;
+    } else {
+        render(0);
+    }
+    atEnd_ = false;
+}
+
+void Tween::reset() {
+    // Keeps the capacity of strings and vectors so a reused tween allocates nothing.
+    ops_ = nullptr;
+    target_ = nullptr;
+    for (int i = 0; i < 4; ++i) a_[i] = b_[i] = c_[i] = 0;
+    axis_ = 0;
+    floatFn_ = nullptr;
+    getFn_ = nullptr;
+    setFn_ = nullptr;
+    points_.clear();
+    text_.clear();
+    scratch_.clear();
+    parent_ = nullptr;
+    dead_ = free_ = true;
+    paused_ = started_ = delayDone_ = atEnd_ = firstPass_ = false;
+    unscaled_ = isSequence_ = relative_ = snapping_ = easeSet_ = targetExplicit_ = false;
+    ease_ = Ease::OutQuad;
+    loopType_ = LoopType::Restart;
+    loops_ = 1;
+    loop_ = 0;
+    delay_ = 0;
+    delayElapsed_ = 0;
+    duration_ = position_ = lastInsert_ = 0;
+    targetLife_.reset();
+    ownerLife_.reset();
+    onStart_ = nullptr;
+    onUpdate_ = nullptr;
+    onComplete_ = nullptr;
+    items_.clear();
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,173 @@
+#include "engine/tween/TweenEngine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine::tween {
+
+namespace {
+
+constexpr int kChunk = 64;
+uint64_t g_serial = 0;
+uint32_t g_nextUid = 1;
+// Engines alive now (normally one); handles check theirs is among them before looking inside.
+std::vector<std::pair<uint32_t, TweenEngine*>>& liveEngines() {
+    static std::vector<std::pair<uint32_t, TweenEngine*>> v;
+    return v;
+}
+
+}  // namespace
+
+Settings& settings() {
+    static Settings s;
+    return s;
+}
+
+void setCapacity(int tweens, int sequences) {
+    settings().tweenCapacity = std::max(0, tweens);
+    settings().sequenceCapacity = std::max(0, sequences);
+    if (Runtime::exists())
+        if (auto* e = Runtime::current().findService<TweenEngine>()) e->reserve(tweens + sequences);
+}
+
+TweenEngine::TweenEngine() : runtime_(&Runtime::current()), uid_(g_nextUid++) {
+    liveEngines().emplace_back(uid_, this);
+    reserve(settings().tweenCapacity + settings().sequenceCapacity);
+    hook_ = runtime_->addHook(FramePhase::Tweens, [this] {
+        const Time::State& ts = runtime_->timeState();
+        update(ts.delta, ts.unscaledDelta);
+    });
+}
+
+TweenEngine::~TweenEngine() {
+    runtime_->removeHook(hook_);
+    auto& live = liveEngines();
+    std::erase_if(live, [this](const auto& e) { return e.second == this; });
+}
+
+TweenEngine& TweenEngine::current() { return Runtime::current().service<TweenEngine>(); }
+
+bool TweenEngine::isLive(uint32_t uid) {
+    for (const auto& e : liveEngines())
+        if (e.first == uid) return true;
+    return false;
+}
+
+void TweenEngine::reserve(int count) {
+    int have = int(chunks_.size()) * kChunk;
+    while (have < count) {
+        chunks_.push_back(std::make_unique<Tween[]>(kChunk));
+        Tween* block = chunks_.back().get();
+        for (int i = kChunk - 1; i >= 0; --i) free_.push_back(&block[i]);
+        have += kChunk;
+    }
+    if (active_.capacity() < size_t(count)) active_.reserve(count);
+}
+
+Tween* TweenEngine::acquire() {
+    if (free_.empty()) reserve(int(chunks_.size() + 1) * kChunk);
+    Tween* t = free_.back();
+    free_.pop_back();
+    t->serial_ = ++g_serial;
+    t->engine_ = uid_;
+    t->free_ = false;
+    t->dead_ = false;
+    t->ease_ = settings().defaultEase;
+    active_.push_back(t);
+    return t;
+}
+
+void TweenEngine::release(Tween* t) {
+    if (t->free_) return;
+    for (auto& item : t->items_)
+        if (item.tween) release(item.tween);
+    t->reset();
+    free_.push_back(t);
+}
+
+Tween* TweenEngine::make(const KindOps* ops, Object* target, float duration) {
+    Tween* t = acquire();
+    t->ops_ = ops;
+    t->target_ = target;
+    if (target) t->targetLife_ = target->lifeToken();
+    t->duration_ = std::max(0.0f, duration);
+    return t;
+}
+
+Tween* TweenEngine::makeSequence() {
+    Tween* t = acquire();
+    t->isSequence_ = true;
+    t->ease_ = Ease::Linear;  // a sequence's own time is linear unless an ease is set on it
+    return t;
+}
+
+void TweenEngine::update(float scaledDelta, float unscaledDelta) {
+    updating_ = true;
+    // Tweens made during this loop (by callbacks) first advance next frame.
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween* t = active_[i];
+        if (t->dead_ || t->parent_ || t->paused_) continue;
+        t->advance(t->unscaled_ ? unscaledDelta : scaledDelta);
+    }
+    updating_ = false;
+    sweep();
+}
+
+void TweenEngine::sweep() {
+    size_t w = 0;
+    for (size_t r = 0; r < active_.size(); ++r) {
+        Tween* t = active_[r];
+        if (t->free_ || t->parent_) continue;  // recycled with its sequence, or owned by one
+        if (t->dead_) {
+            release(t);
+            continue;
+        }
+        active_[w++] = t;
+    }
+    active_.resize(w);
+}
+
+int TweenEngine::kill(const Object* target, bool complete) {
+    if (!target) return 0;
+    const LifeToken* token = target->lifeToken().get();
+    int count = 0;
+    // Index loop: completing may run callbacks that make new tweens.
+    for (size_t i = 0; i < active_.size(); ++i) {
+        Tween* t = active_[i];
+        if (!t->usable() || t->parent_ || t->target_ != target || t->targetLife_.get() != token) continue;
+        t->kill(complete);
+        ++count;
+    }
+    return count;
+}
+
+int TweenEngine::killAll(bool complete) {
+    int count = 0;
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween* t = active_[i];
+        if (!t->usable() || t->parent_) continue;
+        t->kill(complete);
+        ++count;
+    }
+    return count;
+}
+
+bool TweenEngine::isTweening(const Object* target) const {
+    if (!target) return false;
+    for (const Tween* t : active_)
+        if (t->usable() && !t->parent_ && t->target_ == target && t->targetLife_.get() == target->lifeToken().get())
+            return true;
+    return false;
+}
+
+int TweenEngine::activeCount() const {
+    int count = 0;
+    for (const Tween* t : active_)
+        if (t->usable() && !t->parent_) ++count;
+    return count;
+}
+
+}  // namespace engine::tween
