@@ -12,8 +12,8 @@
 
 using namespace engine;
 using namespace engine::tween;
-using tween_test::Fader;
 using tween_test::fade;
+using tween_test::Fader;
 using tween_test::makeFader;
 
 namespace {
