@@ -36,7 +36,8 @@ struct Scene {
         for (int i = 0; i < count; ++i) {
             GameObject* g = GameObject::createUI("cell", grid);
             g->addComponent<Image>();
-            if (i % 4 == 0) g->addComponent<EventTrigger>()->addListener(EventTriggerType::Drop, [](PointerEventData&) {});
+            if (i % 4 == 0)
+                g->addComponent<EventTrigger>()->addListener(EventTriggerType::Drop, [](PointerEventData&) {});
         }
         item = GameObject::createUI("item", canvas->gameObject());
         item->addComponent<Image>();

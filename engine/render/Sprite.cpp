@@ -24,7 +24,8 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::load(const std::string& assetRelativePath) {
-    if (assetRelativePath.empty() || assetRelativePath.front() == '/' || assetRelativePath.find("..") != std::string::npos) {
+    if (assetRelativePath.empty() || assetRelativePath.front() == '/' ||
+        assetRelativePath.find("..") != std::string::npos) {
         Log::error("Sprite: refused asset path '" + assetRelativePath + "'");
         return nullptr;
     }

@@ -59,8 +59,9 @@ bool svgLength(const std::string& text, float& out) {
     float v = std::strtof(text.c_str(), &end);
     if (end == text.c_str()) return false;
     std::string unit(end);
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
-               unit.end());
+    unit.erase(
+        std::remove_if(unit.begin(), unit.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+        unit.end());
     if (!unit.empty() && unit != "px") return false;
     out = v;
     return v > 0;

@@ -112,8 +112,9 @@ struct Collector {
         if (!g->activeInHierarchy() || g->destroyRequested()) return;
         applyGroups(g, st);
         if (Canvas* cv = activeCanvas(g); cv && (!inCanvas || cv->overrideSorting)) {
-            out.batches.push_back(DrawList::Batch{sortingLayerIndex(cv->sortingLayerName), cv->sortingOrder, seq++, g, cv,
-                                                  nullptr, st.alpha, st.blocks, st.interactable, st.clipped, st.clip});
+            out.batches.push_back(DrawList::Batch{sortingLayerIndex(cv->sortingLayerName), cv->sortingOrder, seq++, g,
+                                                  cv, nullptr, st.alpha, st.blocks, st.interactable, st.clipped,
+                                                  st.clip});
             inCanvas = true;
         } else if (cv) {
             inCanvas = true;
@@ -121,8 +122,17 @@ struct Collector {
         for (auto& c : g->components()) {
             auto* r = as<Renderer>(c.get(), kRenderer);
             if (!r || !r->isActiveAndEnabled()) continue;
-            out.batches.push_back(DrawList::Batch{sortingLayerIndex(r->sortingLayerName), r->sortingOrder, seq++, g,
-                                                  nullptr, r, st.alpha, st.blocks, st.interactable, false, {}});
+            out.batches.push_back(DrawList::Batch{sortingLayerIndex(r->sortingLayerName),
+                                                  r->sortingOrder,
+                                                  seq++,
+                                                  g,
+                                                  nullptr,
+                                                  r,
+                                                  st.alpha,
+                                                  st.blocks,
+                                                  st.interactable,
+                                                  false,
+                                                  {}});
         }
         applyMasks(g, st);
         for (size_t i = 0; i < g->children().size(); ++i) discover(g->children()[i].get(), st, inCanvas);

@@ -35,12 +35,12 @@ struct DrawItem {
     // (mirroring swaps them, so mapping the texture onto them in this order draws it right).
     Vec2 corners[4];
     bool clipped = false;
-    Rect clip;                  // world-aligned, valid when clipped
-    bool raycastable = false;   // raycast target, not under a group that lets hits through
-    bool interactable = true;   // canvas groups allow interaction
-    int sortingLayer = 0;       // index (see SortingLayers.h)
+    Rect clip;                 // world-aligned, valid when clipped
+    bool raycastable = false;  // raycast target, not under a group that lets hits through
+    bool interactable = true;  // canvas groups allow interaction
+    int sortingLayer = 0;      // index (see SortingLayers.h)
     int sortingOrder = 0;
-    float z = 0;                // world z of the item's object
+    float z = 0;  // world z of the item's object
 };
 
 struct DrawList {

@@ -42,17 +42,23 @@ bool dispatch(Component* c, EventTriggerType type, PointerEventData* data) {
             return probe((IPointerExitHandler*)nullptr, &IPointerExitHandler::onPointerExit);
         case EventTriggerType::PointerDown:
             return probe((IPointerDownHandler*)nullptr, &IPointerDownHandler::onPointerDown);
-        case EventTriggerType::PointerUp: return probe((IPointerUpHandler*)nullptr, &IPointerUpHandler::onPointerUp);
+        case EventTriggerType::PointerUp:
+            return probe((IPointerUpHandler*)nullptr, &IPointerUpHandler::onPointerUp);
         case EventTriggerType::PointerClick:
             return probe((IPointerClickHandler*)nullptr, &IPointerClickHandler::onPointerClick);
         case EventTriggerType::InitializePotentialDrag:
             return probe((IInitializePotentialDragHandler*)nullptr,
                          &IInitializePotentialDragHandler::onInitializePotentialDrag);
-        case EventTriggerType::BeginDrag: return probe((IBeginDragHandler*)nullptr, &IBeginDragHandler::onBeginDrag);
-        case EventTriggerType::Drag: return probe((IDragHandler*)nullptr, &IDragHandler::onDrag);
-        case EventTriggerType::EndDrag: return probe((IEndDragHandler*)nullptr, &IEndDragHandler::onEndDrag);
-        case EventTriggerType::Drop: return probe((IDropHandler*)nullptr, &IDropHandler::onDrop);
-        default: return false;
+        case EventTriggerType::BeginDrag:
+            return probe((IBeginDragHandler*)nullptr, &IBeginDragHandler::onBeginDrag);
+        case EventTriggerType::Drag:
+            return probe((IDragHandler*)nullptr, &IDragHandler::onDrag);
+        case EventTriggerType::EndDrag:
+            return probe((IEndDragHandler*)nullptr, &IEndDragHandler::onEndDrag);
+        case EventTriggerType::Drop:
+            return probe((IDropHandler*)nullptr, &IDropHandler::onDrop);
+        default:
+            return false;
     }
 }
 
@@ -122,9 +128,8 @@ void EventSystem::unregisterLayout(LayoutGroup* g) { std::erase(layouts_, g); }
 void EventSystem::updateLayout() {
     for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->updatePlacement();
     // Outer groups first, so inner groups arrange inside their final place.
-    std::sort(layouts_.begin(), layouts_.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return depthOf(a->gameObject()) < depthOf(b->gameObject());
-    });
+    std::sort(layouts_.begin(), layouts_.end(),
+              [](LayoutGroup* a, LayoutGroup* b) { return depthOf(a->gameObject()) < depthOf(b->gameObject()); });
     for (size_t i = 0; i < layouts_.size(); ++i)
         if (layouts_[i]->isActiveAndEnabled()) layouts_[i]->arrange();
 }
@@ -198,7 +203,8 @@ void EventSystem::process(const std::vector<InputEvent>& events) {
                 if (s && s->down) onUp(*s, e.position);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -49,7 +49,9 @@ public:
     void onPointerDown(PointerEventData& d) override { invoke(EventTriggerType::PointerDown, d); }
     void onPointerUp(PointerEventData& d) override { invoke(EventTriggerType::PointerUp, d); }
     void onPointerClick(PointerEventData& d) override { invoke(EventTriggerType::PointerClick, d); }
-    void onInitializePotentialDrag(PointerEventData& d) override { invoke(EventTriggerType::InitializePotentialDrag, d); }
+    void onInitializePotentialDrag(PointerEventData& d) override {
+        invoke(EventTriggerType::InitializePotentialDrag, d);
+    }
     void onBeginDrag(PointerEventData& d) override { invoke(EventTriggerType::BeginDrag, d); }
     void onDrag(PointerEventData& d) override { invoke(EventTriggerType::Drag, d); }
     void onEndDrag(PointerEventData& d) override { invoke(EventTriggerType::EndDrag, d); }

@@ -106,7 +106,9 @@ void Image::buildGeometry(std::vector<UiVertex>& out) const {
     };
     float f = fillAmount_;
     switch (fillMethod) {
-        case FillMethod::None: appendQuad(out, d, uv); return;
+        case FillMethod::None:
+            appendQuad(out, d, uv);
+            return;
         case FillMethod::Horizontal:
             if (f <= 0) return;
             sub(fillOrigin == OriginRight ? Rect{d.xMax() - d.width * f, d.y, d.width * f, d.height}
@@ -117,7 +119,8 @@ void Image::buildGeometry(std::vector<UiVertex>& out) const {
             sub(fillOrigin == OriginTop ? Rect{d.x, d.yMax() - d.height * f, d.width, d.height * f}
                                         : Rect{d.x, d.y, d.width, d.height * f});
             return;
-        default: break;
+        default:
+            break;
     }
     if (f <= 0) return;
     Vec2 c;
@@ -148,7 +151,8 @@ void Image::buildGeometry(std::vector<UiVertex>& out) const {
     const Affine2D& m = rt->worldMatrix();
     UiVertex centre{m.apply(c), uvAt(c)};
     for (int i = 0; i + 1 < n; ++i)
-        out.insert(out.end(), {centre, UiVertex{m.apply(fan[i]), uvAt(fan[i])}, UiVertex{m.apply(fan[i + 1]), uvAt(fan[i + 1])}});
+        out.insert(out.end(),
+                   {centre, UiVertex{m.apply(fan[i]), uvAt(fan[i])}, UiVertex{m.apply(fan[i + 1]), uvAt(fan[i + 1])}});
 }
 
 }  // namespace engine

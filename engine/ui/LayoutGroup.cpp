@@ -14,11 +14,14 @@ float alignX(ChildAlignment a) {
     switch (a) {
         case ChildAlignment::UpperLeft:
         case ChildAlignment::MiddleLeft:
-        case ChildAlignment::LowerLeft: return 0;
+        case ChildAlignment::LowerLeft:
+            return 0;
         case ChildAlignment::UpperCenter:
         case ChildAlignment::MiddleCenter:
-        case ChildAlignment::LowerCenter: return 0.5f;
-        default: return 1;
+        case ChildAlignment::LowerCenter:
+            return 0.5f;
+        default:
+            return 1;
     }
 }
 
@@ -26,11 +29,14 @@ float alignY(ChildAlignment a) {  // 1 = top
     switch (a) {
         case ChildAlignment::UpperLeft:
         case ChildAlignment::UpperCenter:
-        case ChildAlignment::UpperRight: return 1;
+        case ChildAlignment::UpperRight:
+            return 1;
         case ChildAlignment::MiddleLeft:
         case ChildAlignment::MiddleCenter:
-        case ChildAlignment::MiddleRight: return 0.5f;
-        default: return 0;
+        case ChildAlignment::MiddleRight:
+            return 0.5f;
+        default:
+            return 0;
     }
 }
 
@@ -135,7 +141,8 @@ void GridLayoutGroup::arrange() {
         int col = i % cols, row = i / cols;
         ++i;
         if (c.rect().size() != cellSize) c.setSize(cellSize);
-        place(c, {x0 + float(col) * (cellSize.x + spacing.x), top - float(row + 1) * cellSize.y - float(row) * spacing.y});
+        place(c,
+              {x0 + float(col) * (cellSize.x + spacing.x), top - float(row + 1) * cellSize.y - float(row) * spacing.y});
     });
 }
 

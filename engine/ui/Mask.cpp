@@ -8,9 +8,11 @@ bool RectMask::worldClipRect(Rect& out) const {
     RectTransform* rt = rectTransform();
     if (!rt) return false;
     Rect r = rt->rect();
-    r = {r.x + padding.x, r.y + padding.y, std::max(0.0f, r.width - 2 * padding.x), std::max(0.0f, r.height - 2 * padding.y)};
+    r = {r.x + padding.x, r.y + padding.y, std::max(0.0f, r.width - 2 * padding.x),
+         std::max(0.0f, r.height - 2 * padding.y)};
     const Affine2D& m = rt->worldMatrix();
-    Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.yMax()}), m.apply({r.xMax(), r.yMax()}), m.apply({r.xMax(), r.y})};
+    Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.yMax()}), m.apply({r.xMax(), r.yMax()}),
+                 m.apply({r.xMax(), r.y})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (auto& q : p) {
         x0 = std::min(x0, q.x);

@@ -60,7 +60,8 @@ Vec2 worldCenter(const RectTransform& rt) {
 
 Vec2 screenCenter(const GameObject* obj) {
     if (!obj) return {};
-    if (RectTransform* rt = obj->rectTransform()) return worldToScreen({worldCenter(*rt), rt->position().z}, cameraFor(obj));
+    if (RectTransform* rt = obj->rectTransform())
+        return worldToScreen({worldCenter(*rt), rt->position().z}, cameraFor(obj));
     return worldToScreen(obj->transform().position(), cameraFor(obj));
 }
 

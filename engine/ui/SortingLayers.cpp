@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 8> kLayers{"Background", "Default", "Character", "UI",
-                                                  "Effect",     "Tutorial", "Popup",    "Overlay"};
+constexpr std::array<std::string_view, 8> kLayers{"Background", "Default",  "Character", "UI",
+                                                  "Effect",     "Tutorial", "Popup",     "Overlay"};
 constexpr int kDefault = 1;
 }  // namespace
 

@@ -57,7 +57,8 @@ void Text::parseRichText(const std::string& text, Color base, std::vector<TextRu
                 bool handled = false;
                 if (tag.rfind("color=", 0) == 0) {
                     std::string value = tag.substr(6);
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front())
                         value = value.substr(1, value.size() - 2);
                     Color c;
                     if ((value.size() && value[0] == '#' && Color::fromHex(value.c_str(), c)) || namedColor(value, c)) {

@@ -12,8 +12,12 @@ namespace engine {
 
 bool ScriptedInput::Target::resolve(Vec2& out) const {
     switch (kind) {
-        case Kind::Screen: out = point.xy(); return true;
-        case Kind::World: out = ui::worldToScreen(point, Camera::main()); return true;
+        case Kind::Screen:
+            out = point.xy();
+            return true;
+        case Kind::World:
+            out = ui::worldToScreen(point, Camera::main());
+            return true;
         case Kind::Object:
             if (GameObject* g = object.get()) {
                 out = ui::screenCenter(g);

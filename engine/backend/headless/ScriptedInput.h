@@ -52,7 +52,9 @@ public:
     // Press at the first point, move along the points in `frames` equal steps (one move per
     // frame, at least one per segment), release at the last point the frame after.
     ScriptedInput& drag(std::vector<Target> points, int frames = 10, int pointer = 0);
-    ScriptedInput& drag(Target from, Target to, int frames = 10, int pointer = 0) { return drag({from, to}, frames, pointer); }
+    ScriptedInput& drag(Target from, Target to, int frames = 10, int pointer = 0) {
+        return drag({from, to}, frames, pointer);
+    }
 
     // True once every scripted frame has been queued.
     bool idle() const { return frames_.empty(); }

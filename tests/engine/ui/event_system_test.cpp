@@ -30,7 +30,9 @@ protected:
     EventLog log;
     ScriptedInput input;
 
-    GameObject* hitAt(Vec2 canvasPoint) { return EventSystem::current().raycastScreen(canvasToScreen(canvasPoint)).gameObject; }
+    GameObject* hitAt(Vec2 canvasPoint) {
+        return EventSystem::current().raycastScreen(canvasToScreen(canvasPoint)).gameObject;
+    }
     RecordingHandler* record(GameObject* g) { return g->addComponent<RecordingHandler>(log); }
     void run(int frames = 30) { t.frames(frames); }
 };
@@ -127,7 +129,9 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressTargetAndNoDragBegan) {
     auto* trigger = tap->gameObject()->addComponent<EventTrigger>();
     for (auto type : {EventTriggerType::PointerDown, EventTriggerType::PointerUp, EventTriggerType::PointerClick})
         trigger->addListener(type, [this, type, g = tap->gameObject()](PointerEventData&) {
-            log.add(g, type == EventTriggerType::PointerDown ? "down" : type == EventTriggerType::PointerUp ? "up" : "click");
+            log.add(g, type == EventTriggerType::PointerDown ? "down"
+                       : type == EventTriggerType::PointerUp ? "up"
+                                                             : "click");
         });
     Image* drag = makeImage("drag", root, {300, 0}, {200, 200});
     record(drag->gameObject());
@@ -141,8 +145,13 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressTargetAndNoDragBegan) {
         {"tap", {-300, 0}, {{-300, 0}}, {"tap:down", "tap:up", "tap:click"}},
         {"wobble under the threshold", {-300, 0}, {{-296, 4}}, {"tap:down", "tap:up", "tap:click"}},
         {"released elsewhere", {-300, 0}, {{0, 300}}, {"tap:down", "tap:up"}},
-        {"no drag handler: away and back still clicks", {-300, 0}, {{-300, 300}, {-300, 0}}, {"tap:down", "tap:up", "tap:click"}},
-        {"drag away and back", {300, 0}, {{300, 300}, {300, 0}},
+        {"no drag handler: away and back still clicks",
+         {-300, 0},
+         {{-300, 300}, {-300, 0}},
+         {"tap:down", "tap:up", "tap:click"}},
+        {"drag away and back",
+         {300, 0},
+         {{300, 300}, {300, 0}},
          {"drag:down", "drag:begindrag", "drag:drag", "drag:up", "drag:drop", "drag:enddrag"}},
         {"drag tap", {300, 0}, {{300, 0}}, {"drag:down", "drag:up", "drag:click"}},
     };

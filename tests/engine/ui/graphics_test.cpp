@@ -56,7 +56,8 @@ TEST_F(GraphicsTest, FileTexturesKnowTheirSizeWithoutDecoding) {
         const char* text;
         int w, h;  // 0: refused
     } cases[] = {
-        {"a.svg", "<svg xmlns='http://www.w3.org/2000/svg' width=\"300\" height=\"200\" viewBox=\"0 0 30 20\">", 300, 200},
+        {"a.svg", "<svg xmlns='http://www.w3.org/2000/svg' width=\"300\" height=\"200\" viewBox=\"0 0 30 20\">", 300,
+         200},
         {"b.svg", "<?xml version='1.0'?>\n<svg viewBox=\"0 0 64.4 32\" xmlns='http://www.w3.org/2000/svg'>", 64, 32},
         {"c.svg", "<svg width=\"120px\" height=\"80px\">", 120, 80},
         {"d.svg", "<svg width=\"50%\" height=\"50%\" viewBox=\"0,0,10,20\">", 10, 20},
@@ -132,7 +133,9 @@ TEST_F(GraphicsTest, AlphaHitThresholdUsesTexturePixels) {
     Canvas* canvas = makeCanvas();
     Image* img = makeImage("picture", canvas->gameObject(), {0, 0}, {200, 100});
     img->setSprite(Sprite::fromTexture(Texture::fromPixels(8, 4, halfOpaque(8, 4))));
-    auto hit = [&](Vec2 p) { return EventSystem::current().raycastScreen(canvasToScreen(p)).gameObject == img->gameObject(); };
+    auto hit = [&](Vec2 p) {
+        return EventSystem::current().raycastScreen(canvasToScreen(p)).gameObject == img->gameObject();
+    };
     EXPECT_TRUE(hit({50, 0}));  // transparent half takes hits without a threshold
     img->alphaHitTestMinimumThreshold = 0.1f;
     EXPECT_TRUE(hit({-50, 0}));
@@ -196,7 +199,8 @@ TEST_F(GraphicsTest, FillCutsTheDrawnArea) {
         img->setFillAmount(c.amount);
         v.clear();
         img->buildGeometry(v);
-        EXPECT_NEAR(area(v) / full, c.share, 1e-3f) << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+        EXPECT_NEAR(area(v) / full, c.share, 1e-3f)
+            << int(c.method) << " origin " << c.origin << " amount " << c.amount;
     }
     // Horizontal from the right keeps the right part: every vertex right of the centre.
     img->fillMethod = Image::FillMethod::Horizontal;
@@ -274,7 +278,10 @@ TEST_F(GraphicsTest, LayoutGroupsArrangeActiveChildrenUntilDisabled) {
     std::vector<GameObject*> cells;
     for (int i = 0; i < 3; ++i) cells.push_back(GameObject::createUI("c", grid));
     t.frames(1);
-    auto bl = [](GameObject* c) { return c->rectTransform()->localPosition().xy() + Vec2{c->rectTransform()->rect().x, c->rectTransform()->rect().y}; };
+    auto bl = [](GameObject* c) {
+        return c->rectTransform()->localPosition().xy() +
+               Vec2{c->rectTransform()->rect().x, c->rectTransform()->rect().y};
+    };
     EXPECT_EQ(bl(cells[0]), (Vec2{-200, 120}));
     EXPECT_EQ(bl(cells[1]), (Vec2{-80, 120}));
     EXPECT_EQ(bl(cells[2]), (Vec2{-200, 30}));

@@ -26,16 +26,26 @@ namespace {
 
 const char* typeName(EventTriggerType t) {
     switch (t) {
-        case EventTriggerType::PointerDown: return "down";
-        case EventTriggerType::PointerUp: return "up";
-        case EventTriggerType::PointerClick: return "click";
-        case EventTriggerType::BeginDrag: return "begindrag";
-        case EventTriggerType::Drag: return "drag";
-        case EventTriggerType::EndDrag: return "enddrag";
-        case EventTriggerType::Drop: return "drop";
-        case EventTriggerType::PointerEnter: return "enter";
-        case EventTriggerType::PointerExit: return "exit";
-        default: return "other";
+        case EventTriggerType::PointerDown:
+            return "down";
+        case EventTriggerType::PointerUp:
+            return "up";
+        case EventTriggerType::PointerClick:
+            return "click";
+        case EventTriggerType::BeginDrag:
+            return "begindrag";
+        case EventTriggerType::Drag:
+            return "drag";
+        case EventTriggerType::EndDrag:
+            return "enddrag";
+        case EventTriggerType::Drop:
+            return "drop";
+        case EventTriggerType::PointerEnter:
+            return "enter";
+        case EventTriggerType::PointerExit:
+            return "exit";
+        default:
+            return "other";
     }
 }
 
@@ -49,7 +59,8 @@ protected:
 
     EventTrigger* trigger(GameObject* g, std::initializer_list<EventTriggerType> types) {
         auto* tr = g->addComponent<EventTrigger>();
-        for (auto type : types) tr->addListener(type, [this, g, type](PointerEventData&) { log.add(g, typeName(type)); });
+        for (auto type : types)
+            tr->addListener(type, [this, g, type](PointerEventData&) { log.add(g, typeName(type)); });
         return tr;
     }
     Lines folded() const {
@@ -130,8 +141,9 @@ TEST_F(RoutingTest, EventDataCarriesPositionsDeltaAndTheDraggedObject) {
     // Hits are off on the item from the start, so press on the target's neighbour: the item must
     // still be pressable. Turn them on for the press, off once the drag starts.
     item->gameObject()->getComponent<CanvasGroup>()->blocksRaycasts = true;
-    tr->addListener(EventTriggerType::BeginDrag,
-                    [&](PointerEventData&) { item->gameObject()->getComponent<CanvasGroup>()->blocksRaycasts = false; });
+    tr->addListener(EventTriggerType::BeginDrag, [&](PointerEventData&) {
+        item->gameObject()->getComponent<CanvasGroup>()->blocksRaycasts = false;
+    });
     tr->addListener(EventTriggerType::EndDrag, [](PointerEventData&) {});
 
     Vec2 from = canvasToScreen({-300, 0}), to = canvasToScreen({300, 0});
@@ -179,7 +191,8 @@ TEST_F(RoutingTest, AFingerEntersAndLeavesWhatItSlidesOver) {
     trigger(panel->gameObject(), {EventTriggerType::PointerEnter, EventTriggerType::PointerExit});
     Image* left = makeImage("left", panel->gameObject(), {-200, 0});
     Image* right = makeImage("right", panel->gameObject(), {200, 0});
-    for (Image* i : {left, right}) trigger(i->gameObject(), {EventTriggerType::PointerEnter, EventTriggerType::PointerExit});
+    for (Image* i : {left, right})
+        trigger(i->gameObject(), {EventTriggerType::PointerEnter, EventTriggerType::PointerExit});
     input.drag({canvasToScreen({-200, 0}), canvasToScreen({200, 0}), canvasToScreen({200, 500})}, 2);
     t.frames(6);
     EXPECT_EQ(log.lines, (Lines{"left:enter", "panel:enter", "left:exit", "right:enter", "right:exit", "panel:exit"}));
@@ -231,7 +244,8 @@ TEST_F(RoutingTest, HandlersMayDestroyOrDeactivateWhatTheGestureHolds) {
     Image* item = makeImage("item", root, {0, 0});
     auto* tr = trigger(item->gameObject(), {EventTriggerType::PointerUp, EventTriggerType::EndDrag});
     tr->addListener(EventTriggerType::BeginDrag, [&](PointerEventData&) { item->gameObject()->setActive(false); });
-    tr->addListener(EventTriggerType::Drag, [&](PointerEventData&) { GameObject::destroyImmediate(item->gameObject()); });
+    tr->addListener(EventTriggerType::Drag,
+                    [&](PointerEventData&) { GameObject::destroyImmediate(item->gameObject()); });
     input.drag(canvasToScreen({0, 0}), canvasToScreen({300, 0}), 5);
     t.frames(10);
     EXPECT_EQ(log.lines, Lines{}) << "nothing reaches a deactivated or destroyed object";
