@@ -28,32 +28,35 @@ class Text;
 
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer *renderer, RenderStats &stats);
-    SDL_Renderer *renderer() const { return renderer_; }
+    SdlPainter(SDL_Renderer* renderer, RenderStats& stats);
+    SDL_Renderer* renderer() const { return renderer_; }
     // Clears the output (bars black, picture in the main camera's background) and
     // draws the list.
-    void draw(const ui::DrawList &list, int outputWidth, int outputHeight);
-    SdlTextureCache &textures() { return textures_; }
-    SdlTextCache &texts() { return texts_; }
+    void draw(const ui::DrawList& list, int outputWidth, int outputHeight);
+    SdlTextureCache& textures() { return textures_; }
+    SdlTextCache& texts() { return texts_; }
 
 private:
-    void drawImage(const ui::DrawItem &item, const Image &image, const Quad &q);
-    void drawRawImage(const ui::DrawItem &item, const RawImage &image, const Quad &q);
-    void drawSprite(const ui::DrawItem &item, const SpriteRenderer &sprite, const Quad &q);
-    void drawText(const ui::DrawItem &item, const Text &text, const Quad &q);
-    void use(SDL_Texture *texture, const SDL_Rect &clip);
+    void drawImage(const ui::DrawItem& item, const Image& image, const Quad& q);
+    void drawRawImage(const ui::DrawItem& item, const RawImage& image, const Quad& q);
+    void drawSprite(const ui::DrawItem& item, const SpriteRenderer& sprite, const Quad& q);
+    void drawText(const ui::DrawItem& item, const Text& text, const Quad& q);
+    void emit(SDL_Texture* texture, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 color,
+              const FillSpec& fill);
+    void use(SDL_Texture* texture, const SDL_Rect& clip);
     void flush();
 
-    SDL_Renderer *renderer_;
-    RenderStats &stats_;
+    SDL_Renderer* renderer_;
+    RenderStats& stats_;
     SdlTextureCache textures_;
     SdlTextCache texts_;
     GeometryBuffer geometry_;
-    SDL_Texture *batchTexture_ = nullptr;
+    SDL_Texture* batchTexture_ = nullptr;
     SDL_Rect batchClip_{};
     SDL_Rect batchClipPending_{};  // the clip of the item being drawn
     PixelRect picture_;
     std::vector<TextRun> visibleRuns_;
+    bool itemDrew_ = false;
 };
 
 }  // namespace engine

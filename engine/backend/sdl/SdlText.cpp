@@ -17,7 +17,7 @@ uint64_t mix(uint64_t h, uint64_t v) {
     return h;
 }
 
-uint64_t hashBytes(uint64_t h, const char *p, size_t n) {
+uint64_t hashBytes(uint64_t h, const char* p, size_t n) {
     for (size_t i = 0; i < n; ++i) h = (h ^ uint8_t(p[i])) * 0x100000001b3ULL;
     return h;
 }
@@ -27,24 +27,24 @@ uint32_t packed(RGBA8 c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | ui
 // Texts whose runs all take the text's own colour are drawn white and tinted
 // when drawn, unless an outline of another colour than black would be tinted
 // too.
-bool tintable(const std::vector<TextRun> &runs, const TextStyle &s) {
+bool tintable(const std::vector<TextRun>& runs, const TextStyle& s) {
     if (s.outline && !(s.outlineColor.r == 0 && s.outlineColor.g == 0 && s.outlineColor.b == 0)) return false;
-    for (const TextRun &r : runs)
+    for (const TextRun& r : runs)
         if (r.tinted) return false;
     return true;
 }
 
-RGBA8 runColor(const TextRun &r, bool tint) {
+RGBA8 runColor(const TextRun& r, bool tint) {
     if (tint) return {255, 255, 255, 255};
     RGBA8 c = toRGBA8(r.color);
     if (!r.tinted) c.a = 255;  // the text's alpha is applied when drawing
     return c;
 }
 
-uint64_t keyOf(const std::vector<TextRun> &runs, const TextStyle &s) {
+uint64_t keyOf(const std::vector<TextRun>& runs, const TextStyle& s) {
     bool tint = tintable(runs, s);
     uint64_t h = 0xcbf29ce484222325ULL;
-    for (const TextRun &r : runs) {
+    for (const TextRun& r : runs) {
         h = hashBytes(h, r.text.data(), r.text.size());
         h = mix(h, packed(runColor(r, tint)));
     }
@@ -55,7 +55,7 @@ uint64_t keyOf(const std::vector<TextRun> &runs, const TextStyle &s) {
     return h;
 }
 
-bool sameRuns(const std::vector<TextRun> &a, const std::vector<TextRun> &b, bool tint) {
+bool sameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b, bool tint) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].text != b[i].text || !(runColor(a[i], tint) == runColor(b[i], tint))) return false;
@@ -63,17 +63,17 @@ bool sameRuns(const std::vector<TextRun> &a, const std::vector<TextRun> &b, bool
 }
 
 // Non-premultiplied "over" of an RGBA32 picture onto another at (x, y).
-void compositeOver(SDL_Surface *dst, SDL_Surface *src, int x, int y, uint8_t alphaScale = 255) {
+void compositeOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, uint8_t alphaScale = 255) {
     for (int sy = 0; sy < src->h; ++sy) {
         int dy = y + sy;
         if (dy < 0 || dy >= dst->h) continue;
-        const uint8_t *s = static_cast<const uint8_t *>(src->pixels) + sy * src->pitch;
-        uint8_t *d = static_cast<uint8_t *>(dst->pixels) + dy * dst->pitch;
+        const uint8_t* s = static_cast<const uint8_t*>(src->pixels) + sy * src->pitch;
+        uint8_t* d = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch;
         for (int sx = 0; sx < src->w; ++sx) {
             int dx = x + sx;
             if (dx < 0 || dx >= dst->w) continue;
-            const uint8_t *sp = s + sx * 4;
-            uint8_t *dp = d + dx * 4;
+            const uint8_t* sp = s + sx * 4;
+            uint8_t* dp = d + dx * 4;
             float sa = float(sp[3]) * float(alphaScale) / (255.0f * 255.0f);
             if (sa <= 0) continue;
             float da = dp[3] / 255.0f;
@@ -84,27 +84,27 @@ void compositeOver(SDL_Surface *dst, SDL_Surface *src, int x, int y, uint8_t alp
     }
 }
 
-SDL_Surface *renderPiece(TTF_Font *f, std::string_view text, RGBA8 c) {
+SDL_Surface* renderPiece(TTF_Font* f, std::string_view text, RGBA8 c) {
     std::string s(text);
-    SDL_Surface *raw = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
     if (!raw) return nullptr;
-    SDL_Surface *conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     return conv;
 }
 
 }  // namespace
 
-const char *SdlTextCache::fontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+const char* SdlTextCache::fontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto &[k, e] : entries_)
+    for (auto& [k, e] : entries_)
         if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
-    for (auto &[k, f] : fonts_)
+    for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
 
-TTF_Font *SdlTextCache::font(int size, int outline) {
+TTF_Font* SdlTextCache::font(int size, int outline) {
     auto key = std::make_pair(size, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (fontFailed_) return nullptr;
@@ -113,7 +113,7 @@ TTF_Font *SdlTextCache::font(int size, int outline) {
         fontFailed_ = true;
         return nullptr;
     }
-    TTF_Font *f = TTF_OpenFont(fontPath(), size);
+    TTF_Font* f = TTF_OpenFont(fontPath(), size);
     if (!f) {
         Log::error(std::string("Text: cannot open the font ") + fontPath() + " (" + TTF_GetError() +
                    "); texts are not drawn (install fonts-dejavu-core)");
@@ -125,15 +125,15 @@ TTF_Font *SdlTextCache::font(int size, int outline) {
     return f;
 }
 
-const TextPicture &SdlTextCache::get(const std::vector<TextRun> &runs, const TextStyle &style) {
+const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const TextStyle& style) {
     bool anyText = false;
-    for (const TextRun &r : runs)
+    for (const TextRun& r : runs)
         if (!r.text.empty()) anyText = true;
     if (!anyText || style.pixelSize <= 0) return empty_;
     uint64_t key = keyOf(runs, style);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        Entry &e = it->second;
+        Entry& e = it->second;
         if (e.style == style && sameRuns(e.runs, runs, tintable(runs, style))) {
             e.lastUsed = frame_;
             return e.picture;
@@ -141,7 +141,7 @@ const TextPicture &SdlTextCache::get(const std::vector<TextRun> &runs, const Tex
         if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
         e = Entry{};
     }
-    Entry &e = entries_[key];
+    Entry& e = entries_[key];
     e.runs = runs;
     e.style = style;
     e.lastUsed = frame_;
@@ -149,9 +149,9 @@ const TextPicture &SdlTextCache::get(const std::vector<TextRun> &runs, const Tex
     return e.picture;
 }
 
-void SdlTextCache::render(Entry &e) {
-    const TextStyle &st = e.style;
-    TTF_Font *f = font(st.pixelSize, 0);
+void SdlTextCache::render(Entry& e) {
+    const TextStyle& st = e.style;
+    TTF_Font* f = font(st.pixelSize, 0);
     if (!f) return;
     ++stats_.textRenders;
     TTF_SetFontStyle(f, st.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
@@ -159,7 +159,7 @@ void SdlTextCache::render(Entry &e) {
 
     std::vector<TextRunView> views;
     views.reserve(e.runs.size());
-    for (const TextRun &r : e.runs) views.push_back({r.text, runColor(r, tint)});
+    for (const TextRun& r : e.runs) views.push_back({r.text, runColor(r, tint)});
     TextLayout layout;
     layoutText(
         views, st.wrapWidth,
@@ -177,38 +177,38 @@ void SdlTextCache::render(Entry &e) {
     const int shadowPx = st.shadow ? std::max(1, int(std::lround(st.pixelSize * 0.06f))) : 0;
     const int pad = std::max(outlinePx, shadowPx);
     const int w = std::max(1, layout.width + 2 * pad), h = std::max(1, height + 2 * pad);
-    SDL_Surface *canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!canvas) return;
     SDL_FillRect(canvas, nullptr, 0);
 
-    auto place = [&](const TextPiece &p, int &x, int &y) {
+    auto place = [&](const TextPiece& p, int& x, int& y) {
         x = pad + alignLine(layout, p.line, st.alignX) + p.x;
         y = pad + p.line * lineSkip;
     };
-    TTF_Font *of = outlinePx ? font(st.pixelSize, outlinePx) : nullptr;
+    TTF_Font* of = outlinePx ? font(st.pixelSize, outlinePx) : nullptr;
     if (of) TTF_SetFontStyle(of, st.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    for (const TextPiece &p : layout.pieces) {
+    for (const TextPiece& p : layout.pieces) {
         int x, y;
         place(p, x, y);
         std::string_view text = views[size_t(p.run)].text.substr(p.begin, p.length);
         if (of) {
             RGBA8 oc = st.outlineColor;
-            if (SDL_Surface *s = renderPiece(of, text, oc)) {
+            if (SDL_Surface* s = renderPiece(of, text, oc)) {
                 compositeOver(canvas, s, x - outlinePx, y - outlinePx);
                 SDL_FreeSurface(s);
             }
         } else if (shadowPx) {
-            if (SDL_Surface *s = renderPiece(f, text, {0, 0, 0, 255})) {
+            if (SDL_Surface* s = renderPiece(f, text, {0, 0, 0, 255})) {
                 compositeOver(canvas, s, x + shadowPx, y + shadowPx, 110);
                 SDL_FreeSurface(s);
             }
         }
     }
-    for (const TextPiece &p : layout.pieces) {
+    for (const TextPiece& p : layout.pieces) {
         int x, y;
         place(p, x, y);
         std::string_view text = views[size_t(p.run)].text.substr(p.begin, p.length);
-        if (SDL_Surface *s = renderPiece(f, text, views[size_t(p.run)].color)) {
+        if (SDL_Surface* s = renderPiece(f, text, views[size_t(p.run)].color)) {
             compositeOver(canvas, s, x, y);
             SDL_FreeSurface(s);
         }

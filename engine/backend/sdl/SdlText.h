@@ -32,11 +32,11 @@ struct TextStyle {
     bool outline = false;
     RGBA8 outlineColor{0, 0, 0, 255};
     bool shadow = false;
-    bool operator==(const TextStyle &) const = default;
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextPicture {
-    SDL_Texture *texture = nullptr;
+    SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // the whole picture
     int padding = 0;            // outline or shadow room around the text block on each side
     bool tintable = false;      // drawn white: the text colour is applied when drawing
@@ -44,18 +44,18 @@ struct TextPicture {
 
 class SdlTextCache {
 public:
-    SdlTextCache(SDL_Renderer *renderer, RenderStats &stats) : renderer_(renderer), stats_(stats) {}
+    SdlTextCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
     ~SdlTextCache();
-    SdlTextCache(const SdlTextCache &) = delete;
-    SdlTextCache &operator=(const SdlTextCache &) = delete;
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     // The picture of the runs; texture is nullptr for empty text or without a
     // font.
-    const TextPicture &get(const std::vector<TextRun> &runs, const TextStyle &style);
+    const TextPicture& get(const std::vector<TextRun>& runs, const TextStyle& style);
     void sweep(int64_t frame, int64_t idleFrames = 300);
     size_t size() const { return entries_.size(); }
 
-    static const char *fontPath();
+    static const char* fontPath();
 
 private:
     struct Entry {
@@ -64,12 +64,12 @@ private:
         TextPicture picture;
         int64_t lastUsed = 0;
     };
-    TTF_Font *font(int pixelSize, int outline);
-    void render(Entry &e);
-    SDL_Renderer *renderer_;
-    RenderStats &stats_;
+    TTF_Font* font(int pixelSize, int outline);
+    void render(Entry& e);
+    SDL_Renderer* renderer_;
+    RenderStats& stats_;
     std::unordered_map<uint64_t, Entry> entries_;  // by hash; the entry's own copy settles collisions
-    std::map<std::pair<int, int>, TTF_Font *> fonts_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
     bool fontFailed_ = false;
     int64_t frame_ = 0;
     TextPicture empty_;

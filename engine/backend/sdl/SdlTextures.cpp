@@ -12,13 +12,13 @@
 namespace engine {
 
 SdlTextureCache::~SdlTextureCache() {
-    for (auto &[k, e] : entries_)
+    for (auto& [k, e] : entries_)
         if (e.sdl) SDL_DestroyTexture(e.sdl);
 }
 
-static SDL_Texture *upload(SDL_Renderer *r, SDL_Surface *s) {
+static SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
-    SDL_Texture *t = SDL_CreateTextureFromSurface(r, s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -27,13 +27,13 @@ static SDL_Texture *upload(SDL_Renderer *r, SDL_Surface *s) {
     return t;
 }
 
-bool SdlTextureCache::fill(Entry &e, const Texture &tex, int bucket) {
+bool SdlTextureCache::fill(Entry& e, const Texture& tex, int bucket) {
     if (!tex.path.empty()) {
-        SDL_Surface *s = nullptr;
+        SDL_Surface* s = nullptr;
         if (tex.isSvg()) {
             int w = bucket, h = std::max(1, int(std::lround(double(bucket) * tex.height / std::max(1, tex.width))));
             h = std::min(h, 4096);
-            if (SDL_RWops *rw = SDL_RWFromFile(tex.path.c_str(), "rb")) {
+            if (SDL_RWops* rw = SDL_RWFromFile(tex.path.c_str(), "rb")) {
                 s = IMG_LoadSizedSVG_RW(rw, w, h);
                 SDL_RWclose(rw);
             }
@@ -71,14 +71,14 @@ bool SdlTextureCache::fill(Entry &e, const Texture &tex, int bucket) {
     return true;
 }
 
-SDL_Texture *SdlTextureCache::get(const std::shared_ptr<Texture> &tex, float drawnWidth) {
+SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float drawnWidth) {
     if (!tex) return nullptr;
     int bucket = 0;
     if (!tex.get()->path.empty() && tex->isSvg()) bucket = std::min(4096, sizeBucket(std::max(1.0f, drawnWidth)));
     Key key{tex.get(), bucket};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        Entry &e = it->second;
+        Entry& e = it->second;
         if (e.owner.lock() != tex) {  // the address was reused by a new texture
             if (e.sdl) SDL_DestroyTexture(e.sdl);
             e = Entry{};
@@ -91,7 +91,7 @@ SDL_Texture *SdlTextureCache::get(const std::shared_ptr<Texture> &tex, float dra
             return e.sdl;  // nullptr for a file that failed: not retried every frame
         }
     }
-    Entry &e = entries_[key];
+    Entry& e = entries_[key];
     e.owner = tex;
     e.lastUsed = frame_;
     if (!fill(e, *tex, bucket) && e.sdl) {

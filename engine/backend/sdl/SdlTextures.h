@@ -18,14 +18,14 @@ namespace engine {
 
 class SdlTextureCache {
 public:
-    SdlTextureCache(SDL_Renderer *renderer, RenderStats &stats) : renderer_(renderer), stats_(stats) {}
+    SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
     ~SdlTextureCache();
-    SdlTextureCache(const SdlTextureCache &) = delete;
-    SdlTextureCache &operator=(const SdlTextureCache &) = delete;
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // The texture to draw `tex` with when its full width covers `drawnWidth`
     // output pixels; nullptr when it cannot be read (logged once).
-    SDL_Texture *get(const std::shared_ptr<Texture> &tex, float drawnWidth);
+    SDL_Texture* get(const std::shared_ptr<Texture>& tex, float drawnWidth);
     // Drops entries unused for `idleFrames` frames (and those whose texture is
     // gone).
     void sweep(int64_t frame, int64_t idleFrames = 300);
@@ -33,23 +33,23 @@ public:
 
 private:
     struct Key {
-        const Texture *texture;
+        const Texture* texture;
         int bucket;
-        bool operator==(const Key &) const = default;
+        bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        size_t operator()(const Key &k) const { return std::hash<const void *>()(k.texture) * 31 + size_t(k.bucket); }
+        size_t operator()(const Key& k) const { return std::hash<const void*>()(k.texture) * 31 + size_t(k.bucket); }
     };
     struct Entry {
         std::weak_ptr<Texture> owner;
-        SDL_Texture *sdl = nullptr;
+        SDL_Texture* sdl = nullptr;
         uint64_t version = 0;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
     };
-    bool fill(Entry &e, const Texture &tex, int bucket);
-    SDL_Renderer *renderer_;
-    RenderStats &stats_;
+    bool fill(Entry& e, const Texture& tex, int bucket);
+    SDL_Renderer* renderer_;
+    RenderStats& stats_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     int64_t frame_ = 0;
 };
