@@ -193,3 +193,28 @@ TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
     EXPECT_EQ(log.count("cannot load"), 1);
     expectColour(at({0, 0}), 0, 0, 0, "nothing drawn");
 }
+
+TEST_F(Drawing, StraightPicturesKeepMirroringAndLinearFills) {
+    // Two columns, red then green, on images 200 wide at three places.
+    auto redGreen = [] { return Sprite::fromTexture(columns(2, {255, 0, 0, 255, 0, 255, 0, 255})); };
+    auto* mirrored = testing_support::makeImage("Mirrored", canvas->gameObject(), {-500, 0}, {200, 200});
+    mirrored->setSprite(redGreen());
+    mirrored->rectTransform()->setLocalScale({-1, 1, 1});
+    auto* half = testing_support::makeImage("Half", canvas->gameObject(), {0, 0}, {200, 200});
+    half->setSprite(redGreen());
+    half->fillMethod = Image::FillMethod::Horizontal;
+    half->fillOrigin = Image::OriginRight;
+    half->setFillAmount(0.5f);
+    auto* top = testing_support::makeImage("Top", canvas->gameObject(), {500, 0}, {200, 200});
+    top->setSprite(redGreen());
+    top->fillMethod = Image::FillMethod::Vertical;
+    top->fillOrigin = Image::OriginTop;
+    top->setFillAmount(0.25f);
+    draw();
+    expectColour(at({-550, 0}), 0, 255, 0, "mirrored: green on the left", 40);
+    expectColour(at({-450, 0}), 255, 0, 0, "mirrored: red on the right", 40);
+    expectColour(at({-50, 0}), 0, 0, 0, "filled from the right: left half empty");
+    expectColour(at({50, 0}), 0, 255, 0, "filled from the right: its own right half", 40);
+    expectColour(at({450, 90}), 255, 0, 0, "filled from the top: top quarter", 40);
+    expectColour(at({450, 40}), 0, 0, 0, "filled from the top: below the quarter");
+}
