@@ -5,8 +5,55 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace JRB::Common {
+
+int Master::AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                    TriggerCallback callback) {
+    if (!trigger) return 0;
+    return trigger->addListener(eventType, std::move(callback));
+}
+
+void Master::RemoveEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                        int listenerId) {
+    if (trigger) trigger->removeListener(eventType, listenerId);
+}
+
+void Master::RemoveAllEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType) {
+    if (trigger) trigger->removeEntries(eventType);
+}
+
+namespace {
+template <class T>
+void setAlpha(T* target, float a) {
+    if (!target) return;
+    engine::Color c = target->color();
+    c.a = a;
+    target->setColor(c);
+}
+}  // namespace
+
+void Master::ChangeAlpha(engine::Image* image, float a) { setAlpha(image, a); }
+void Master::ChangeAlpha(engine::SpriteRenderer* spriteRenderer, float a) { setAlpha(spriteRenderer, a); }
+void Master::ChangeAlpha(engine::Text* text, float a) { setAlpha(text, a); }
+
+engine::Canvas* Master::GetTopmostCanvas(const engine::Component* component) {
+    engine::Canvas* top = nullptr;
+    if (!component) return nullptr;
+    for (engine::GameObject* g = component->gameObject(); g; g = g->parent())
+        if (g->activeInHierarchy())
+            if (auto* c = g->getComponent<engine::Canvas>()) top = c;
+    return top;
+}
+
+engine::Canvas* Master::GetNearestCanvas(const engine::Component* component) {
+    if (!component) return nullptr;
+    return component->gameObject()->getComponentInParent<engine::Canvas>();
+}
 
 engine::GameObject* Master::GetChildByName(engine::GameObject* parent, const std::string& childName) {
     if (!parent) return nullptr;
