@@ -14,6 +14,15 @@ bool safe(const std::string& shortPath) {
     return false;
 }
 
+// A sprite over the whole decoded image with its pivot at the lower-left corner; null when the
+// bytes are no image.
+std::shared_ptr<engine::Sprite> decodeSprite(const std::vector<uint8_t>& bytes) {
+    auto texture = engine::Texture::fromPixels(2, 2, std::vector<uint8_t>(16, 0));
+    if (!texture || !texture->decodeFromMemory(bytes)) return nullptr;
+    return engine::Sprite::fromTexture(texture, engine::Rect(0, 0, float(texture->width), float(texture->height)),
+                                       engine::Vec2(0, 0));
+}
+
 // Sends the request and reports progress each frame until it is done.
 engine::Routine runRequest(std::shared_ptr<engine::HttpRequest> request, const FileLib::Progress& onProgress) {
     request->send();
@@ -63,6 +72,24 @@ bool FileLib::CopyFile(const std::string& sourceShortPath, const std::string& de
     return false;
 }
 
+std::vector<uint8_t> FileLib::ConvertSpriteToBytes(const std::shared_ptr<engine::Sprite>& sp) {
+    if (!sp || !sp->texture || !sp->texture->ensurePixels()) return {};
+    return sp->texture->encodePng();
+}
+
+std::shared_ptr<engine::Sprite> FileLib::ConvertBytesToSprite(const std::vector<uint8_t>& bytes) {
+    auto sprite = decodeSprite(bytes);
+    if (!sprite)
+        engine::Log::error("FileLib: the image data could not be decoded (" + std::to_string(bytes.size()) + " bytes)");
+    return sprite;
+}
+
+engine::RoutineHandle FileLib::DownloadTexture(engine::Component* host, const std::string& imageURL,
+                                               SpriteDone onComplete, Progress onProgress) {
+    if (!host) return {};
+    return host->startRoutine(DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress)));
+}
+
 engine::RoutineHandle FileLib::DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
                                             Progress onProgress) {
     if (!host) return {};
@@ -86,6 +113,23 @@ engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Pr
         engine::Log::error("Error: " + request->error());
         if (onComplete) onComplete(false, {});
     }
+}
+
+engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress) {
+    auto request = engine::HttpRequest::get(imageURL);
+    co_await runRequest(request, onProgress);
+    if (request->result() != engine::HttpResult::Success) {
+        engine::Log::error("Error: " + request->error());
+        if (onComplete) onComplete(false, nullptr);
+        co_return;
+    }
+    auto sprite = decodeSprite(request->data());
+    if (!sprite) {
+        engine::Log::error("Error: the image from " + imageURL + " could not be decoded");
+        if (onComplete) onComplete(false, nullptr);
+        co_return;
+    }
+    if (onComplete) onComplete(true, sprite);
 }
 
 engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,

@@ -3,8 +3,8 @@
 // once per frame. A short path that would leave the data folder (absolute, or with "..") is
 // refused with an error line. Every failure of a download (no connection, an HTTP error status,
 // a stalled or cut-off reply, data that cannot be kept) logs one "Error: " line and calls
-// onComplete(false, empty) once; a video is written to its short path only when complete, and
-// atomically, so no truncated file is ever left under that name.
+// onComplete(false, empty) once (an image that does not decode is a failure too); a video is written to its short path
+// only when complete, and atomically, so no truncated file is ever left under that name.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 
 namespace JRB::Common {
 
@@ -20,6 +21,7 @@ class FileLib {
 public:
     using TextDone = std::function<void(bool success, const std::string& text)>;
     using FileDone = std::function<void(bool success, const std::string& fullPath)>;
+    using SpriteDone = std::function<void(bool success, std::shared_ptr<engine::Sprite> sprite)>;
     using Progress = std::function<void(float fraction)>;
 
     // Data folder + "/" + shortPath; empty (logged) for a path that would leave the folder.
@@ -33,13 +35,21 @@ public:
     // The destination must not exist yet; false (logged) on failure.
     static bool CopyFile(const std::string& sourceShortPath, const std::string& desShortPath);
 
+    // The sprite's whole texture as PNG; empty when it has no readable pixels.
+    static std::vector<uint8_t> ConvertSpriteToBytes(const std::shared_ptr<engine::Sprite>& sp);
+    // A sprite over the whole decoded image, pivot (0, 0); null (logged) when the bytes do not decode.
+    static std::shared_ptr<engine::Sprite> ConvertBytesToSprite(const std::vector<uint8_t>& bytes);
+
     static engine::RoutineHandle DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
                                               Progress onProgress = {});
+    static engine::RoutineHandle DownloadTexture(engine::Component* host, const std::string& imageURL,
+                                                 SpriteDone onComplete, Progress onProgress = {});
     static engine::RoutineHandle DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                       const std::string& shortPath, FileDone onComplete,
                                                       Progress onProgress = {});
 
     static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {});
+    static engine::Routine DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress = {});
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
                                                   Progress onProgress = {});
 };

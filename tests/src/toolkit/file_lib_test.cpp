@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/TestHttpServer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "src/toolkit/FileLib.h"
 #include "support/TestRuntime.h"
 
@@ -20,6 +22,13 @@ using testing_support::runUntil;
 namespace {
 
 struct Host : engine::Component {};
+
+// A 3 x 2 picture whose pixels all differ.
+std::vector<uint8_t> smallPng() {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 6; ++i) rgba.insert(rgba.end(), {uint8_t(40 * i), uint8_t(255 - 40 * i), 7, 255});
+    return engine::Texture::fromPixels(3, 2, rgba)->encodePng();
+}
 
 class FileLibTest : public ::testing::Test {
 protected:
@@ -63,6 +72,23 @@ TEST_F(FileLibTest, ShortPathsThatLeaveTheFolderAreRefused) {
     EXPECT_FALSE(engine::Files::exists(dataDir() + "/../outside.txt"));
 }
 
+TEST_F(FileLibTest, SpritesToBytesAndBack) {
+    auto sprite = FileLib::ConvertBytesToSprite(smallPng());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->width, 3);
+    EXPECT_EQ(sprite->texture->height, 2);
+    EXPECT_EQ(sprite->rect, engine::Rect(0, 0, 3, 2));
+    EXPECT_EQ(sprite->pivot, engine::Vec2(0, 0));
+    auto again = FileLib::ConvertBytesToSprite(FileLib::ConvertSpriteToBytes(sprite));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->texture->rgba, sprite->texture->rgba);
+
+    LogCapture log;
+    EXPECT_EQ(FileLib::ConvertBytesToSprite({1, 2, 3}), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "could not be decoded"));
+    EXPECT_TRUE(FileLib::ConvertSpriteToBytes(nullptr).empty());
+}
+
 class FileLibDownloadTest : public FileLibTest {
 protected:
     void SetUp() override {
@@ -78,6 +104,13 @@ protected:
                 sink.write(chunk.data(), chunk.size());
                 return true;
             });
+        });
+        server.server.Get("/image.png", [](const httplib::Request&, httplib::Response& res) {
+            auto png = smallPng();
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        server.server.Get("/not-an-image.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>maintenance</html>", "image/png");
         });
         server.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
@@ -126,6 +159,37 @@ TEST_F(FileLibDownloadTest, TextDownloadSucceeds) {
     EXPECT_EQ(o.progress.front(), 0.0f);
 }
 
+TEST_F(FileLibDownloadTest, ImageDownloadGivesASpriteOverTheWholePicture) {
+    int calls = 0;
+    std::shared_ptr<engine::Sprite> got;
+    FileLib::DownloadTexture(host, server.url("/image.png"), [&](bool ok, std::shared_ptr<engine::Sprite> sprite) {
+        ++calls;
+        EXPECT_TRUE(ok);
+        got = sprite;
+    });
+    ASSERT_TRUE(runUntil(t, [&] { return calls > 0; }));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->rect, engine::Rect(0, 0, 3, 2));
+    EXPECT_EQ(got->pivot, engine::Vec2(0, 0));
+    EXPECT_EQ(got->texture->rgba.size(), 3u * 2u * 4u);
+}
+
+TEST_F(FileLibDownloadTest, ImageThatDoesNotDecodeIsAFailure) {
+    LogCapture log;
+    int calls = 0;
+    bool success = true;
+    std::shared_ptr<engine::Sprite> got = std::make_shared<engine::Sprite>();
+    FileLib::DownloadTexture(host, server.url("/not-an-image.png"), [&](bool ok, std::shared_ptr<engine::Sprite> s) {
+        ++calls;
+        success = ok;
+        got = s;
+    });
+    ASSERT_TRUE(runUntil(t, [&] { return calls > 0; }));
+    EXPECT_FALSE(success);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(log.count("Error: "), 1);
+}
+
 TEST_F(FileLibDownloadTest, VideoDownloadIsSavedAndReportsProgress) {
     engine::Files::writeTextAtomic(dataDir() + "/temp_video_0.mp4", "old");
     Outcome o;
@@ -166,8 +230,8 @@ TEST_F(FileLibDownloadTest, EveryFailureLogsOneErrorAndCompletesOnceWithFalse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (bool video : {false, true}) {
-            SCOPED_TRACE(video ? "video" : "text");
+        for (const char* kind : {"text", "image", "video"}) {
+            SCOPED_TRACE(kind);
             LogCapture log;
             Outcome o;
             auto done = [&](bool ok, const std::string& value) {
@@ -175,8 +239,11 @@ TEST_F(FileLibDownloadTest, EveryFailureLogsOneErrorAndCompletesOnceWithFalse) {
                 o.success = ok;
                 o.value = value;
             };
-            if (video)
+            if (kind == std::string("video"))
                 FileLib::DownloadAndSaveVideo(host, c.url, "clip.mp4", done);
+            else if (kind == std::string("image"))
+                FileLib::DownloadTexture(
+                    host, c.url, [&](bool ok, std::shared_ptr<engine::Sprite> s) { done(ok, s ? "sprite" : ""); });
             else
                 FileLib::DownloadText(host, c.url, done);
             ASSERT_TRUE(runUntil(t, [&] { return o.calls > 0; }));
