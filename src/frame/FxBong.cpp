@@ -1,6 +1,7 @@
 #include "src/frame/FxBong.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/EventTrigger.h"
 #include "src/frame/SpawnManager.h"
 
@@ -14,9 +15,10 @@ void FxBong::onCreate() {
     trigger->addListener(EventTriggerType::PointerClick, [this](PointerEventData&) { ClickDestroy(); });
 }
 
-void FxBong::onEnable() {}
+// Drifts up and away; the top of the view is y 5, so y 10 is well out of sight.
+void FxBong::onEnable() { tween::moveYTo(&transform(), 10, 10); }
 
-void FxBong::onDisable() {}
+void FxBong::onDisable() { tween::kill(&transform()); }
 
 void FxBong::ClickDestroy() {
     gameObject()->setActive(false);

@@ -221,11 +221,13 @@ TEST_F(Pools, TappingABubbleHidesItAndBurstsABlastWhereItWas) {
     FxBong* bong = s->SpawnBong({-2, 1, 0}, holder);
     ASSERT_TRUE(bong);
     t.frames(1);
-    Vec3 at = bong->transform().position();
+    float startY = bong->transform().position().y;
     ScriptedInput input(t.runtime);
     input.tap(ScriptedInput::Target::of(bong->gameObject()));
     t.frames(3);
     EXPECT_FALSE(bong->gameObject()->activeSelf());
+    Vec3 at = bong->transform().position();  // where it was when tapped: hiding stopped its drift
+    EXPECT_GT(at.y, startY);
     ASSERT_EQ(s->_blast._activeObj.size(), 1u);
     Vec3 blast = s->_blast._activeObj[0]->transform().position();
     EXPECT_NEAR(blast.x, at.x, 1e-3);
