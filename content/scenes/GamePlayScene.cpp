@@ -1,0 +1,115 @@
+// "GamePlay": one mini-game at a time under the LevelManager, the effect spawner above it, the
+// in-game menu button, the game-select panel (a button per level key that has a game, named by
+// its key, and the home button "HOME2"), the finish menu and the cover that fades at the start.
+// Mini-game templates are "Game1".."Game10"; until one is defined its key opens an empty scene.
+#include "content/kit/Kit.h"
+#include "engine/core/Registrations.h"
+#include "engine/core/Runtime.h"
+#include "src/frame/FinishPanel.h"
+#include "src/frame/GameManager.h"
+#include "src/frame/HieuUng.h"
+#include "src/frame/LevelManager.h"
+#include "src/frame/MenuManager.h"
+#include "src/frame/ScoreManager.h"
+#include "src/frame/SpawnManager.h"
+#include "src/frame/SpawnObject.h"
+
+namespace content::scenes {
+
+using namespace engine;
+using namespace Game::Scripts::Manager::GAMEPLAY;
+using Game::Scripts::Manager::All::GameManager;
+using Game::Scripts::Manager::All::HieuUng;
+
+namespace {
+
+// Keys with a template slot, in the panel's order.
+const char* kGameKeys[] = {"GAME1", "GAME2", "GAME3", "GAME5", "GAME7", "GAME8", "GAME9", "GAME10"};
+
+GameObject* selectPanel(GameObject* canvas, MenuManager* menu) {
+    GameObject* root = kit::group(canvas, "SelectGame");
+    kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.55f});
+    kit::image(root, "Panel", "art/ui/panel_select.svg", {0, 0}, {1400, 860}, true);
+    // The cream area holds two rows of tiles: five above, the rest below.
+    for (int i = 0; i < 8; ++i) {
+        int row = i < 5 ? 0 : 1, col = i < 5 ? i : i - 5;
+        float x = row == 0 ? -500.0f + 250.0f * col : -250.0f + 250.0f * col;
+        float y = row == 0 ? 115.0f : -185.0f;
+        std::string key = kGameKeys[i];
+        std::string art = "art/ui/btn_" + std::string("game") + key.substr(4) + ".svg";
+        menu->_btnList.push_back(kit::button(root, key, art, {x, y}, {220, 220}));
+    }
+    menu->_btnList.push_back(kit::button(root, GameManager::HOME2, "art/ui/btn_home.svg", {-640, 370}, {170, 170}));
+    menu->_btnHideSelectGame = kit::button(root, "Close", "art/ui/btn_close.svg", {640, 370}, {170, 170});
+    root->setActive(false);
+    return root;
+}
+
+GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
+    GameObject* root = kit::group(canvas, "MenuFinish");
+    root->addComponent<Game::Scripts::Manager::MENU::FinishPanel>();
+    kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.45f});
+    kit::image(root, "Panel", "art/ui/panel_finish.svg", {0, 0}, {1000, 760}, true);
+    Ref<MenuManager> ref(menu);
+    kit::button(root, "Replay", "art/ui/btn_replay.svg", {-170, -170}, {190, 190}, [ref] {
+        if (MenuManager* m = ref.get()) m->BtnReplay();
+    });
+    kit::button(root, "Next", "art/ui/btn_next.svg", {170, -170}, {190, 190}, [ref] {
+        if (MenuManager* m = ref.get()) m->BtnNextLevel();
+    });
+    root->setActive(false);
+    return root;
+}
+
+void build(Scene&) {
+    kit::camera();
+    GameObject* canvas = kit::canvas();
+    kit::fullScreenImage(canvas, "Background", "art/ui/background_gameplay.svg");
+
+    GameObject* managers = GameObject::create("Managers");
+    auto* menu = managers->addComponent<MenuManager>();
+    auto* score = managers->addComponent<ScoreManager>();
+    managers->addComponent<HieuUng>();
+    managers->addComponent<SpawnObject>();
+    if (GameManager* gm = GameManager::Instance()) score->_maxScore = kit::gameTurns(gm->GameLevel());
+
+    GameObject* levelObj = kit::group(canvas, "LevelManager");
+    auto* level = levelObj->addComponent<LevelManager>();
+    level->_game1 = {"Game1"};
+    level->_game2 = {"Game2"};
+    level->_game3 = {"Game3"};
+    level->_game5 = {"Game5"};
+    level->_game7 = {"Game7"};
+    level->_game8 = {"Game8"};
+    level->_game9 = {"Game9"};
+    level->_game10 = {"Game10"};
+
+    GameObject* spawnObj = kit::group(canvas, "SpawnManager");
+    auto* spawn = spawnObj->addComponent<SpawnManager>();
+    spawn->_blast._obj = {"FX Blast"};
+    spawn->_lightFx._obj = {"FX Light"};
+    spawn->_smoke._obj = {"FX Smoke"};
+    spawn->_dragFx._obj = {"FX Drag"};
+    spawn->_mouseFx._obj = {"FX Mouse"};
+    spawn->_bongs._obj = {TemplateRef{"FX Bong1"}, TemplateRef{"FX Bong2"}, TemplateRef{"FX Bong3"}};
+
+    GameObject* btnGame = kit::group(canvas, "BtnGame");
+    menu->_btnShowSelectGame = kit::button(btnGame, "Menu", "art/ui/btn_menu.svg", {-830, 410}, {160, 160});
+
+    GameObject* panel = selectPanel(canvas, menu);
+    GameObject* finish = finishMenu(canvas, menu);
+    Image* cover = kit::fullScreenImage(canvas, "Cover", "art/ui/cover.svg");
+
+    level->_btnGame = btnGame;
+    level->_selectGamePanel = panel;
+    level->_menuFinish = finish;
+    level->_maskPanel = cover;
+}
+
+void registerGamePlay(Runtime& rt) { rt.scenes().registerScene("GamePlay", build); }
+
+}  // namespace
+
+ZUBBY_REGISTER(registerGamePlay);
+
+}  // namespace content::scenes
