@@ -259,6 +259,28 @@ TEST_F(RoutingTest, HandlersMayDestroyOrDeactivateWhatTheGestureHolds) {
     EXPECT_EQ(log.lines, Lines{});
 }
 
+TEST_F(RoutingTest, ASceneLoadInTheMiddleOfADragEndsItQuietly) {
+    t.runtime.scenes().registerScene("Next", [](Scene&) {});
+    Image* item = makeImage("item", root, {0, 0});
+    auto* tr = trigger(item->gameObject(), {EventTriggerType::BeginDrag, EventTriggerType::EndDrag});
+    tr->addListener(EventTriggerType::Drag, [this](PointerEventData&) {
+        log.lines.push_back("drag");
+        Runtime::current().scenes().loadScene("Next");
+    });
+    // A persistent canvas keeps taking taps after the load.
+    Canvas* overlay = makeCanvas("overlay", 10);
+    t.runtime.scenes().dontDestroyOnLoad(overlay->gameObject());
+    Image* retry = makeImage("retry", overlay->gameObject(), {500, 300});
+    trigger(retry->gameObject(), {EventTriggerType::PointerClick});
+
+    input.drag(canvasToScreen({0, 0}), canvasToScreen({300, 0}), 6);
+    t.frames(10);
+    EXPECT_EQ(log.lines, (Lines{"item:begindrag", "drag"}));
+    input.tap(canvasToScreen({500, 300}));
+    t.frames(3);
+    EXPECT_EQ(log.lines.back(), "retry:click");
+}
+
 TEST_F(RoutingTest, DrawOrderFollowsLayersOrdersAndSiblings) {
     Canvas* top = makeCanvas("top", 5);
     makeImage("a", root, {0, 0});
