@@ -98,6 +98,8 @@ TEST_F(EventSystemTest, HitTestFollowsNestedAnchorsAndPivots) {
 TEST_F(EventSystemTest, DragWithHitsOffDropsOnTargetUnderItThenEndsDrag) {
     Image* target = makeImage("target", root, {400, 0}, {200, 200});
     record(target->gameObject());
+    // The finger lands on the target's figure, a child without handlers: the drop bubbles up.
+    makeImage("figure", target->gameObject(), {0, 0}, {150, 150});
     Image* item = makeImage("item", root, {-400, 0});
     item->gameObject()->addComponent<CanvasGroup>();
     item->gameObject()->addComponent<DragItem>(log);
