@@ -4,10 +4,10 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/PushTokenService.h"
+#include "src/frame/DDOL.h"
 #include "src/toolkit/LoadSource.h"
 
 namespace JRB::FirebaseLib::FCM {
@@ -16,9 +16,6 @@ namespace {
 struct FirebaseMessageManagerSlot : engine::Service {
     std::unique_ptr<FirebaseMessageManager> instance;
 };
-
-// Bare component the manager's routines run on.
-class TokenRoutineHost : public engine::Component {};
 }  // namespace
 
 FirebaseMessageManager* FirebaseMessageManager::Instance() {
@@ -44,19 +41,8 @@ double FirebaseMessageManager::RetryDelay(int attempt) const {
 }
 
 engine::Component* FirebaseMessageManager::host() {
-    if (auto* h = host_.get(); h && h->gameObject()->activeInHierarchy()) return h;
-    auto& scenes = engine::Runtime::current().scenes();
-    engine::GameObject* holder = nullptr;
-    for (auto& root : scenes.persistentScene().roots())
-        if (root->name() == "DDOL" && root->activeInHierarchy() && !root->destroyRequested()) holder = root.get();
-    if (!holder) {
-        holder = engine::GameObject::create("FirebaseMessageManager");
-        scenes.dontDestroyOnLoad(holder);
-    }
-    auto* h = holder->getComponent<TokenRoutineHost>();
-    if (!h) h = holder->addComponent<TokenRoutineHost>();
-    host_ = h;
-    return h;
+    // The persistent host, made again if it was lost.
+    return JRB::Common::DDOL::Instance();
 }
 
 void FirebaseMessageManager::startTokenRoutine() {

@@ -4,14 +4,12 @@
 // asked again after a few seconds, the delay doubling up to a cap, so one transient failure does
 // not leave the waiters waiting for the whole run. Waiters only ever receive a non-empty token.
 //
-// The routines run on the persistent host object "DDOL" when start-up has made it, otherwise on
-// a persistent object of the manager's own. One instance per runtime.
+// The routines run on the persistent host object (DDOL). One instance per runtime.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace JRB::FirebaseLib::FCM {
@@ -50,7 +48,6 @@ private:
 
     std::string userToken;
     bool isTokenReady = false;
-    engine::Ref<engine::Component> host_;
     engine::RoutineHandle tokenRoutine_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/net/TestHttpServer.h"
 #include "engine/services/PushTokenService.h"
 #include "src/analytics/FirebaseMessageManager.h"
+#include "src/frame/DDOL.h"
 #include "support/TestRuntime.h"
 
 using JRB::FirebaseLib::FCM::FirebaseMessageManager;
@@ -65,21 +66,20 @@ TEST_F(FirebaseMessageManagerTest, RetryDelaysDoubleUpToTenMinutes) {
     for (auto [attempt, delay] : cases) EXPECT_DOUBLE_EQ(m->RetryDelay(attempt), delay) << attempt;
 }
 
-TEST_F(FirebaseMessageManagerTest, RoutinesRunOnTheStartUpHostWhenThereIsOne) {
-    auto* ddol = engine::GameObject::create("DDOL");
-    t.runtime.scenes().dontDestroyOnLoad(ddol);
+TEST_F(FirebaseMessageManagerTest, TokenRoutineSurvivesASceneLoad) {
+    t.runtime.scenes().registerScene("Menu", [](engine::Scene&) {});
     FirebaseMessageManager::Preload();
-    EXPECT_EQ(ddol->components().size(), 1u);
+    t.runtime.scenes().loadScene("Menu");
+    t.frames(1);
     bool got = false;
     FirebaseMessageManager::Instance()->CheckAndGetToken([&](const std::string&) { got = true; });
     EXPECT_TRUE(runUntil(t, [&] { return got; }));
+    EXPECT_EQ(t.runtime.service<engine::PushTokenService>().requestCount(), 1);
 }
 
 TEST_F(FirebaseMessageManagerTest, LostHostIsMadeAgainAndTheTokenStillArrives) {
     FirebaseMessageManager::Preload();
-    auto& roots = t.runtime.scenes().persistentScene().roots();
-    ASSERT_EQ(roots.size(), 1u);
-    engine::GameObject::destroy(roots[0].get());
+    engine::GameObject::destroy(JRB::Common::DDOL::Instance()->gameObject());
     t.frames(1);
     bool got = false;
     FirebaseMessageManager::Instance()->CheckAndGetToken([&](const std::string&) { got = true; });
