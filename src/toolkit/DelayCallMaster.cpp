@@ -10,7 +10,7 @@ engine::Routine DelayCallMaster::Wait(float seconds, bool unscaled) {
 }
 
 engine::Routine DelayCallMaster::WaitAndDoIE(float time, std::function<void()> OnComplete, bool unscaled) {
-    co_await Wait(time, unscaled);
+    co_await DelayWait(time, unscaled);
     if (OnComplete) OnComplete();
 }
 
@@ -19,14 +19,14 @@ engine::Routine DelayCallMaster::RepeatCall(float timeRate, std::function<void(i
     // never spins within a frame.
     for (int n = 0;; ++n) {
         if (action) action(n);
-        co_await Wait(timeRate, unscaled);
+        co_await DelayWait(timeRate, unscaled);
     }
 }
 
 engine::Routine DelayCallMaster::RepeatCall(float timeRate, std::function<void()> action, bool unscaled) {
     for (;;) {
         if (action) action();
-        co_await Wait(timeRate, unscaled);
+        co_await DelayWait(timeRate, unscaled);
     }
 }
 
@@ -34,7 +34,7 @@ engine::Routine DelayCallMaster::RepeatCall(float timeRate, int callTimes, std::
                                             bool unscaled) {
     for (int n = 0; n < callTimes; ++n) {
         if (action) action(n);
-        co_await Wait(timeRate, unscaled);
+        co_await DelayWait(timeRate, unscaled);
     }
 }
 

@@ -8,6 +8,18 @@
 
 namespace JRB::Common {
 
+// Seconds of game time, or of real time when unscaled, chosen at run time. Awaited directly, so
+// a repeating routine does not allocate a nested routine for every wait.
+struct DelayWait : engine::detail::WaitBase {
+    double seconds;
+    bool unscaled;
+    DelayWait(double s, bool realTime) : seconds(s), unscaled(realTime) {}
+    void await_suspend(engine::Routine::Handle h) const noexcept {
+        h.promise().wait = unscaled ? engine::WaitKind::RealSeconds : engine::WaitKind::Seconds;
+        h.promise().seconds = seconds;
+    }
+};
+
 class DelayCallMaster {
 public:
     static engine::Routine WaitAndDoIE(float time, std::function<void()> OnComplete, bool isUsingUnscaleTime = false);

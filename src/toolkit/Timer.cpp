@@ -46,10 +46,10 @@ engine::Routine Timer::StartClockDownCorou(int _time, bool unscaled, uint64_t ge
     if (OnTimeChange) OnTimeChange(currentTime);
     if (generation != generation_) co_return;
     while (currentTime > 0) {
-        co_await DelayCallMaster::Wait(1.0f, unscaled);
+        co_await DelayWait(1.0, unscaled);
         if (PauseClock) {
             co_await engine::WaitWhile([this] { return PauseClock; });
-            co_await DelayCallMaster::Wait(1.0f, unscaled);
+            co_await DelayWait(1.0, unscaled);
         }
         currentTime -= 1;
         if (OnTimeChange) OnTimeChange(currentTime);
