@@ -34,7 +34,7 @@ float Canvas::worldScale() const {
 }
 
 void Canvas::updatePlacement() {
-    if (!isRootCanvas()) return;
+    if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Camera* cam = camera();

@@ -20,6 +20,11 @@ public:
     static constexpr float kReferenceWidth = 1920;
     static constexpr float kReferenceHeight = 1080;
 
+    // Overlay and camera space both fill the camera's view (we have one kind of screen); a world
+    // canvas keeps the placement and size its object was given.
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+    RenderMode renderMode = RenderMode::ScreenSpaceCamera;
+
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases only
@@ -34,7 +39,8 @@ public:
     // World units per canvas unit of the root canvas.
     float worldScale() const;
 
-    // Places a root canvas in front of its camera (size, position, scale); nested canvases: no-op.
+    // Places a root screen canvas in front of its camera (size, position, scale); nested and world
+    // canvases: no-op.
     void updatePlacement();
 
     // A new root object with a RectTransform and a Canvas, placed at once.

@@ -334,6 +334,16 @@ TEST_F(RoutingTest, ScriptedInputAddressesWorldPointsAndObjects) {
     EXPECT_NEAR(ui::screenCenter(img->gameObject()).x, canvasToScreen({-300, 200}).x, 1e-2f);
     Rect r = ui::screenRect(*img->rectTransform());
     EXPECT_NEAR(r.width, 100, 1e-2f);
+    EXPECT_NEAR(canvas->rectTransform()->position().x, 2, 1e-5f);
+
+    // A world canvas stays where it was put.
+    Canvas* board = makeCanvas("board");
+    board->renderMode = Canvas::RenderMode::WorldSpace;
+    board->rectTransform()->setPosition({-3, 0, 0});
+    board->rectTransform()->setLocalScale({0.01f, 0.01f, 1});
+    t.frames(1);
+    EXPECT_NEAR(board->rectTransform()->position().x, -3, 1e-5f);
+    EXPECT_FLOAT_EQ(board->rectTransform()->localScale().x, 0.01f);
 
     // A tap takes two frames: down in the first, up in the second.
     log.clear();
