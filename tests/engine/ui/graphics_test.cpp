@@ -105,6 +105,15 @@ TEST_F(GraphicsTest, PngPixelsDecodeOnDemandForAlphaTests) {
     ASSERT_TRUE(tex->alphaAt(0.9f, 0.5f, a));
     EXPECT_FLOAT_EQ(a, 0);
 
+    // Rows count from the top of the file, v from the bottom of the picture.
+    std::vector<uint8_t> topOnly(4 * 4 * 4, 255);
+    for (size_t i = 2 * 4 * 4; i < topOnly.size(); i += 4) topOnly[i + 3] = 0;  // rows 2 and 3 clear
+    auto rows = Texture::fromPixels(4, 4, topOnly);
+    ASSERT_TRUE(rows->alphaAt(0.5f, 0.9f, a));
+    EXPECT_FLOAT_EQ(a, 1);
+    ASSERT_TRUE(rows->alphaAt(0.5f, 0.1f, a));
+    EXPECT_FLOAT_EQ(a, 0);
+
     // Downloads: garbage is refused and keeps the old pixels.
     uint64_t v = tex->version;
     EXPECT_FALSE(tex->decodeFromMemory({1, 2, 3, 4}));

@@ -356,6 +356,13 @@ TEST_F(RoutingTest, ScriptedInputAddressesWorldPointsAndObjects) {
     EXPECT_TRUE(Input::getMouseButtonUp(0));
     EXPECT_EQ(log.lines, (Lines{"img:click"}));
 
+    // Keys: down in one frame, up in the next.
+    input.key('r');
+    t.frames(1);
+    EXPECT_TRUE(Input::getKeyDown('r'));
+    t.frames(1);
+    EXPECT_FALSE(Input::getKey('r'));
+
     // A script aimed at an object destroyed meanwhile skips its events with a warning.
     LogCapture logs;
     input.wait(1).tap(Target::of(img->gameObject()));
