@@ -1,9 +1,10 @@
 #pragma once
 // Engine pointer ids for fingers: the first finger down takes 0 (the same id as the mouse, so a
-// tap and a click look alike), further fingers take the lowest free id from 1 on. An id is free
-// again once its finger lifts. Limits: at most kMaxPointers at once; extra fingers are ignored.
-// Dependencies: none (no SDL here, so it can be tested on its own).
+// tap and a click look alike; the caller skips 0 while the mouse holds it), further fingers take the lowest free id
+// from 1 on. An id is free again once its finger lifts. Limits: at most kMaxPointers at once; extra fingers are
+// ignored. Dependencies: none (no SDL here, so it can be tested on its own).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -12,10 +13,10 @@ class PointerIds {
 public:
     static constexpr int kMaxPointers = 10;
 
-    // The id for a finger going down; -1 when every id is taken.
-    int press(int64_t finger) {
+    // The id for a finger going down, not below `lowest`; -1 when every id is taken.
+    int press(int64_t finger, int lowest = 0) {
         if (int id = find(finger); id >= 0) return id;
-        for (int i = 0; i < kMaxPointers; ++i)
+        for (int i = lowest; i < kMaxPointers; ++i)
             if (!used_[i]) {
                 used_[i] = true;
                 fingers_[i] = finger;
@@ -35,6 +36,7 @@ public:
         if (id >= 0) used_[id] = false;
         return id;
     }
+    bool used(int id) const { return id >= 0 && id < kMaxPointers && used_[std::size_t(id)]; }
     void clear() { used_.fill(false); }
 
 private:

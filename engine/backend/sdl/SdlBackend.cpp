@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/backend/sdl/PointerIds.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/WindowInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -64,99 +64,56 @@ struct SdlBackend::Impl {
     std::unique_ptr<SdlScreenshots> screenshots;
     std::unique_ptr<SdlAudioDevice> audio;
 
-    PointerIds fingers;
-    bool mouseDown = false;
-    Vec2 lastMouse;
-    bool paused = false;
+    WindowInput input;
     bool neverSleep = false;
     uint64_t lastCounter = 0;
     uint64_t frameStart = 0;
 
-    // Window points (mouse) and window fractions (fingers) to reference screen points.
-    Vec2 pointToScreen(float wx, float wy) const {
-        int winW = 1, winH = 1, outW = 1, outH = 1;
-        SDL_GetWindowSize(window, &winW, &winH);
-        SDL_GetRendererOutputSize(renderer, &outW, &outH);
-        float sx = float(outW) / float(std::max(1, winW)), sy = float(outH) / float(std::max(1, winH));
-        return outputToScreen({wx * sx, wy * sy}, letterbox(outW, outH));
-    }
-    Vec2 fractionToScreen(float fx, float fy) const {
-        int outW = 1, outH = 1;
-        SDL_GetRendererOutputSize(renderer, &outW, &outH);
-        return outputToScreen({fx * float(outW), fy * float(outH)}, letterbox(outW, outH));
+    WindowGeometry geometry() const {
+        WindowGeometry g;
+        SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
+        SDL_GetRendererOutputSize(renderer, &g.outputWidth, &g.outputHeight);
+        return g;
     }
 
-    void setPaused(Runtime& rt, bool on) {
-        if (paused == on) return;
-        paused = on;
-        rt.raiseApplicationPause(on);
-    }
-
-    // A window that loses focus lets go of everything held, so no press is stuck afterwards.
-    void releaseAll(Input::State& in) {
-        if (mouseDown) in.push({InputEventType::PointerUp, 0, lastMouse, 0});
-        mouseDown = false;
-        for (auto& p : in.pointers)
-            if (p.id > 0 && p.down) in.push({InputEventType::PointerUp, p.id, p.position, 0});
-        fingers.clear();
-    }
-
+    // SDL's events in the engine's terms; WindowInput decides what they mean.
     void translate(const SDL_Event& e, Runtime& rt) {
-        Input::State& in = rt.inputState();
         switch (e.type) {
             case SDL_QUIT:
-                rt.requestQuit();
+                input.quit(rt);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) rt.requestQuit();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    releaseAll(in);
-                    setPaused(rt, true);
-                }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(rt, false);
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) input.quit(rt);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.focus(rt, false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.focus(rt, true);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                setPaused(rt, true);
+                input.focus(rt, false);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                setPaused(rt, false);
+                input.focus(rt, true);
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (e.key.repeat) break;
-                int k = engineKey(e.key.keysym.sym);
-                if (!k) break;
-                in.push({e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, 0, {}, k});
-                if (e.type == SDL_KEYDOWN && k == Key::Escape) rt.requestQuit();
+            case SDL_KEYUP:
+                if (!e.key.repeat) input.key(rt, e.type == SDL_KEYDOWN, engineKey(e.key.keysym.sym));
                 break;
-            }
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                lastMouse = pointToScreen(float(e.motion.x), float(e.motion.y));
-                in.push({InputEventType::PointerMove, 0, lastMouse, 0});
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.mouseMove(rt, geometry(), float(e.motion.x), float(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                lastMouse = pointToScreen(float(e.button.x), float(e.button.y));
-                bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (down == mouseDown) break;
-                mouseDown = down;
-                in.push({down ? InputEventType::PointerDown : InputEventType::PointerUp, 0, lastMouse, 0});
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.mouseButton(rt, geometry(), e.type == SDL_MOUSEBUTTONDOWN, float(e.button.x),
+                                      float(e.button.y));
                 break;
-            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int64_t finger = int64_t(e.tfinger.fingerId);
-                int id = e.type == SDL_FINGERDOWN ? fingers.press(finger)
-                         : e.type == SDL_FINGERUP ? fingers.release(finger)
-                                                  : fingers.find(finger);
-                if (id < 0) break;
-                InputEventType t = e.type == SDL_FINGERDOWN ? InputEventType::PointerDown
-                                   : e.type == SDL_FINGERUP ? InputEventType::PointerUp
-                                                            : InputEventType::PointerMove;
-                in.push({t, id, fractionToScreen(e.tfinger.x, e.tfinger.y), 0});
+                FingerPhase ph = e.type == SDL_FINGERDOWN ? FingerPhase::Down
+                                 : e.type == SDL_FINGERUP ? FingerPhase::Up
+                                                          : FingerPhase::Move;
+                input.finger(rt, geometry(), ph, int64_t(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y);
                 break;
             }
             default:
