@@ -3,16 +3,20 @@
 //   world sprite, red, 2x2 units at (-6, 2); a blue square turned 45 degrees at (6, 2);
 //   a 200x200 mask at canvas (0, 200) clipping a 600x100 green bar;
 //   an outlined text at canvas (0, -100); a yellow image at canvas (500, -250), radially filled a
-//   quarter clockwise from the bottom (its lower-left quadrant); the logo at canvas (-500, -250).
+//   quarter clockwise from the bottom (its lower-left quadrant); the logo at canvas (-500, -250);
+//   a grey tap target at canvas (-800, 400) that turns orange while toggled on by a click and logs
+//   where the pointer was ("RenderTest: tap at x,y"), to check input mapping in a real window.
 // Canvas units are reference pixels from the screen centre, y up.
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -35,6 +39,18 @@ std::shared_ptr<Sprite> solid(Color c, int size = 200) {
     }
     return Sprite::fromTexture(Texture::fromPixels(size, size, std::move(px)));
 }
+
+class TapToggle : public Component, public IPointerClickHandler {
+public:
+    void onPointerClick(PointerEventData& d) override {
+        on_ = !on_;
+        gameObject()->getComponent<Image>()->setColor(on_ ? Color{1, 0.5f, 0, 1} : Color{0.6f, 0.6f, 0.6f, 1});
+        Log::info("RenderTest: tap at " + std::to_string(int(d.position.x)) + "," + std::to_string(int(d.position.y)));
+    }
+
+private:
+    bool on_ = false;
+};
 
 GameObject* box(const char* name, GameObject* parent, Vec2 pos, Vec2 size) {
     GameObject* g = GameObject::createUI(name, parent);
@@ -75,6 +91,10 @@ void build(Scene&) {
     radial->fillOrigin = 0;
     radial->fillClockwise = true;
     radial->setFillAmount(0.25f);
+
+    GameObject* tap = box("Tap", canvas, {-800, 400}, {160, 120});
+    tap->addComponent<Image>()->setColor({0.6f, 0.6f, 0.6f, 1});
+    tap->addComponent<TapToggle>();
 
     auto* logo = box("Logo", canvas, {-500, -250}, {320, 320})->addComponent<Image>();
     logo->setSprite(Sprite::load("art/ui/logo.svg"));
