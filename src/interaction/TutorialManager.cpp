@@ -1,0 +1,200 @@
+#include "src/interaction/TutorialManager.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+
+namespace JRB::Tutorial {
+
+using namespace engine;
+namespace tw = engine::tween;
+
+Ref<TutorialManager> TutorialManager::instance_;
+
+TutorialManager* TutorialManager::Instance() {
+    if (!instance_) Setup();
+    return instance_.get();
+}
+
+TutorialManager* TutorialManager::Current() { return instance_.get(); }
+
+void TutorialManager::Setup() {
+    GameObject* copy = Runtime::current().templates().instantiate(kTemplateName);
+    auto* tm = copy ? copy->getComponent<TutorialManager>() : nullptr;
+    if (!tm) {
+        Log::error(std::string("TutorialManager: template '") + kTemplateName + "' missing or without a manager");
+        if (copy) GameObject::destroy(copy);
+        return;
+    }
+    instance_ = tm;
+    if (auto* canvas = copy->getComponent<Canvas>()) {
+        canvas->worldCamera = Camera::main();
+        canvas->sortingLayerName = tm->sortingLayer;
+        canvas->sortingOrder = tm->orderInLayer;
+    }
+    if (tm->pointerTrans) tm->pointerTrans->gameObject()->setActive(false);
+}
+
+void TutorialManager::onCreate() {
+    sceneListener_ =
+        Runtime::current().scenes().subscribeSceneLoaded([this](const std::string& s) { Event_sceneLoaded(s); });
+}
+
+void TutorialManager::onDestroy() {
+    if (sceneListener_) Runtime::current().scenes().unsubscribeSceneLoaded(sceneListener_);
+    sceneListener_ = 0;
+    if (instance_.get() == this) instance_.reset();
+}
+
+void TutorialManager::onStart() { AttachCamera(); }
+
+void TutorialManager::Event_sceneLoaded(const std::string&) { AttachCamera(); }
+
+void TutorialManager::AttachCamera() {
+    if (auto* canvas = gameObject()->getComponent<Canvas>()) canvas->worldCamera = Camera::main();
+}
+
+bool TutorialManager::IsShown() const { return pointerTrans && pointerTrans->gameObject()->activeSelf(); }
+
+bool TutorialManager::CheckUserClick() {
+    int n = Input::touchCount();
+    for (int i = 0; i < n; ++i)
+        if (Input::getTouch(i).phase == TouchPhase::Began) return true;
+    return false;
+}
+
+void TutorialManager::WaitUserNoReact(std::function<void()> onNoReact) {
+    if (waitUserNoReactCorou) stopRoutine(waitUserNoReactCorou);
+    waitUserNoReactCorou = startRoutine(IEWaitUserNoReact(std::move(onNoReact)));
+}
+
+Routine TutorialManager::IEWaitUserNoReact(std::function<void()> onNoReact) {
+    float timer = 0;
+    for (;;) {
+        if (CheckUserClick()) {
+            // A fresh wait from the next frame on, with the timer back at 0. Looping here rather
+            // than starting a new routine keeps an end-of-frame start from seeing the same touch.
+            co_await WaitEndOfFrame();
+            timer = 0;
+            co_await nextFrame();
+            continue;
+        }
+        timer += Time::unscaledDeltaTime();
+        if (timer > noReactTime) {
+            if (onNoReact) onNoReact();
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine TutorialManager::IEWaitUserClick(std::function<void()> onUserClick) {
+    for (;;) {
+        if (CheckUserClick()) {
+            if (onUserClick) onUserClick();
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine TutorialManager::IEFollowTrans(Ref<Transform> target) {
+    for (;;) {
+        if (target && pointerTrans) pointerTrans->setPosition(target->position());
+        co_await nextFrame();
+    }
+}
+
+Routine TutorialManager::IEStop() {
+    co_await WaitEndOfFrame();
+    stopAllRoutines();
+    waitUserNoReactCorou = {};
+    if (pointerTrans) {
+        tw::kill(pointerTrans.get());
+        pointerTrans->gameObject()->setActive(false);
+    }
+    if (imageTrans) tw::kill(imageTrans.get());
+}
+
+void TutorialManager::SetupPointer(Vec3 position, bool isRight, bool isAnim) {
+    if (!pointerTrans) return;
+    pointerTrans->gameObject()->setActive(true);
+    pointerTrans->setPosition(position);
+    pointerTrans->setLocalScale(isRight ? Vec3{1, 1, 1} : Vec3{-1, 1, 1});
+    if (imageTrans) tw::kill(imageTrans.get());
+    if (isAnim) AnimPointerImage();
+}
+
+void TutorialManager::AnimPointerImage() {
+    RectTransform* img = imageTrans.get();
+    if (!img) return;
+    img->setAnchoredPosition(vt);
+    tw::anchorMoveTo(img, Vec2{0, 0}, moveTime)->setEase(tw::Ease::Linear)->setUpdate(true)->onComplete([this] {
+        RectTransform* i = imageTrans.get();
+        if (!i) return;
+        tw::anchorMoveTo(i, vt, moveTime)->setEase(tw::Ease::Linear)->setUpdate(true)->onComplete([this] {
+            AnimPointerImage();
+        });
+    });
+}
+
+void TutorialManager::MovePointer(Vec3 startPos, Vec3 endPos) {
+    RectTransform* p = pointerTrans.get();
+    if (!p) return;
+    p->setPosition(startPos);
+    float d = Vec3::distance(startPos, endPos) / 2.7f;
+    tw::moveTo(p, endPos, d)->setEase(tw::Ease::Linear)->setLoops(-1, tw::LoopType::Restart);
+}
+
+void TutorialManager::StopPointer() {
+    if (imageTrans) tw::kill(imageTrans.get());
+    if (pointerTrans) {
+        tw::kill(pointerTrans.get());
+        pointerTrans->gameObject()->setActive(false);
+    }
+}
+
+void TutorialManager::StartPointer(Vec3 pos, bool isRight) {
+    WaitUserNoReact([this, pos, isRight] {
+        SetupPointer(pos, isRight, true);
+        if (pointerTrans) pointerTrans->setPosition(pos);
+        startRoutine(IEWaitUserClick([this, pos, isRight] {
+            StopPointer();
+            StartPointer(pos, isRight);
+        }));
+    });
+}
+
+void TutorialManager::StartPointer(Transform* target, bool isRight) {
+    Ref<Transform> t = target;
+    WaitUserNoReact([this, t, isRight] {
+        if (!t) return;
+        SetupPointer(t->position(), isRight, true);
+        RoutineHandle follow = startRoutine(IEFollowTrans(t));
+        startRoutine(IEWaitUserClick([this, t, isRight, follow] {
+            stopRoutine(follow);
+            StopPointer();
+            StartPointer(t.get(), isRight);
+        }));
+    });
+}
+
+void TutorialManager::StartPointer(Vec3 startPos, Vec3 endPos, bool isRight) {
+    WaitUserNoReact([this, startPos, endPos, isRight] {
+        SetupPointer(transform().position(), isRight, false);
+        MovePointer(startPos, endPos);
+        startRoutine(IEWaitUserClick([this, startPos, endPos, isRight] {
+            StopPointer();
+            StartPointer(startPos, endPos, isRight);
+        }));
+    });
+}
+
+void TutorialManager::Stop() { startRoutine(IEStop()); }
+
+}  // namespace JRB::Tutorial
