@@ -1,0 +1,78 @@
+// The SDL backends as the app uses them: the window backend (on SDL's dummy video and audio
+// drivers) plugs in sound, the URL opener and drawing, runs paced frames and unplugs all of it when
+// it goes; the headless one is the plain headless backend plus screenshots, so scripted input and
+// the autoplay bot hook into it the same way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/core/Time.h"
+#include "support/TestRuntime.h"
+#include "support/UiTestHelpers.h"
+
+using namespace engine;
+
+TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testing_support::TestRuntime t{"sdl-window"};
+    testing_support::makeCanvas();
+    {
+        BackendOptions o;
+        o.headless = false;
+        auto backend = createSdlBackend(o);
+        auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
+        ASSERT_TRUE(sdl);
+        ASSERT_TRUE(backend->init(t.runtime));
+        EXPECT_TRUE(t.runtime.urlOpener);
+        ASSERT_TRUE(sdl->audioDevice()) << "the dummy audio driver opens";
+        EXPECT_EQ(t.runtime.service<AudioSystem>().device(), static_cast<AudioDevice*>(sdl->audioDevice()));
+        double real = 0;
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(backend->pumpEvents(t.runtime));
+            double dt = backend->frameDelta();
+            if (i > 0) real += dt;
+            t.runtime.step(dt);
+            backend->endFrame(t.runtime);
+        }
+        EXPECT_EQ(sdl->windowStats().frames, 6);
+        EXPECT_GT(real, 4.0 / 60.0) << "frames are paced to the target rate, and deltas are real";
+    }
+    EXPECT_FALSE(t.runtime.urlOpener);
+    EXPECT_EQ(t.runtime.service<AudioSystem>().device(), nullptr);
+    t.frames(1);  // no draw hook of the gone backend runs
+}
+
+TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
+    testing_support::TestRuntime t{"sdl-headless"};
+    testing_support::makeCanvas();
+    BackendOptions o;
+    o.headless = true;
+    o.screenshotDir = t.dataDir + "/shots";
+    o.screenshotEvery = 0.5;
+    auto backend = createSdlBackend(o);
+    auto* headless = dynamic_cast<HeadlessBackend*>(backend.get());
+    ASSERT_TRUE(headless) << "scripted input and autoplay hook into the headless backend";
+    int before = 0;
+    headless->beforeFrame = [&](Runtime&) { ++before; };
+    ASSERT_TRUE(backend->init(t.runtime));
+    for (int i = 0; i < 60; ++i) {
+        backend->pumpEvents(t.runtime);
+        EXPECT_DOUBLE_EQ(backend->frameDelta(), 1.0 / 60.0);
+        t.runtime.step(backend->frameDelta());
+        backend->endFrame(t.runtime);
+    }
+    EXPECT_EQ(before, 60);
+    EXPECT_FALSE(t.runtime.urlOpener) << "a headless run opens no browser";
+    EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000001.png"));
+    EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png"));
+    EXPECT_FALSE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png.tmp"));
+    auto* shots = static_cast<SdlHeadlessBackend*>(backend.get())->screenshots();
+    ASSERT_TRUE(shots);
+    EXPECT_EQ(shots->saved(), 2);
+}
