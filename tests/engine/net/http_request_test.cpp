@@ -133,6 +133,35 @@ TEST_F(HttpRequestTest, FailureKinds) {
     EXPECT_EQ(t.runtime.service<HttpService>().activeCount(), 0u);
 }
 
+TEST_F(HttpRequestTest, ConnectTimeOutEndsAConnectionThatIsNeverAccepted) {
+    // A listener whose accept queue is full drops further handshakes, so connecting hangs.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        fillers.push_back(c);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto r = HttpRequest::get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
+    r->setTimeouts({0.3, 30});
+    auto start = std::chrono::steady_clock::now();
+    run(r);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r->result(), HttpResult::ConnectionError);
+    EXPECT_LT(took, 5.0);
+    EXPECT_NE(r->error().find("imeout"), std::string::npos) << r->error();
+    for (int c : fillers) ::close(c);
+    ::close(listener);
+}
+
 TEST_F(HttpRequestTest, ErrorStatusKeepsTheReplyBody) {
     auto r = run(HttpRequest::get(server.url("/missing")));
     EXPECT_EQ(r->responseCode(), 404);
