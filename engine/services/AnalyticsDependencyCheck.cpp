@@ -1,6 +1,7 @@
 #include "engine/services/AnalyticsDependencyCheck.h"
 
 #include <chrono>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -64,9 +65,11 @@ AnalyticsDependencyCheck::Behaviour AnalyticsDependencyCheck::behaviour() const 
     return b;
 }
 
-void AnalyticsDependencyCheck::checkAndFixDependenciesAsync(std::function<void(const Result&)> done) {
+void AnalyticsDependencyCheck::checkAndFixDependenciesAsync(std::function<void(const Result&)> done,
+                                                            std::function<void()> started) {
     Behaviour b = behaviour();
-    workers_.emplace_back([this, b, done = std::move(done)] {
+    auto work = [this, b, done, started = std::move(started)] {
+        if (started) started();
         std::unique_lock lock(mutex_);
         if (b.mode == Behaviour::Mode::Hang) {
             cv_.wait(lock, [this] { return stopping_; });
@@ -80,7 +83,15 @@ void AnalyticsDependencyCheck::checkAndFixDependenciesAsync(std::function<void(c
         r.status = b.status;
         r.fault = b.fault;
         if (done) done(r);
-    });
+    };
+    try {
+        workers_.emplace_back(std::move(work));
+    } catch (const std::system_error& e) {
+        Result r;
+        r.faulted = true;
+        r.fault = std::string("no worker thread: ") + e.what();
+        if (done) done(r);
+    }
 }
 
 }  // namespace engine

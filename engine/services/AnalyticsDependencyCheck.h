@@ -54,8 +54,9 @@ public:
     static void overrideBehaviour(std::optional<Behaviour> b);
     Behaviour behaviour() const;
 
-    // Starts the check; `done` runs on a worker thread (never, while the check hangs).
-    void checkAndFixDependenciesAsync(std::function<void(const Result&)> done);
+    // Starts the check; `started` runs on the worker as it begins, then `done` when it answers
+    // (never, while the check hangs). A worker that cannot be started answers with a fault, here.
+    void checkAndFixDependenciesAsync(std::function<void(const Result&)> done, std::function<void()> started = {});
 
     // The SDK's default application instance: obtaining it initialises the SDK.
     void obtainDefaultApp() { defaultApp_ = true; }

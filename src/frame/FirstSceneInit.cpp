@@ -48,21 +48,28 @@ void FirstSceneInit::InitFirebase() {
             }
         }
         state->isDone.store(true);
-    });
+    }, [state] { state->started.store(true); });
 }
 
 Routine FirstSceneInit::WaitInitDone() {
+    // Waits are named and their predicates capture only plain pointers: g++ 12 mishandles
+    // temporaries with non-trivial captures inside co_await expressions (destroys them twice).
+    std::shared_ptr<CheckState> keep = check_;
+    CheckState* state = keep.get();
+    WaitUntil running([state] { return state->started.load() || state->isDone.load(); });
+    co_await running;
     double started = Time::unscaledTime();
-    auto state = check_;
-    co_await WaitUntil([state, started] {
+    WaitUntil answered([state, started] {
         return state->isDone.load() || Time::unscaledTime() - started >= kCheckTimeout;
     });
+    co_await answered;
     if (!state->isDone.load()) {
         if (!state->claimed.exchange(true)) {
             logFailure("timeout");
             state->isDone.store(true);
         } else {
-            co_await WaitUntil([state] { return state->isDone.load(); });  // the worker is reporting now
+            WaitUntil reported([state] { return state->isDone.load(); });  // the worker is reporting now
+            co_await reported;
         }
     }
     JRB::FirebaseLib::FA::GAManager::Preload();

@@ -1,8 +1,9 @@
 #pragma once
 // Start-up: fixes the frame rate, makes the persistent host, runs the authored set-up actions,
-// waits for the analytics SDK's dependency check (at most kCheckTimeout seconds of real time; a
-// check that never answers or faults counts as failed), preloads the analytics and push services
-// and loads the next scene.
+// waits for the analytics SDK's dependency check (at most kCheckTimeout seconds of real time
+// once the check is running; a check that never answers or faults counts as failed), preloads
+// the analytics and push services and loads the next scene. The time-out counts from the
+// worker's start, not the request: a headless run steps frames far faster than a thread starts.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ public:
     const engine::Multicast<>& OnSetup() const { return onSetup; }
 
     bool isDone() const { return check_->isDone.load(); }
+    bool checkStarted() const { return check_->started.load(); }
 
     void onStart() override;
 
@@ -29,6 +31,7 @@ private:
     // Shared with the worker thread, which may answer after this component is gone.
     struct CheckState {
         std::atomic<bool> isDone{false};
+        std::atomic<bool> started{false};
         std::atomic<bool> claimed{false};  // the answer or the time-out, whichever comes first
     };
     void InitFirebase();

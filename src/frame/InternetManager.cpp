@@ -13,9 +13,8 @@ bool InternetManager::IsInternetAvailable() {
 
 namespace {
 Routine waitThenCall(std::function<void()> callback) {
-    // One predicate for every wait; it has no state of its own.
-    static const std::function<bool()> reachable = [] { return InternetManager::IsInternetAvailable(); };
-    co_await WaitUntil(reachable);
+    WaitUntil reachable([] { return InternetManager::IsInternetAvailable(); });
+    co_await reachable;
     if (callback) callback();
 }
 }  // namespace

@@ -48,6 +48,15 @@ struct Startup : ::testing::Test {
         t.frames(2);
     }
     std::string scene() { return t.runtime.scenes().activeSceneName(); }
+    // The time-out counts from the worker's start; wait (in real time) for it, then one frame.
+    void workerStarted() {
+        t.frames(1);
+        auto* init = findObjectOfType<FirstSceneInit>();
+        ASSERT_TRUE(init);
+        for (int i = 0; i < 2000 && !init->checkStarted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(init->checkStarted());
+        t.frames(1);
+    }
     void TearDown() override { AnalyticsDependencyCheck::overrideBehaviour(std::nullopt); }
 };
 
@@ -99,6 +108,7 @@ TEST_F(Startup, ACheckThatNeverAnswersTimesOutAfterTenSeconds) {
     Behaviour hang;
     hang.mode = Behaviour::Mode::Hang;
     boot("Next", hang);
+    workerStarted();
     t.seconds(9.9);
     EXPECT_EQ(scene(), "Boot");
     EXPECT_FALSE(log.contains("Init Firebase"));
@@ -112,6 +122,7 @@ TEST_F(Startup, ATimeOutCountsRealTimeSoAFrozenGameStillStarts) {
     Behaviour hang;
     hang.mode = Behaviour::Mode::Hang;
     boot("Next", hang);
+    workerStarted();
     Time::setTimeScale(0);
     t.seconds(10.2);
     EXPECT_EQ(scene(), "Next");
