@@ -43,6 +43,7 @@ const TemplateRef* LevelManager::SlotFor(const std::string& key) const {
 void LevelManager::SpawnLevelGame() {
     GameManager* gm = GameManager::Instance();
     std::string level = gm ? gm->GameLevel() : std::string();
+    Log::info("GamePlay: level " + (level.empty() ? std::string("-") : level));
     const TemplateRef* slot = SlotFor(level);
     if (!slot) return;
     // Mini-games arrive one by one; a slot whose template is not defined yet opens empty.
@@ -57,11 +58,13 @@ void LevelManager::ShowMenuSelectGame() {
     if (!_canClickBtn) return;
     Time::setTimeScale(0);
     if (GameObject* p = _selectGamePanel.get()) p->setActive(true);
+    Log::info("GamePlay: game select open, time scale 0");
 }
 
 void LevelManager::HideMenuSelectGame() {
     Time::setTimeScale(1);
     if (GameObject* p = _selectGamePanel.get()) p->setActive(false);
+    Log::info("GamePlay: game select closed, time scale 1");
 }
 
 void LevelManager::SetLevelGame(const std::string& selectLevel) {

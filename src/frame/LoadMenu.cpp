@@ -1,5 +1,6 @@
 #include "src/frame/LoadMenu.h"
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/ads/AdsManager.h"
 #include "src/frame/AudioManager.h"
@@ -41,6 +42,7 @@ void LoadMenu::onCreate() {
     seq->appendCallback([this] { _canClickBtn = true; });
 
     GameManager::SetNextGame(GameManager::GAME1);
+    Log::info(std::string("Menu: next level ") + GameManager::NextGame());
     JRB::Ads::AdsManager::Instance()->HideBanner();
 }
 
