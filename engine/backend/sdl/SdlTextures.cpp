@@ -27,8 +27,12 @@ static SDL_Texture* upload(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
+// Pixels in memory win over the file (a decoded or replaced picture); otherwise the file is read.
+// The entry remembers the version it was made at, so a failure is retried only after a change.
 bool SdlTextureCache::fill(Entry& e, const Texture& tex, int bucket) {
-    if (!tex.path.empty()) {
+    e.version = tex.version;
+    if (tex.rgba.empty()) {
+        if (tex.path.empty()) return false;  // pixels not there yet
         SDL_Surface* s = nullptr;
         if (tex.isSvg()) {
             int w = bucket, h = std::max(1, int(std::lround(double(bucket) * tex.height / std::max(1, tex.width))));
@@ -45,15 +49,17 @@ bool SdlTextureCache::fill(Entry& e, const Texture& tex, int bucket) {
             ++stats_.missingTextures;
             return false;
         }
+        if (e.sdl) SDL_DestroyTexture(e.sdl);
         e.width = s->w;
         e.height = s->h;
         e.sdl = upload(renderer_, s);
+        e.fromFile = true;
         ++stats_.textureLoads;
         return e.sdl != nullptr;
     }
-    // Run-time pixels, row 0 at the top.
+    // Pixels, row 0 at the top.
     if (tex.width <= 0 || tex.height <= 0 || tex.rgba.size() < size_t(tex.width) * size_t(tex.height) * 4) return false;
-    if (e.sdl && (e.width != tex.width || e.height != tex.height)) {
+    if (e.sdl && (e.fromFile || e.width != tex.width || e.height != tex.height)) {
         SDL_DestroyTexture(e.sdl);
         e.sdl = nullptr;
     }
@@ -64,40 +70,34 @@ bool SdlTextureCache::fill(Entry& e, const Texture& tex, int bucket) {
         SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
         e.width = tex.width;
         e.height = tex.height;
+        e.fromFile = false;
     }
     SDL_UpdateTexture(e.sdl, nullptr, tex.rgba.data(), tex.width * 4);
-    e.version = tex.version;
     ++stats_.textureUploads;
     return true;
 }
 
 SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float drawnWidth) {
     if (!tex) return nullptr;
+    const bool pixels = !tex->rgba.empty();
     int bucket = 0;
-    if (!tex.get()->path.empty() && tex->isSvg()) bucket = std::min(4096, sizeBucket(std::max(1.0f, drawnWidth)));
+    if (!pixels && tex->isSvg()) bucket = std::min(4096, sizeBucket(std::max(1.0f, drawnWidth)));
     Key key{tex.get(), bucket};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         Entry& e = it->second;
-        if (e.owner.lock() != tex) {  // the address was reused by a new texture
-            if (e.sdl) SDL_DestroyTexture(e.sdl);
-            e = Entry{};
-        } else if (tex->path.empty() && e.sdl && e.version != tex->version) {
-            fill(e, *tex, bucket);
+        if (e.owner.lock() == tex) {
             e.lastUsed = frame_;
-            return e.sdl;
-        } else {
-            e.lastUsed = frame_;
+            if (e.version != tex->version) fill(e, *tex, bucket);
             return e.sdl;  // nullptr for a file that failed: not retried every frame
         }
+        if (e.sdl) SDL_DestroyTexture(e.sdl);  // the address was reused by a new texture
+        entries_.erase(it);
     }
     Entry& e = entries_[key];
     e.owner = tex;
     e.lastUsed = frame_;
-    if (!fill(e, *tex, bucket) && e.sdl) {
-        SDL_DestroyTexture(e.sdl);
-        e.sdl = nullptr;
-    }
+    fill(e, *tex, bucket);
     return e.sdl;
 }
 

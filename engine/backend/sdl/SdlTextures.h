@@ -45,6 +45,7 @@ private:
         SDL_Texture* sdl = nullptr;
         uint64_t version = 0;
         int width = 0, height = 0;
+        bool fromFile = false;
         int64_t lastUsed = 0;
     };
     bool fill(Entry& e, const Texture& tex, int bucket);

@@ -218,3 +218,34 @@ TEST_F(Drawing, StraightPicturesKeepMirroringAndLinearFills) {
     expectColour(at({450, 90}), 255, 0, 0, "filled from the top: top quarter", 40);
     expectColour(at({450, 40}), 0, 0, 0, "filled from the top: below the quarter");
 }
+
+TEST_F(Drawing, PicturesThatArriveLaterOrReplaceAFileAreShown) {
+    // A texture whose pixels come later (a download in flight): nothing, then the picture.
+    auto later = std::make_shared<Texture>();
+    later->width = later->height = 4;
+    auto* a = testing_support::makeImage("Later", canvas->gameObject(), {-300, 0}, {200, 200});
+    a->setSprite(Sprite::fromTexture(later, Rect{0, 0, 4, 4}));
+    // A file picture replaced in memory by decoded bytes (a default advert swapped for a download).
+    auto blue = columns(4, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+    std::string path = t.dataDir + "/blue.png";
+    {
+        auto png = blue->encodePng();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    auto file = Texture::fromFile(path);
+    ASSERT_TRUE(file);
+    auto* b = testing_support::makeImage("File", canvas->gameObject(), {300, 0}, {200, 200});
+    b->setSprite(Sprite::fromTexture(file));
+    draw();
+    expectColour(at({-300, 0}), 0, 0, 0, "no pixels yet");
+    expectColour(at({300, 0}), 0, 0, 255, "the file");
+
+    later->rgba.assign(4 * 4 * 4, 255);
+    ++later->version;
+    ASSERT_TRUE(file->decodeFromMemory(
+        columns(4, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255})->encodePng()));
+    draw();
+    expectColour(at({-300, 0}), 255, 255, 255, "pixels arrived");
+    expectColour(at({300, 0}), 255, 0, 0, "replaced in memory");
+}
