@@ -76,6 +76,8 @@ Button* button(GameObject* parent, const std::string& name, const std::string& a
 GameObject* figure(GameObject* parent, const std::string& name, const std::string& rig, Vec2 feet, float scale,
                    const std::string& skin) {
     GameObject* g = GameObject::createUI(name, parent);
+    // Built switched off so the player reads its rig on creation, also when made at run time.
+    g->setActive(false);
     auto* rt = g->rectTransform();
     rt->setPivot({0.5f, 0});
     rt->setSize({300, 420});
@@ -88,6 +90,7 @@ GameObject* figure(GameObject* parent, const std::string& name, const std::strin
     p->startingLoop = true;
     g->addComponent<JRB::Animation::AnimationSpineController>();
     g->addComponent<Game::Scripts::Anim::AnimControl>();
+    g->setActive(true);
     return g;
 }
 
