@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -167,6 +168,7 @@ TEST_F(AnalyticsTest, MissingSettingsAssetIsReportedOnceAndDefaultsServe) {
     GAManager::Instance()->TrackClickNative();
     EXPECT_EQ(log.count("Missing GA setting SO in Resources folder"), 1);
     EXPECT_EQ(rt.runtime.service<AnalyticsService>().records().size(), 2u);
+    std::filesystem::remove_all(opts.resourcesDir);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ protected:
                                        R"({"spriteArr": ["art/ui/btn_close.svg", "art/ui/nope.svg"]})");
         return o;
     }
+    void TearDown() override { std::filesystem::remove_all(t.runtime.options().resourcesDir); }
     testing_support::TestRuntime t{"load-source", options()};
 };
 
