@@ -249,3 +249,29 @@ TEST_F(Drawing, PicturesThatArriveLaterOrReplaceAFileAreShown) {
     expectColour(at({-300, 0}), 255, 255, 255, "pixels arrived");
     expectColour(at({300, 0}), 255, 0, 0, "replaced in memory");
 }
+
+TEST_F(Drawing, ShadowsAndRevealsShowInThePicture) {
+    Camera::main()->setBackgroundColor({0.5f, 0.5f, 0.5f, 1});
+    Text* tx = text("Shadow");
+    auto count = [&](auto pred) {
+        int n = 0;
+        for (int y = -100; y < 100; ++y)
+            for (int x = -400; x < 400; ++x)
+                if (pred(at({float(x), float(y)}))) ++n;
+        return n;
+    };
+    auto dark = [](Pixel p) { return p.r < 90; };
+    auto bright = [](Pixel p) { return p.r > 230; };
+    draw();
+    EXPECT_EQ(count(dark), 0) << "a plain text casts nothing";
+    const int full = count(bright);
+    tx->shadow = true;
+    draw();
+    EXPECT_GT(count(dark), 100) << "the shadow darkens the background beside the letters";
+    tx->shadow = false;
+    tx->visibleCharacters = 2;
+    draw();
+    int shown = count(bright);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, full / 2) << "two of six letters";
+}
