@@ -1,0 +1,83 @@
+#include "src/games/game1/ItemGame1Controller.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "src/frame/AudioManager.h"
+#include "src/frame/SpawnManager.h"
+#include "src/games/common/GraphicTweens.h"
+#include "src/games/game1/Game1Manager.h"
+#include "src/toolkit/Master.h"
+
+namespace Game::Scripts::Gameplay::Game1 {
+
+using namespace engine;
+namespace tw = engine::tween;
+
+GameObject* ItemGame1Controller::Picture() const { return gameObject()->child(0); }
+GameObject* ItemGame1Controller::ExtraPart() const { return gameObject()->child(1); }
+
+void ItemGame1Controller::onCreate() {
+    GameObject* pic = Picture();
+    if (!pic) {
+        Log::error("ItemGame1Controller: item '" + gameObject()->name() + "' has no picture child");
+        return;
+    }
+    auto* trigger = pic->addComponent<EventTrigger>();
+    JRB::Common::Master::AddEventTriggerListener(trigger, EventTriggerType::PointerClick,
+                                                 [this](PointerEventData&) { ItemClick(); });
+}
+
+void ItemGame1Controller::ItemClick() {
+    Game1Manager* gm = Game1Manager::Instance();
+    if (!gm) return;
+    if (gm->SelectItem1() == this || !gm->IsClick()) return;
+    Game::Scripts::Manager::All::AudioManager::Play_SFX_PopUp();
+    tw::kill(&transform());
+    GameObject* pic = Picture();
+    if (pic) {
+        tw::kill(&pic->transform());
+        if (auto* img = pic->getComponent<Image>()) {
+            tw::kill(img);
+            JRB::Common::Master::ChangeAlpha(img, 1);
+        }
+    }
+    gm->SetCountItemClick(gm->CountItemClick() + 1);
+    if (gm->CountItemClick() == 1) {
+        gm->ResetTutorial();
+        gm->SetSelectItem1(this);
+        if (pic)
+            if (auto* sm = Game::Scripts::Manager::GAMEPLAY::SpawnManager::Instance())
+                sm->SpawnLightFx(pic->transform().position(), gameObject());
+    } else if (gm->CountItemClick() == 2) {
+        gm->ResetTutorial();
+        gm->SetCountItemClick(0);
+        gm->SetSelectItem2(this);
+        gm->CheckCorrectItem();
+    }
+}
+
+void ItemGame1Controller::ScaleItem() {
+    GameObject* part = ExtraPart();
+    if (!part) return;
+    auto seq = tw::sequence();
+    seq->setTarget(&part->transform());
+    seq->append(tw::scaleTo(&part->transform(), Vec3{0.65f, 0.75f, 1}, 0.75f));
+    seq->append(tw::scaleTo(&part->transform(), Vec3{0.75f, 0.65f, 1}, 0.75f));
+    seq->setLoops(-1, tw::LoopType::Restart);
+}
+
+void ItemGame1Controller::FadeItem() {
+    GameObject* pic = Picture();
+    Graphic* g = pic ? pic->getComponent<Graphic>() : nullptr;
+    if (!g) return;
+    auto seq = tw::sequence();
+    seq->setTarget(g);
+    seq->append(Game::Scripts::Common::FadeTo(g, 0.6f, 0.75f));
+    seq->append(Game::Scripts::Common::FadeTo(g, 1, 0.75f));
+    seq->setLoops(-1, tw::LoopType::Restart);
+}
+
+}  // namespace Game::Scripts::Gameplay::Game1

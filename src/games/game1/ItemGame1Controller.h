@@ -1,0 +1,34 @@
+#pragma once
+// One clothing item of Game1. Its first child is the picture that takes taps; its second child is an
+// extra part (the peg) hidden once the item is matched.
+#include "engine/core/Component.h"
+#include "engine/ui/EventTrigger.h"
+#include "src/frame/GameEnums.h"
+
+namespace Game::Scripts::Gameplay::Game1 {
+
+class ItemGame1Controller : public engine::Component {
+public:
+    // Authored.
+    Game::Scripts::Manager::All::ItemType _itemType = Game::Scripts::Manager::All::ItemType::Tat;
+    Game::Scripts::Manager::All::ItemColor _itemColor = Game::Scripts::Manager::All::ItemColor::Red;
+    // Set when the item is spawned.
+    Game::Scripts::Manager::All::ItemDirection _itemDirection = Game::Scripts::Manager::All::ItemDirection::Right;
+
+    Game::Scripts::Manager::All::ItemType ItemType() const { return _itemType; }
+    Game::Scripts::Manager::All::ItemColor ItemColor() const { return _itemColor; }
+    Game::Scripts::Manager::All::ItemDirection ItemDirection() const { return _itemDirection; }
+    bool SameAs(const ItemGame1Controller& o) const { return _itemType == o._itemType && _itemColor == o._itemColor; }
+
+    engine::GameObject* Picture() const;
+    engine::GameObject* ExtraPart() const;
+
+    void ItemClick();
+    // Idle animations nothing in the game starts; kept for content that wants them.
+    void ScaleItem();
+    void FadeItem();
+
+    void onCreate() override;
+};
+
+}  // namespace Game::Scripts::Gameplay::Game1

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "../GameTestKit.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Graphic.h"
+#include "src/games/game1/Game1Manager.h"
+#include "src/interaction/TutorialManager.h"
+
+using namespace engine;
+using namespace Game::Scripts::Gameplay::Game1;
+using Game::Scripts::Manager::All::ItemColor;
+using Game::Scripts::Manager::All::ItemType;
+using games_test::runUntil;
+
+namespace {
+
+class Game1Test : public ::testing::Test {
+protected:
+    testing_support::TestRuntime t{"game1"};
+    games_test::SoundLog sounds;
+    ScriptedInput input;
+    Game1Manager* gm = nullptr;
+
+    // Five known pairs, so every kind of wrong pair is on the line.
+    void SetUp() override {
+        Random::seed(7);
+        games_test::openLevel(t, sounds, "GAME1");
+        gm = Game1Manager::Instance();
+        ASSERT_NE(gm, nullptr);
+        gm->_items.clear();
+        for (const char* p : {"socks_red", "socks_blue", "hat_red", "hat_yellow", "gloves_yellow"})
+            for (const char* side : {" R", " L"})
+                gm->_items.push_back(TemplateRef{std::string("Game1 item ") + p + side});
+        ASSERT_TRUE(waitForTaps());
+    }
+    bool waitForTaps(double limit = 30) {
+        return runUntil(
+            t, [&] { return gm->IsBatchShown() && gm->IsClick() && !gm->ActiveItem().empty(); }, limit);
+    }
+    ItemGame1Controller* find(ItemType type, ItemColor colour, const ItemGame1Controller* except = nullptr) {
+        for (auto& g : gm->ActiveItem())
+            if (auto* it = Game1Manager::Item(g.get());
+                it && it != except && it->ItemType() == type && it->ItemColor() == colour)
+                return it;
+        return nullptr;
+    }
+    ItemGame1Controller* partnerOf(const ItemGame1Controller* a) { return find(a->ItemType(), a->ItemColor(), a); }
+    void tap(ItemGame1Controller* item) {
+        input.tap(ScriptedInput::Target::of(item->Picture()));
+        t.frames(3);
+    }
+    // A matching pair still on the line (the first found).
+    std::pair<ItemGame1Controller*, ItemGame1Controller*> anyPair() {
+        for (auto& g : gm->ActiveItem())
+            if (auto* a = Game1Manager::Item(g.get()))
+                if (auto* b = partnerOf(a)) return {a, b};
+        return {nullptr, nullptr};
+    }
+};
+
+TEST_F(Game1Test, APairNeedsTheSameKindAndTheSameColour) {
+    struct Case {
+        const char* what;
+        ItemType t1;
+        ItemColor c1;
+        ItemType t2;
+        ItemColor c2;
+        bool right;
+    };
+    const Case cases[] = {
+        {"same kind, other colour", ItemType::Tat, ItemColor::Red, ItemType::Tat, ItemColor::Blue, false},
+        // The first pick differs from the last attempt's, which stays recorded and ignores taps.
+        {"other kind, same colour", ItemType::Mu, ItemColor::Red, ItemType::Tat, ItemColor::Red, false},
+        {"same kind and colour", ItemType::Tat, ItemColor::Red, ItemType::Tat, ItemColor::Red, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(waitForTaps()) << c.what;
+        ItemGame1Controller* a = find(c.t1, c.c1);
+        ItemGame1Controller* b = find(c.t2, c.c2, a);
+        ASSERT_TRUE(a && b) << c.what;
+        int correct = gm->CountCorrect();
+        size_t onLine = gm->ActiveItem().size();
+        sounds.clear();
+        tap(a);
+        EXPECT_EQ(gm->CountItemClick(), 1) << c.what;
+        EXPECT_TRUE(sounds.has("Popup")) << c.what;
+        tap(b);
+        EXPECT_EQ(gm->CountItemClick(), 0) << c.what;
+        EXPECT_EQ(gm->CountCorrect(), correct + (c.right ? 1 : 0)) << c.what;
+        EXPECT_EQ(sounds.has("True"), c.right) << c.what;
+        EXPECT_EQ(sounds.has("WrongItem"), !c.right) << c.what;
+        EXPECT_EQ(gm->IsClick(), !c.right) << c.what << ": taps close only for a right pair";
+        if (!c.right) {
+            auto* pic = a->Picture()->getComponent<Graphic>();
+            EXPECT_EQ(pic->color(), Color::red()) << c.what << ": the wrong pair flashes red";
+            t.seconds(0.2);
+            EXPECT_EQ(pic->color(), Color::white()) << c.what;
+            t.seconds(0.6);  // the shake ends where it began
+            EXPECT_EQ(gm->ActiveItem().size(), onLine) << c.what;
+        } else {
+            ASSERT_TRUE(runUntil(
+                t, [&] { return gm->IsClick(); }, 5))
+                << c.what;
+            EXPECT_EQ(gm->ActiveItem().size(), onLine - 2) << c.what;
+            GameObject* inside = gm->_target->child(0);
+            EXPECT_TRUE(a->gameObject()->isChildOf(inside) && b->gameObject()->isChildOf(inside))
+                << c.what << ": the pair lands in the basket";
+            EXPECT_FALSE(a->ExtraPart()->activeSelf()) << c.what << ": the peg stays on the line";
+        }
+    }
+}
+
+TEST_F(Game1Test, TapsWaitForTheThrowButNotForAWrongPair) {
+    // Wrong pair: the next tap counts at once.
+    ItemGame1Controller* a = find(ItemType::Tat, ItemColor::Red);
+    ItemGame1Controller* wrong = find(ItemType::Mu, ItemColor::Red);
+    tap(a);
+    tap(wrong);
+    ASSERT_EQ(gm->CountItemClick(), 0);
+    tap(a);  // still the recorded first pick: ignored
+    EXPECT_EQ(gm->CountItemClick(), 0);
+    tap(wrong);
+    EXPECT_EQ(gm->CountItemClick(), 1);
+    EXPECT_EQ(gm->SelectItem1(), wrong);
+    tap(wrong);  // the same item twice in one attempt
+    EXPECT_EQ(gm->CountItemClick(), 1);
+
+    // Right pair: nothing counts until the pair has been thrown.
+    tap(partnerOf(wrong));
+    ASSERT_FALSE(gm->IsClick());
+    ItemGame1Controller* other = find(ItemType::Tat, ItemColor::Blue);
+    for (double s = 0; s < 1.5; s += 0.35) {  // the throw ends 1.8 s after the pick
+        tap(other);
+        EXPECT_EQ(gm->CountItemClick(), 0) << "during the throw, " << s << " s";
+        t.seconds(0.3);
+    }
+    ASSERT_TRUE(runUntil(
+        t, [&] { return gm->IsClick(); }, 3));
+    tap(other);
+    EXPECT_EQ(gm->CountItemClick(), 1);
+    EXPECT_EQ(gm->SelectItem1(), other);
+}
+
+TEST_F(Game1Test, PraiseOnEverySecondPairHoorayOnTheLastOfABatch) {
+    for (int pair = 1; pair <= 5; ++pair) {
+        ASSERT_TRUE(waitForTaps(10));
+        auto [a, b] = anyPair();
+        ASSERT_TRUE(a && b);
+        tap(a);
+        tap(b);
+        ASSERT_TRUE(runUntil(
+            t, [&] { return gm->IsClick() || gm->ActiveItem().empty(); }, 5));
+        t.frames(1);
+        EXPECT_EQ(sounds.count("Random"), pair / 2) << "after pair " << pair;
+        EXPECT_EQ(sounds.count("Hooray"), pair == 5 ? 1 : 0) << "after pair " << pair;
+    }
+}
+
+TEST_F(Game1Test, ThePointerFollowsTheMissingPartner) {
+    auto [a, b] = anyPair();
+    ASSERT_TRUE(a && b);
+    tap(a);
+    auto* tm = JRB::Tutorial::TutorialManager::Current();
+    // 5 s until the pointer is asked for, then 5 s without a touch until it shows.
+    t.seconds(9.5);
+    EXPECT_TRUE(!tm || !tm->IsShown());
+    t.seconds(0.8);
+    tm = JRB::Tutorial::TutorialManager::Current();
+    ASSERT_TRUE(tm && tm->IsShown());
+    Vec3 p = tm->pointerTrans->position(), q = b->transform().position();
+    EXPECT_NEAR(p.x, q.x, 1e-3);
+    EXPECT_NEAR(p.y, q.y, 1e-3);
+    tap(b);  // the pick stops the pointer
+    t.frames(2);
+    EXPECT_FALSE(tm->IsShown());
+}
+
+TEST_F(Game1Test, WithoutAPickThePointerShowsAnItemOnTheLine) {
+    t.seconds(12);
+    auto* tm = JRB::Tutorial::TutorialManager::Current();
+    ASSERT_TRUE(tm && tm->IsShown());
+    bool onItem = false;
+    for (auto& g : gm->ActiveItem())
+        if (g && Vec3::distance(g->transform().position(), tm->pointerTrans->position()) < 1e-3f) onItem = true;
+    EXPECT_TRUE(onItem);
+}
+
+TEST_F(Game1Test, AFullRoundByTapsReachesTheFinishMenu) {
+    int batches = 0;
+    while (!games_test::finishMenuShown()) {
+        ASSERT_TRUE(runUntil(
+            t,
+            [&] {
+                return games_test::finishMenuShown() ||
+                       (gm->IsClick() && gm->IsBatchShown() && !gm->ActiveItem().empty());
+            },
+            20));
+        if (games_test::finishMenuShown()) break;
+        if (gm->ActiveItem().size() == 10) ++batches;
+        auto [a, b] = anyPair();
+        ASSERT_TRUE(a && b);
+        tap(a);
+        tap(b);
+        ASSERT_TRUE(runUntil(
+            t, [&] { return gm->IsClick() || !gm->IsBatchShown() || games_test::finishMenuShown(); }, 8));
+        ASSERT_LT(batches, 10) << "the round never ends";
+    }
+    auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
+    EXPECT_EQ(score->Score(), score->MaxScore());
+    EXPECT_EQ(batches, score->MaxScore());
+    EXPECT_EQ(Game::Scripts::Manager::All::GameManager::NextGame(), "GAME2");
+    EXPECT_TRUE(sounds.has("AnMung"));
+}
+
+TEST_F(Game1Test, ItemsWithoutPartnersEndTheRoundWithAnError) {
+    LogCapture log;
+    gm->_items = {TemplateRef{"Game1 item socks_red R"}, TemplateRef{"Game1 item hat_red L"}, TemplateRef{}};
+    // Finish the shown batch; the next draw finds nothing to pair.
+    while (!gm->ActiveItem().empty()) {
+        ASSERT_TRUE(waitForTaps(10));
+        auto [a, b] = anyPair();
+        tap(a);
+        tap(b);
+        ASSERT_TRUE(runUntil(
+            t, [&] { return gm->IsClick() || gm->ActiveItem().empty(); }, 5));
+    }
+    auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
+    score->SetMaxScore(5);
+    ASSERT_TRUE(runUntil(t, games_test::finishMenuShown, 10));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Game1Manager"));
+}
+
+}  // namespace
