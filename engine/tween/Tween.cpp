@@ -286,6 +286,7 @@ void Tween::begin(bool silent) {
     position_ = 0;
     loop_ = 0;
     atEnd_ = false;
+    invDuration_ = duration_ > 0 ? 1.0 / duration_ : 0.0;
     if (isSequence_) {
         for (const Item& i : items_)
             if (i.tween) duration_ = std::max(duration_, i.at + i.tween->delay_ + i.tween->span());
@@ -331,8 +332,9 @@ void Tween::render(double pos) {
         frac = 1;
         atEnd_ = true;
     } else {
-        loop = int64_t(std::floor(pos / duration_));
-        frac = std::min(1.0, (pos - double(loop) * duration_) / duration_);
+        double loops = pos * invDuration_;
+        loop = int64_t(loops);  // loops >= 0: truncation is floor, without a libm call
+        frac = std::min(1.0, loops - double(loop));
         atEnd_ = false;
     }
     if (!ops_ || !targetAlive()) return;
@@ -492,7 +494,6 @@ void Tween::reset() {
     setFn_ = nullptr;
     points_.clear();
     text_.clear();
-    scratch_.clear();
     parent_ = nullptr;
     dead_ = free_ = true;
     paused_ = started_ = delayDone_ = atEnd_ = firstPass_ = false;
@@ -503,7 +504,7 @@ void Tween::reset() {
     loop_ = 0;
     delay_ = 0;
     delayElapsed_ = 0;
-    duration_ = position_ = lastInsert_ = 0;
+    duration_ = invDuration_ = position_ = lastInsert_ = 0;
     targetLife_.reset();
     ownerLife_.reset();
     onStart_ = nullptr;

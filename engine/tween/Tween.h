@@ -145,17 +145,6 @@ public:
     Object* target() const;
     TweenRef ref();
 
-    // ---- for tween kinds (engine/tween) ----
-    const KindOps* ops_ = nullptr;
-    Object* target_ = nullptr;
-    float a_[4]{}, b_[4]{}, c_[4]{};  // start, end, kind data
-    int axis_ = 0;
-    std::function<void(float)> floatFn_;
-    std::function<void(float*)> getFn_;
-    std::function<void(const float*)> setFn_;
-    std::vector<Vec3> points_;
-    std::string text_, scratch_;
-
 private:
     friend class TweenEngine;
     friend class TweenRef;
@@ -188,8 +177,7 @@ private:
     void finishNow();
     void reset();
 
-    // State, hot first.
-    Tween* parent_ = nullptr;
+    // Fields in the order a frame's update reads them, so one tween spans few cache lines.
     bool dead_ = true, free_ = true, inert_ = false, paused_ = false;
     bool started_ = false, delayDone_ = false, atEnd_ = false, firstPass_ = false;
     bool unscaled_ = false, isSequence_ = false, relative_ = false, snapping_ = false;
@@ -197,17 +185,39 @@ private:
     Ease ease_ = Ease::OutQuad;
     LoopType loopType_ = LoopType::Restart;
     int loops_ = 1;
-    int64_t loop_ = 0;  // sequences: current loop
     float delay_ = 0;
+    Tween* parent_ = nullptr;
     double delayElapsed_ = 0;
-    double duration_ = 0;  // one loop
-    double position_ = 0;  // tweens: within span(); sequences: within the current loop
-    double lastInsert_ = 0;
+    double duration_ = 0;     // one loop
+    double position_ = 0;     // tweens: within span(); sequences: within the current loop
+    double invDuration_ = 0;  // 1 / duration_, set when it starts
+
+public:
+    // ---- for tween kinds (engine/tween): hot first ----
+    const KindOps* ops_ = nullptr;
+    Object* target_ = nullptr;
+    float a_[4]{}, b_[4]{};  // start, end
+
+private:
     std::shared_ptr<LifeToken> targetLife_, ownerLife_;
+    Callback onUpdate_, onComplete_;
+
+public:
+    std::function<void(float)> floatFn_;
+    float c_[4]{};  // kind data
+    int axis_ = 0;
+    std::function<void(float*)> getFn_;
+    std::function<void(const float*)> setFn_;
+    std::vector<Vec3> points_;
+    std::string text_;
+
+private:
+    int64_t loop_ = 0;  // sequences: current loop
+    double lastInsert_ = 0;
     uint64_t serial_ = 0;
     uint32_t engine_ = 0;
     Curve curve_;
-    Callback onStart_, onUpdate_, onComplete_;
+    Callback onStart_;
     std::vector<Item> items_;
 };
 

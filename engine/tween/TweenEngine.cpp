@@ -103,16 +103,21 @@ Tween* TweenEngine::makeSequence() {
 }
 
 void TweenEngine::update(float scaledDelta, float unscaledDelta) {
-    updating_ = true;
     // Tweens made during this loop (by callbacks) first advance next frame.
     const size_t n = active_.size();
+    bool sweepNeeded = false;
     for (size_t i = 0; i < n; ++i) {
         Tween* t = active_[i];
-        if (t->dead_ || t->parent_ || t->paused_) continue;
+        if (t->dead_ || t->parent_) {
+            sweepNeeded = true;
+            continue;
+        }
+        if (t->paused_) continue;
         t->advance(t->unscaled_ ? unscaledDelta : scaledDelta);
+        sweepNeeded |= t->dead_;
     }
-    updating_ = false;
-    sweep();
+    // A tween that died after its turn in this loop is noticed in the next one.
+    if (sweepNeeded) sweep();
 }
 
 void TweenEngine::sweep() {

@@ -65,7 +65,6 @@ private:
     std::vector<Tween*> active_;
     std::vector<Tween*> free_;
     std::vector<std::unique_ptr<Tween[]>> chunks_;
-    bool updating_ = false;
 };
 
 }  // namespace engine::tween
