@@ -6,7 +6,6 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -104,6 +103,7 @@ void SdlPainter::draw(const ui::DrawList& list, int outW, int outH) {
     RGBA8 b = toRGBA8(bg);
     SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
     SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
+    if (pic.w <= 0 || pic.h <= 0) return;  // a minimised window
     SDL_RenderFillRect(renderer_, &pic);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -141,9 +141,9 @@ void SdlPainter::draw(const ui::DrawList& list, int outW, int outH) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
-    int64_t frame = Time::frameCount();
-    textures_.sweep(frame);
-    texts_.sweep(frame);
+    // Idle time counts in drawn frames, so a picture drawn only for screenshots keeps its caches.
+    textures_.sweep(stats_.frames);
+    texts_.sweep(stats_.frames);
 }
 
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
