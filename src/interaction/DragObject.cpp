@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "src/toolkit/Master.h"
 
 namespace JRB::ActionLib {
 
@@ -18,8 +19,8 @@ void DragObject::Init() {
 void DragObject::RemoveAllListener() {
     isInit = false;
     if (auto* t = eventTrigger.get()) {
-        if (downId_) t->removeListener(EventTriggerType::PointerDown, downId_);
-        if (dragId_) t->removeListener(EventTriggerType::Drag, dragId_);
+        if (downId_) JRB::Common::Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, downId_);
+        if (dragId_) JRB::Common::Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, dragId_);
     }
     downId_ = dragId_ = 0;
 }
