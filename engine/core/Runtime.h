@@ -10,6 +10,7 @@
 //   4. Tweens hooks (tween library), scaled or unscaled time per tween
 //   5. onLateUpdate, Draw hooks, end-of-frame routines, EndOfFrame hooks, deferred destroys,
 //      the deferred scene load
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,9 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
+    // Open answers of worker-thread stand-ins (see AsyncWork).
+    const std::shared_ptr<std::atomic<int>>& asyncCounter() const { return asyncCounter_; }
+
     // Backend-provided URL opener; headless has none.
     std::function<bool(const std::string&)> urlOpener;
     int forcedReachability = -1;
@@ -131,6 +135,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> graveComponents_;
     bool quit_ = false;
+    std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace engine

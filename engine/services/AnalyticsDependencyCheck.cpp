@@ -3,6 +3,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -68,10 +69,11 @@ AnalyticsDependencyCheck::Behaviour AnalyticsDependencyCheck::behaviour() const 
 void AnalyticsDependencyCheck::checkAndFixDependenciesAsync(std::function<void(const Result&)> done,
                                                             std::function<void()> started) {
     Behaviour b = behaviour();
-    auto work = [this, b, done, started = std::move(started)] {
+    auto work = [this, b, done, started = std::move(started), ticket = AsyncWork::begin()] {
         if (started) started();
         std::unique_lock lock(mutex_);
         if (b.mode == Behaviour::Mode::Hang) {
+            ticket->release();  // no answer is coming
             cv_.wait(lock, [this] { return stopping_; });
             return;
         }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 
@@ -50,8 +51,9 @@ std::shared_ptr<const PushTokenRequest> PushTokenService::requestToken() {
     bool fail = failures_ > 0;
     if (fail) --failures_;
     ++requests_;
-    workers_.emplace_back(
-        [this, r, path = std::move(path), fail, latency = latencySeconds] { work(r, path, fail, latency); });
+    workers_.emplace_back([this, r, path = std::move(path), fail, latency = latencySeconds, ticket = AsyncWork::begin()] {
+        work(r, path, fail, latency);
+    });
     return r;
 }
 
