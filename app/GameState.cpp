@@ -1,7 +1,9 @@
 #include "app/GameState.h"
 
+#include "app/autoplay/FrameView.h"
+
 namespace zubby {
 
-std::string levelKeyForDump() { return ""; }
+std::string levelKeyForDump() { return autoplay::currentLevelKey(); }
 
 }  // namespace zubby

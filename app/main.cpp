@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/InputScriptPlayer.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/Options.h"
 #include "app/GameState.h"
 #include "app/UiDump.h"
@@ -76,10 +77,25 @@ int main(int argc, char** argv) {
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
     bool dumped = false;
+    std::unique_ptr<zubby::autoplay::Autoplay> bot;
+    if (opt.autoplay) {
+        zubby::autoplay::Settings settings;
+        settings.gamesLimit = opt.autoplayGames;
+        settings.seed = unsigned(opt.seed.value_or(1) * 2654435761u + 1);
+        bot = std::make_unique<zubby::autoplay::Autoplay>(settings);
+    }
+    int exitCode = 0;
 
     long long frame = 0;
     while (opt.frames < 0 || frame < opt.frames) {
         if (script) script->tick();
+        if (bot) {
+            bot->tick();
+            if (bot->finished()) {
+                exitCode = bot->exitCode();
+                break;
+            }
+        }
         if (opt.dumpUiAt && !dumped && engine::Time::unscaledTime() + 1e-9 >= *opt.dumpUiAt) {
             dumped = true;
             std::fputs(zubby::dumpUi(zubby::levelKeyForDump()).c_str(), stdout);
@@ -91,7 +107,11 @@ int main(int argc, char** argv) {
         ++frame;
         if (runtime.quitRequested()) break;
     }
+    if (bot && opt.autoplayGames > 0 && !bot->finished()) {
+        std::printf("autoplay: FAILED: stopped before %d games were finished\n", opt.autoplayGames);
+        exitCode = 1;
+    }
     runtime.raiseApplicationQuit();
     engine::Log::info("zubby: stopped after " + std::to_string(frame) + " frames");
-    return 0;
+    return exitCode;
 }

@@ -1,0 +1,113 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <cstdio>
+
+#include "app/autoplay/FrameView.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace zubby::autoplay {
+
+namespace {
+std::map<std::string, StrategyFactory>& strategies() {
+    static std::map<std::string, StrategyFactory> s;
+    return s;
+}
+
+void say(const char* fmt, const std::string& a, double x, double y = 0) {
+    std::printf(fmt, a.c_str(), x, y);
+    std::fflush(stdout);
+}
+}  // namespace
+
+bool registerStrategy(const std::string& levelKey, StrategyFactory factory) {
+    strategies()[levelKey] = std::move(factory);
+    return true;
+}
+
+double Context::random01() {
+    // xorshift: the bot's own draws never touch the game's generator.
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return double(state_ % 1000000u) / 1000000.0;
+}
+
+void Context::restLikeAChild() { rest(0.5 + 0.8 * random01()); }
+
+bool Context::wrongMoveNow(int every) { return every > 0 && random01() < 1.0 / every; }
+
+Autoplay::Autoplay(Settings settings) : settings_(settings), ctx_(finger_, settings.seed) {}
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::fail(const std::string& why) {
+    std::printf("autoplay: FAILED: %s\n", why.c_str());
+    std::fflush(stdout);
+    finished_ = true;
+    exitCode_ = 1;
+}
+
+void Autoplay::tick() {
+    if (finished_) return;
+    ctx_.now = engine::Time::unscaledTime();
+    const std::string& scene = engine::Runtime::current().scenes().activeSceneName();
+    if (scene == "GamePlay") {
+        onGameplay(currentLevelKey());
+        return;
+    }
+    if (!currentGame_.empty()) {
+        currentGame_.clear();
+        strategy_.reset();
+    }
+    if (!finger_.idle() || ctx_.now < ctx_.restUntil) return;
+    if (scene == "Menu") {
+        if (engine::GameObject* play = playButtonReady()) {
+            finger_.tap(engine::ScriptedInput::Target::of(play));
+            ctx_.rest(1.0);
+        }
+    }
+}
+
+void Autoplay::onGameplay(const std::string& level) {
+    if (level != currentGame_) {
+        currentGame_ = level;
+        gameStartedAt_ = ctx_.now;
+        finishShown_ = false;
+        auto it = strategies().find(level);
+        strategy_ = it == strategies().end() ? nullptr : it->second();
+        say("autoplay: %s started at %.1f s\n", level, ctx_.now);
+        ctx_.rest(1.0);
+        if (!strategy_) {
+            fail("no strategy for " + level);
+            return;
+        }
+    }
+    if (engine::GameObject* next = nextButtonShown()) {
+        if (!finishShown_) {
+            finishShown_ = true;
+            ++finishedGames_;
+            say("autoplay: %s finished in %.1f s\n", level, ctx_.now - gameStartedAt_);
+            if (settings_.gamesLimit > 0 && finishedGames_ >= settings_.gamesLimit) {
+                std::printf("autoplay: %d games finished\n", finishedGames_);
+                finished_ = true;
+                return;
+            }
+            ctx_.rest(1.5);  // a child looks at the stars first
+        }
+        if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
+            finger_.tap(engine::ScriptedInput::Target::of(next));
+            ctx_.rest(2.0);
+        }
+        return;
+    }
+    if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
+        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) + " s; state: " +
+             (strategy_ ? strategy_->describe() : std::string("no strategy")));
+        return;
+    }
+    if (!finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;
+    strategy_->act(ctx_);
+}
+
+}  // namespace zubby::autoplay

@@ -1,0 +1,80 @@
+#pragma once
+// The autoplay player: plays the game as a child would. It may read game state to choose a move,
+// but it acts only through pointer input (taps, drags along a path with intermediate moves), waits
+// between moves like a child, and now and then makes a wrong move so the wrong paths run too.
+// It presses Play, plays every mini-game that has a strategy, presses Next on each finish menu and
+// prints one line per game started and finished.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/ScriptedInput.h"
+
+namespace zubby::autoplay {
+
+// What a strategy may use: the finger, the clock, and the bot's own randomness (seeded apart from
+// the game's generator, so the bot does not change the game's draws).
+class Context {
+public:
+    engine::ScriptedInput& finger;
+    double now = 0;
+    // Pause before the next move, in real seconds.
+    void rest(double seconds) { restUntil = now + seconds; }
+    // A child-like pause between moves: 0.5 to 1.3 s.
+    void restLikeAChild();
+    // True about once in `every` calls: time for a wrong move.
+    bool wrongMoveNow(int every = 6);
+    double random01();
+
+    explicit Context(engine::ScriptedInput& f, unsigned seed) : finger(f), state_(seed ? seed : 1) {}
+    double restUntil = 0;
+
+private:
+    unsigned state_;
+};
+
+class GameStrategy {
+public:
+    virtual ~GameStrategy() = default;
+    // Called when the finger is free and the rest is over; makes at most one move.
+    virtual void act(Context& ctx) = 0;
+    // One line on what the game is waiting for, printed when the game takes too long.
+    virtual std::string describe() const = 0;
+};
+
+using StrategyFactory = std::function<std::unique_ptr<GameStrategy>()>;
+// Strategies register themselves by level key ("GAME1", ...).
+bool registerStrategy(const std::string& levelKey, StrategyFactory factory);
+
+struct Settings {
+    int gamesLimit = -1;            // stop after this many finished games
+    double gameTimeLimit = 300;     // real seconds a game may take before the run fails
+    unsigned seed = 1;
+};
+
+class Autoplay {
+public:
+    explicit Autoplay(Settings settings);
+    ~Autoplay();
+    // Call once per frame, before the frame's input is read.
+    void tick();
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+
+private:
+    void onGameplay(const std::string& level);
+    void fail(const std::string& why);
+    Settings settings_;
+    engine::ScriptedInput finger_;
+    Context ctx_;
+    std::string currentGame_;
+    double gameStartedAt_ = 0;
+    int finishedGames_ = 0;
+    bool finishShown_ = false;
+    std::unique_ptr<GameStrategy> strategy_;
+    bool finished_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace zubby::autoplay
