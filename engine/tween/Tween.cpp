@@ -220,7 +220,7 @@ void Tween::complete() {
         return;
     }
     if (loops_ < 0) return;  // endless loops never complete
-    finishNow();
+    requestFinish();
 }
 
 void Tween::kill(bool complete) {
@@ -230,19 +230,33 @@ void Tween::kill(bool complete) {
         return;
     }
     if (complete && loops_ >= 0)
-        finishNow();
+        requestFinish();
     else
         dead_ = true;
 }
 
+void Tween::requestFinish() {
+    // From inside its own step (one of its callbacks) the finish waits for the step to return,
+    // so the timeline is not walked twice and an update callback cannot recurse.
+    if (busy_)
+        finishRequested_ = true;
+    else
+        finishNow();
+}
+
+bool Tween::gone() const {
+    for (const Tween* p = this; p; p = p->parent_)
+        if (p->dead_) return true;
+    return false;
+}
+
 void Tween::finishNow() {
+    busy_ = true;
     delayDone_ = true;
-    if (!started_) {
-        begin(false);
-        if (dead_) return;
-    }
-    moveTo(span(), false);
-    dead_ = true;  // moveTo finished it; guards against a callback that restarted nothing
+    if (!started_) begin(false);
+    if (!dead_) moveTo(span(), false);
+    busy_ = false;
+    dead_ = true;
 }
 
 float Tween::duration(bool includeLoops) const {
@@ -274,11 +288,11 @@ void Tween::advance(double dt) {
     } else if (started_ && dt <= 0) {
         return;  // frozen time: nothing moves, nothing to report
     }
-    if (!started_) {
-        begin(false);
-        if (dead_) return;
-    }
-    moveTo(position() + dt, false);
+    busy_ = true;
+    if (!started_) begin(false);
+    if (!dead_) moveTo(position() + dt, false);
+    busy_ = false;
+    if (finishRequested_ && !dead_) finishNow();
 }
 
 void Tween::begin(bool silent) {
@@ -306,10 +320,10 @@ void Tween::moveTo(double pos, bool silent) {
         moveSequence(pos, silent);
     else
         render(pos);
-    if (dead_) return;
+    if (gone()) return;
     if (!silent && onUpdate_) {
         onUpdate_();
-        if (dead_) return;
+        if (gone()) return;
     }
     if (atEnd_ && !wasAtEnd) {
         if (!parent_) dead_ = true;  // a finished top-level tween is done
@@ -364,7 +378,7 @@ void Tween::moveSequence(double pos, bool silent) {
         int passes = loops_ < 0 ? 1 : std::max<int64_t>(1, loops_ - loop_);
         for (int p = 0; p < passes; ++p) {
             passTimeline(0, 0, true, silent);
-            if (dead_) return;
+            if (gone()) return;
         }
         if (loops_ >= 0) {
             loop_ = loops_ - 1;
@@ -392,7 +406,7 @@ void Tween::sequenceForward(double amount, bool silent) {
         passTimeline(position_, next, includeFrom, silent);
         position_ = next;
         includeFrom = false;
-        if (dead_) return;
+        if (gone()) return;
         if (position_ < D) return;
         if (loops_ >= 0 && loop_ + 1 >= loops_) {
             atEnd_ = true;
@@ -416,7 +430,7 @@ void Tween::sequenceBackward(double amount, bool silent) {
         amount = std::max(0.0, amount - (position_ - next));
         passTimeline(position_, next, false, silent);
         position_ = next;
-        if (dead_) return;
+        if (gone()) return;
         if (position_ > 0 || loop_ == 0 || amount <= kEps) return;
         --loop_;
         position_ = D;
@@ -447,7 +461,7 @@ void Tween::passTimeline(double fromLocal, double toLocal, bool includeFrom, boo
                                : ((it.at < tf - kEps || (includeFrom && it.at <= tf + kEps)) && it.at >= tt - kEps);
             if (hit) {
                 it.callback();
-                if (dead_) return;
+                if (gone()) return;
             }
             continue;
         }
@@ -456,13 +470,14 @@ void Tween::passTimeline(double fromLocal, double toLocal, bool includeFrom, boo
         if (!c->started_) {
             if (!forward || tt + kEps < start) continue;
             c->begin(silent);
-            if (dead_) return;
+            if (gone()) return;
             c->moveTo(std::clamp(tt - start, 0.0, c->span()), silent);
         } else {
             double local = std::clamp(tt - start, 0.0, c->span());
-            if (local != c->position()) c->moveTo(local, silent);
+            // A rewound child sequence moves even on the spot, so what lies at its start fires.
+            if (local != c->position() || c->firstPass_) c->moveTo(local, silent);
         }
-        if (dead_) return;
+        if (gone()) return;
     }
 }
 
@@ -496,7 +511,7 @@ void Tween::reset() {
     text_.clear();
     parent_ = nullptr;
     dead_ = free_ = true;
-    paused_ = started_ = delayDone_ = atEnd_ = firstPass_ = false;
+    paused_ = started_ = delayDone_ = atEnd_ = firstPass_ = busy_ = finishRequested_ = false;
     unscaled_ = isSequence_ = relative_ = snapping_ = easeSet_ = targetExplicit_ = false;
     ease_ = Ease::OutQuad;
     loopType_ = LoopType::Restart;

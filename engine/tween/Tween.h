@@ -175,13 +175,15 @@ private:
     void rewind();
     void rewindChildren();
     void finishNow();
+    void requestFinish();
+    bool gone() const;  // killed, or inside a killed sequence
     void reset();
 
     // Fields in the order a frame's update reads them, so one tween spans few cache lines.
     bool dead_ = true, free_ = true, inert_ = false, paused_ = false;
     bool started_ = false, delayDone_ = false, atEnd_ = false, firstPass_ = false;
     bool unscaled_ = false, isSequence_ = false, relative_ = false, snapping_ = false;
-    bool easeSet_ = false, targetExplicit_ = false;
+    bool easeSet_ = false, targetExplicit_ = false, busy_ = false, finishRequested_ = false;
     Ease ease_ = Ease::OutQuad;
     LoopType loopType_ = LoopType::Restart;
     int loops_ = 1;

@@ -138,8 +138,9 @@ int TweenEngine::kill(const Object* target, bool complete) {
     if (!target) return 0;
     const LifeToken* token = target->lifeToken().get();
     int count = 0;
-    // Index loop: completing may run callbacks that make new tweens.
-    for (size_t i = 0; i < active_.size(); ++i) {
+    // Only the tweens there now: completing may run callbacks that make new ones on the target.
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
         Tween* t = active_[i];
         if (!t->usable() || t->parent_ || t->target_ != target || t->targetLife_.get() != token) continue;
         t->kill(complete);

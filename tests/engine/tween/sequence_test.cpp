@@ -226,3 +226,107 @@ TEST_F(SequenceTest, BuildingIsRefusedOnceStartedOrWithAUsedTween) {
 }
 
 }  // namespace
+
+namespace {
+
+class NestedSequenceTest : public ::testing::Test {
+protected:
+    testing_support::TestRuntime t{"nested-sequence"};
+};
+
+TEST_F(NestedSequenceTest, ANestedSequencePlaysBackwardsInsideAYoyoParent) {
+    Fader* f = makeFader("f");
+    auto inner = sequence();
+    inner->append(fade(f, 1, 0.5f)->setEase(Ease::Linear))->append(fade(f, 3, 0.5f)->setEase(Ease::Linear));
+    auto outer = sequence();
+    outer->appendInterval(0.5f)->append(inner)->setLoops(2, LoopType::Yoyo);
+    const float expected[] = {0, 1, 3, 1, 0, 0};  // every 0.5 s
+    for (float e : expected) {
+        t.frames(30);
+        EXPECT_NEAR(f->alpha, e, 1e-4f);
+    }
+    EXPECT_EQ(f->alpha, 0.0f);
+    EXPECT_FALSE(outer);
+}
+
+TEST_F(NestedSequenceTest, CallbacksFireWheneverTheTimelineCrossesThemEitherWay) {
+    std::vector<int64_t> at;
+    auto seq = sequence();
+    seq->appendInterval(0.5f)->appendCallback([&] { at.push_back(Time::frameCount()); })->appendInterval(0.5f);
+    seq->setLoops(3, LoopType::Yoyo);
+    t.frames(200);
+    EXPECT_EQ(at, (std::vector<int64_t>{30, 90, 150}));
+}
+
+TEST_F(NestedSequenceTest, ARestartedParentReplaysItsChildSequenceFromTheStart) {
+    Fader* f = makeFader("f");
+    std::vector<int64_t> at;
+    auto inner = sequence();
+    inner->insertCallback(0, [&] { at.push_back(Time::frameCount()); })->append(fade(f, 1, 0.5f));
+    auto outer = sequence();
+    outer->append(inner)->setLoops(3);
+    t.frames(15);
+    EXPECT_GT(f->alpha, 0.0f);
+    t.frames(15);
+    EXPECT_NEAR(f->alpha, 0.0f, 1e-5f) << "rewound at the loop boundary";
+    t.frames(100);
+    EXPECT_EQ(at, (std::vector<int64_t>{1, 30, 60}));
+    EXPECT_EQ(f->alpha, 1.0f);
+}
+
+TEST_F(NestedSequenceTest, KillingTheRootFromADeepCallbackStopsEverythingAfterIt) {
+    int after = 0;
+    auto root = sequence();
+    auto middle = sequence();
+    auto leaf = sequence();
+    leaf->appendCallback([&] { root->kill(); })->appendCallback([&] { ++after; });
+    middle->append(leaf)->appendCallback([&] { ++after; });
+    root->append(middle)->appendCallback([&] { ++after; })->onComplete([&] { ++after; });
+    t.frames(5);
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(NestedSequenceTest, CompletingItselfFromItsOwnCallbacksFinishesOnce) {
+    Fader* f = makeFader("f");
+    int completions = 0, updates = 0;
+    TweenRef self;
+    self = fade(f, 4, 1)
+               ->onUpdate([&] {
+                   ++updates;
+                   self->complete();  // would recurse if it ran inside the update
+               })
+               ->onComplete([&] { ++completions; });
+    t.frames(3);
+    EXPECT_EQ(f->alpha, 4.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(updates, 2);
+
+    int calls = 0;
+    auto seq = sequence();
+    seq->appendCallback([&] {
+           ++calls;
+           seq->complete();
+       })
+        ->appendInterval(1)
+        ->appendCallback([&] { calls += 10; })
+        ->onComplete([&] { calls += 100; });
+    t.frames(1);
+    EXPECT_EQ(calls, 111) << "each callback once, the first not replayed";
+}
+
+TEST_F(NestedSequenceTest, KillWithCompleteStopsAtTheTweensThatWereThere) {
+    GameObject* g = GameObject::create("g");
+    Transform* tr = &g->transform();
+    int chained = 0;
+    std::function<void()> again = [&] {
+        ++chained;
+        scaleTo(tr, 2.0f, 1)->onComplete(again);  // a tap-motion style loop on one target
+    };
+    scaleTo(tr, 2.0f, 1)->onComplete(again);
+    EXPECT_EQ(kill(tr, true), 1);
+    EXPECT_EQ(chained, 1);
+    EXPECT_TRUE(isTweening(tr)) << "the tween its completion made lives on";
+}
+
+}  // namespace
