@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -153,6 +154,15 @@ TEST(SkeletonPlayer, WorldKindScalesPixelsToWorldUnitsAndAMissingRigIsEmpty) {
     p->skeletonDataAsset = "art/characters/Zubby/rig.json";
     ASSERT_TRUE(p->initialize());
     EXPECT_NEAR(p->partObject("body")->transform().localPosition().y, 92.0f / 108.0f, 1e-4);
+    // Each part's picture covers its rig size around its rig pivot (pivot (0.5, 0.1) for the body).
+    auto* body = p->partObject("body")->getComponent<SpriteRenderer>();
+    ASSERT_TRUE(body);
+    Rect r;
+    ASSERT_TRUE(body->localBounds(r));
+    EXPECT_NEAR(r.width, 170, 0.5);
+    EXPECT_NEAR(r.height, 150, 0.5);
+    EXPECT_NEAR(r.x, -85, 0.5);
+    EXPECT_NEAR(r.y, -15, 0.5);
 
     LogCapture log;
     GameObject* h = GameObject::create("Ghost");
