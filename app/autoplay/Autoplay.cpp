@@ -8,9 +8,14 @@
 
 namespace zubby::autoplay {
 
+std::unique_ptr<GameStrategy> makeGame1Strategy();
+std::unique_ptr<GameStrategy> makeGame2Strategy();
+
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
-    static std::map<std::string, StrategyFactory> s;
+    // Built in here rather than by static registration: the app is a static library and unreferenced
+    // registration objects would be dropped by the linker.
+    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}};
     return s;
 }
 
@@ -37,9 +42,16 @@ void Context::restLikeAChild() { rest(0.5 + 0.8 * random01()); }
 
 bool Context::wrongMoveNow(int every) { return every > 0 && random01() < 1.0 / every; }
 
-Autoplay::Autoplay(Settings settings) : settings_(settings), ctx_(finger_, settings.seed) {}
+Autoplay::Autoplay(Settings settings) : settings_(settings), ctx_(finger_, settings.seed) {
+    // A game starts with each load of the gameplay scene (Next and Replay reload it).
+    sceneListener_ = engine::Runtime::current().scenes().subscribeSceneLoaded([this](const std::string& name) {
+        if (name == "GamePlay") newGameplayScene_ = true;
+    });
+}
 
-Autoplay::~Autoplay() = default;
+Autoplay::~Autoplay() {
+    if (engine::Runtime::exists()) engine::Runtime::current().scenes().unsubscribeSceneLoaded(sceneListener_);
+}
 
 void Autoplay::fail(const std::string& why) {
     std::printf("autoplay: FAILED: %s\n", why.c_str());
@@ -70,18 +82,43 @@ void Autoplay::tick() {
 }
 
 void Autoplay::onGameplay(const std::string& level) {
-    if (level != currentGame_) {
+    if (newGameplayScene_) {
+        newGameplayScene_ = false;
         currentGame_ = level;
         gameStartedAt_ = ctx_.now;
         finishShown_ = false;
+        if (stopAfterNext_) {
+            say("autoplay: next level %s at %.1f s\n", level, ctx_.now);
+            finished_ = true;
+            return;
+        }
+        ctx_.rest(1.0);
+        if (!levelHasGame(level)) {
+            say("autoplay: %s has no game here; picking GAME1 at %.1f s\n", level, ctx_.now);
+            strategy_.reset();
+            return;
+        }
         auto it = strategies().find(level);
         strategy_ = it == strategies().end() ? nullptr : it->second();
         say("autoplay: %s started at %.1f s\n", level, ctx_.now);
-        ctx_.rest(1.0);
         if (!strategy_) {
             fail("no strategy for " + level);
             return;
         }
+    }
+    if (!strategy_) {
+        // An empty gameplay scene: a child opens the game-select panel and picks the first game.
+        if (!finger_.idle() || ctx_.now < ctx_.restUntil) return;
+        if (engine::GameObject* pick = gameSelectButton("GAME1")) {
+            finger_.tap(engine::ScriptedInput::Target::of(pick));
+            ctx_.rest(2.0);
+        } else if (engine::GameObject* menu = selectMenuButtonReady()) {
+            finger_.tap(engine::ScriptedInput::Target::of(menu));
+            ctx_.rest(1.0);
+        } else if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
+            fail("could not leave the empty " + level + " scene");
+        }
+        return;
     }
     if (engine::GameObject* next = nextButtonShown()) {
         if (!finishShown_) {
@@ -90,8 +127,7 @@ void Autoplay::onGameplay(const std::string& level) {
             say("autoplay: %s finished in %.1f s\n", level, ctx_.now - gameStartedAt_);
             if (settings_.gamesLimit > 0 && finishedGames_ >= settings_.gamesLimit) {
                 std::printf("autoplay: %d games finished\n", finishedGames_);
-                finished_ = true;
-                return;
+                stopAfterNext_ = true;  // press Next once more, to see where the chain goes
             }
             ctx_.rest(1.5);  // a child looks at the stars first
         }

@@ -75,6 +75,9 @@ private:
     std::unique_ptr<GameStrategy> strategy_;
     bool finished_ = false;
     int exitCode_ = 0;
+    bool newGameplayScene_ = false;
+    bool stopAfterNext_ = false;
+    int sceneListener_ = 0;
 };
 
 }  // namespace zubby::autoplay

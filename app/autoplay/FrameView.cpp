@@ -33,3 +33,36 @@ engine::GameObject* nextButtonShown() {
 }
 
 }  // namespace zubby::autoplay
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "src/frame/MenuManager.h"
+
+namespace zubby::autoplay {
+
+using Game::Scripts::Manager::GAMEPLAY::MenuManager;
+
+bool levelHasGame(const std::string& level) {
+    LevelManager* lm = LevelManager::Instance();
+    const engine::TemplateRef* slot = lm ? lm->SlotFor(level) : nullptr;
+    return slot && slot->valid() && engine::Runtime::current().templates().has(slot->name);
+}
+
+engine::GameObject* selectMenuButtonReady() {
+    LevelManager* lm = LevelManager::Instance();
+    MenuManager* mm = MenuManager::Instance();
+    if (!lm || !mm || !lm->_canClickBtn) return nullptr;
+    engine::Button* b = mm->_btnShowSelectGame.get();
+    return b && b->gameObject()->activeInHierarchy() ? b->gameObject() : nullptr;
+}
+
+engine::GameObject* gameSelectButton(const std::string& level) {
+    MenuManager* mm = MenuManager::Instance();
+    if (!mm) return nullptr;
+    for (auto& ref : mm->_btnList)
+        if (engine::Button* b = ref.get(); b && b->gameObject()->name() == level && b->gameObject()->activeInHierarchy())
+            return b->gameObject();
+    return nullptr;
+}
+
+}  // namespace zubby::autoplay

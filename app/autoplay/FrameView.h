@@ -16,3 +16,14 @@ engine::GameObject* playButtonReady();
 engine::GameObject* nextButtonShown();
 
 }  // namespace zubby::autoplay
+
+namespace zubby::autoplay {
+
+// Whether the gameplay scene holds a mini-game for this level key.
+bool levelHasGame(const std::string& level);
+// The in-game button that opens the game-select panel, when the panel can be opened now.
+engine::GameObject* selectMenuButtonReady();
+// The game-select panel's button for a level key, when the panel is open.
+engine::GameObject* gameSelectButton(const std::string& level);
+
+}  // namespace zubby::autoplay
