@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstring>
 #include <filesystem>
@@ -25,12 +24,10 @@ struct SdlOffscreen::Impl {
     std::unique_ptr<SdlPainter> painter;
     RenderStats stats;
     ui::DrawList list;
-    bool ttf = false;
     ~Impl() {
         painter.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
-        if (ttf) TTF_Quit();
     }
 };
 
@@ -40,7 +37,6 @@ SdlOffscreen::~SdlOffscreen() = default;
 std::unique_ptr<SdlOffscreen> SdlOffscreen::create() {
     std::unique_ptr<SdlOffscreen> o(new SdlOffscreen());
     Impl& m = *o->impl_;
-    m.ttf = TTF_Init() == 0;  // counted: each picture starts and stops it once
     m.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!m.surface) {
         Log::error(std::string("Offscreen picture: cannot make the surface (") + SDL_GetError() + ")");

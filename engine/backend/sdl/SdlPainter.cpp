@@ -288,7 +288,8 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     float actual = text.fontSize * perUnit;
     if (actual < 1) return;
     TextStyle st;
-    st.pixelSize = sizeBucket(actual);
+    // Huge texts (a scale tween far past the screen) are rasterised at a bounded size and scaled.
+    st.pixelSize = std::min(sizeBucket(actual), SdlTextCache::kMaxPixelSize);
     float scale = actual / float(st.pixelSize);
     st.wrapWidth = int(qw / scale);
     float ax, ay;

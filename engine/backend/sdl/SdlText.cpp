@@ -102,16 +102,20 @@ SdlTextCache::~SdlTextCache() {
         if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();  // after its own fonts are closed
 }
 
 TTF_Font* SdlTextCache::font(int size, int outline) {
     auto key = std::make_pair(size, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (fontFailed_) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::error(std::string("Text: cannot start SDL_ttf (") + TTF_GetError() + "); texts are not drawn");
-        fontFailed_ = true;
-        return nullptr;
+    if (!ttfStarted_) {
+        if (TTF_Init() != 0) {
+            Log::error(std::string("Text: cannot start SDL_ttf (") + TTF_GetError() + "); texts are not drawn");
+            fontFailed_ = true;
+            return nullptr;
+        }
+        ttfStarted_ = true;  // counted by SDL_ttf: each cache starts and stops it once
     }
     TTF_Font* f = TTF_OpenFont(fontPath(), size);
     if (!f) {
@@ -177,6 +181,10 @@ void SdlTextCache::render(Entry& e) {
     const int shadowPx = st.shadow ? std::max(1, int(std::lround(st.pixelSize * 0.06f))) : 0;
     const int pad = std::max(outlinePx, shadowPx);
     const int w = std::max(1, layout.width + 2 * pad), h = std::max(1, height + 2 * pad);
+    if (int64_t(w) * h > kMaxPicturePixels) {
+        Log::warning("Text: too large to draw (" + std::to_string(w) + "x" + std::to_string(h) + " pixels)");
+        return;
+    }
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!canvas) return;
     SDL_FillRect(canvas, nullptr, 0);

@@ -56,6 +56,8 @@ public:
     size_t size() const { return entries_.size(); }
 
     static const char* fontPath();
+    static constexpr int kMaxPixelSize = 512;
+    static constexpr int kMaxPicturePixels = 4096 * 2048;  // larger texts are not drawn (logged)
 
 private:
     struct Entry {
@@ -71,6 +73,7 @@ private:
     std::unordered_map<uint64_t, Entry> entries_;  // by hash; the entry's own copy settles collisions
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     bool fontFailed_ = false;
+    bool ttfStarted_ = false;
     int64_t frame_ = 0;
     TextPicture empty_;
 };

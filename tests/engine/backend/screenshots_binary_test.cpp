@@ -126,3 +126,17 @@ TEST(ScreenshotsBinary, AnUnwritableFolderIsReportedAndTheRunGoesOn) {
     EXPECT_NE(log.find("Screenshots: cannot make the folder"), std::string::npos) << log;
     EXPECT_NE(log.find("stopped after 5 frames"), std::string::npos) << log;
 }
+
+TEST(ScreenshotsBinary, AWindowedRunSavesTheSamePictures) {
+    // SDL's dummy video driver gives a window without a display.
+    std::string dir = testing_support::makeTempDir("shots-window");
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + ZUBBY_BINARY_DIR +
+                      "/zubby' --frames 3 --scene RenderTest --screenshots '" + dir + "/out' --data-dir '" + dir +
+                      "/data' > '" + dir + "/log.txt' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    Png png;
+    ASSERT_TRUE(png.load(dir + "/out/frame_000001.png"));
+    const uint8_t* red = png.at(312, 324);
+    EXPECT_EQ(red[0], 255);
+    EXPECT_EQ(red[1], 0);
+}

@@ -275,3 +275,17 @@ TEST_F(Drawing, ShadowsAndRevealsShowInThePicture) {
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, full / 2) << "two of six letters";
 }
+
+TEST_F(Drawing, OversizedTextsStayBounded) {
+    // Scaled far past the screen: rasterised at a bounded size and drawn scaled up.
+    Text* big = text("Hi");
+    big->rectTransform()->setLocalScale({60, 60, 1});
+    // A text whose picture would take gigabytes is refused with a warning, once.
+    Text* longLine = text(std::string(20000, 'W'), {0, -300});
+    longLine->rectTransform()->setSize({1e6f, 200});
+    LogCapture log;
+    draw();
+    draw();
+    EXPECT_EQ(picture->stats().textRenders, 2);
+    EXPECT_EQ(log.count("Text: too large to draw"), 1);
+}
