@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "src/toolkit/LoadSource.h"
 
 namespace JRB::Tutorial {
 
@@ -24,7 +25,8 @@ TutorialManager* TutorialManager::Instance() {
 TutorialManager* TutorialManager::Current() { return instance_.get(); }
 
 void TutorialManager::Setup() {
-    GameObject* copy = Runtime::current().templates().instantiate(kTemplateName);
+    auto tpl = JRB::Common::LoadSource::LoadObject<TemplateRef>(kTemplateName);
+    GameObject* copy = tpl ? tpl->instantiate(nullptr) : nullptr;
     auto* tm = copy ? copy->getComponent<TutorialManager>() : nullptr;
     if (!tm) {
         Log::error(std::string("TutorialManager: template '") + kTemplateName + "' missing or without a manager");
