@@ -12,7 +12,7 @@ const char* usageText() {
            "  --data-dir DIR          persistent data folder (default $XDG_DATA_HOME/zubby)\n"
            "  --resources DIR         packaged resources folder (default ./resources of the source tree)\n"
            "  --screenshots DIR       write PNG frames into DIR\n"
-           "  --every SECONDS         game seconds between screenshots (default 1)\n"
+           "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
            "  --autoplay-games N      with --autoplay: stop after N finished games\n"
            "  --input-script FILE     replay timed pointer actions from FILE\n"
