@@ -8,6 +8,11 @@
 //       for (;;) { co_await WaitSeconds(0.5f); img->setEnabled(!img->enabled()); }
 //   }
 //   RoutineHandle h = startRoutine(blink(img));
+//
+// g++ 12 destroys some temporaries inside a co_await expression twice. A wait whose predicate
+// captures anything with a destructor (a shared_ptr, a string) must be a named local:
+//   WaitUntil ready([state] { return state->done; });   // state: a plain pointer
+//   co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -53,7 +53,12 @@ void SceneManager::loadSceneNow(const std::string& name) {
     // Hooks wait until the whole scene is built, so builders can wire fields first.
     it->second(*active_);
     active_->live_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->refreshActive(true);
+    // A root may move itself into the persistent scene while it activates: walk a snapshot.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(active_->roots_.size());
+    for (auto& r : active_->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.get()) g->refreshActive(g->scene() ? g->scene()->live_ : true);
     auto listeners = listeners_;
     for (auto& [id, l] : listeners) l(name);
 }

@@ -111,3 +111,28 @@ TEST_F(SceneTest, TemplatesBuildFreshCopiesAndReadablePrototypes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MovesItselfToPersistent : engine::Component {
+    void onCreate() override { engine::Runtime::current().scenes().dontDestroyOnLoad(gameObject()); }
+};
+struct Created : engine::Component {
+    bool created = false;
+    void onCreate() override { created = true; }
+};
+
+TEST(SceneActivationTest, RootMovingItselfToPersistentDoesNotSkipTheNextRoot) {
+    testing_support::TestRuntime t{"scene-move"};
+    Created* second = nullptr;
+    t.runtime.scenes().registerScene("S", [&](engine::Scene&) {
+        engine::GameObject::create("host")->addComponent<MovesItselfToPersistent>();
+        second = engine::GameObject::create("next")->addComponent<Created>();
+    });
+    t.runtime.scenes().loadSceneNow("S");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->created);
+    EXPECT_EQ(t.runtime.scenes().persistentScene().roots().size(), 1u);
+}
+
+}  // namespace
