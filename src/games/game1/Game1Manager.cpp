@@ -145,7 +145,6 @@ void Game1Manager::XuatHienItem() {
     }
     int count = int(chosen->size());
     int firstHalf = std::min(count, 5);
-    _spawnPending = count;
     auto seq = tw::sequence();
     seq->setOwner(this);
     seq->appendInterval(0.2f);
@@ -156,6 +155,9 @@ void Game1Manager::XuatHienItem() {
     seq->appendCallback([this, chosen, count, firstHalf] {
         for (int i = firstHalf; i < count; ++i) SpawnItem(i, *chosen);
     });
+    // Timed rather than counted on the pop-up tweens: a tap kills its item's tweens.
+    seq->appendInterval(0.5f);
+    seq->appendCallback([this] { _batchShown = !_activeItem.empty(); });
 }
 
 void Game1Manager::SpawnItem(int index, std::vector<TemplateRef>& chosen) {
@@ -176,9 +178,8 @@ void Game1Manager::SpawnItem(int index, std::vector<TemplateRef>& chosen) {
     copy->transform().setPosition(_itemSpawnPos[size_t(index)]->transform().position());
     copy->transform().setLocalScale({0, 0, 0});
     copy->setActive(true);
-    tw::scaleTo(&copy->transform(), scale, 0.5f)->onComplete([this] {
-        if (--_spawnPending <= 0) _batchShown = true;
-    });
+    if (auto* item = Item(copy)) item->_fullScale = scale;
+    tw::scaleTo(&copy->transform(), scale, 0.5f);
     _activeItem.push_back(Ref<GameObject>(copy));
 }
 

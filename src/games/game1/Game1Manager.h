@@ -79,7 +79,6 @@ private:
     void SpawnItem(int index, std::vector<engine::TemplateRef>& chosen);
     static engine::Ref<Game1Manager> instance_;
     bool _batchShown = false;
-    int _spawnPending = 0;
 };
 
 }  // namespace Game::Scripts::Gameplay::Game1

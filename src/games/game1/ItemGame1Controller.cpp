@@ -36,6 +36,8 @@ void ItemGame1Controller::ItemClick() {
     if (gm->SelectItem1() == this || !gm->IsClick()) return;
     Game::Scripts::Manager::All::AudioManager::Play_SFX_PopUp();
     tw::kill(&transform());
+    // A tap during the pop-up ends it: show the item at its full size rather than frozen small.
+    transform().setLocalScale(_fullScale);
     GameObject* pic = Picture();
     if (pic) {
         tw::kill(&pic->transform());

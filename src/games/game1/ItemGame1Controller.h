@@ -2,6 +2,7 @@
 // One clothing item of Game1. Its first child is the picture that takes taps; its second child is an
 // extra part (the peg) hidden once the item is matched.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/EventTrigger.h"
 #include "src/frame/GameEnums.h"
 
@@ -14,6 +15,7 @@ public:
     Game::Scripts::Manager::All::ItemColor _itemColor = Game::Scripts::Manager::All::ItemColor::Red;
     // Set when the item is spawned.
     Game::Scripts::Manager::All::ItemDirection _itemDirection = Game::Scripts::Manager::All::ItemDirection::Right;
+    engine::Vec3 _fullScale{1, 1, 1};  // the template's scale, which the pop-up grows to
 
     Game::Scripts::Manager::All::ItemType ItemType() const { return _itemType; }
     Game::Scripts::Manager::All::ItemColor ItemColor() const { return _itemColor; }

@@ -159,6 +159,29 @@ TEST_F(Game1Test, PraiseOnEverySecondPairHoorayOnTheLastOfABatch) {
     }
 }
 
+TEST_F(Game1Test, ATapDuringThePopUpShowsTheItemAtFullSize) {
+    for (int pair = 0; pair < 5; ++pair) {  // clear the first batch
+        ASSERT_TRUE(waitForTaps(10));
+        auto [a, b] = anyPair();
+        tap(a);
+        tap(b);
+        ASSERT_TRUE(runUntil(
+            t, [&] { return gm->IsClick() || gm->ActiveItem().empty(); }, 5));
+    }
+    ASSERT_TRUE(runUntil(
+        t, [&] { return !gm->ActiveItem().empty(); }, 5));
+    t.frames(6);  // part-way through the pop-up
+    ItemGame1Controller* early = Game1Manager::Item(gm->ActiveItem().front().get());
+    ASSERT_LT(std::abs(early->transform().localScale().y), 0.7f);
+    tap(early);
+    EXPECT_EQ(gm->SelectItem1(), early);
+    EXPECT_FLOAT_EQ(early->transform().localScale().y, 0.8f);
+    EXPECT_FLOAT_EQ(std::abs(early->transform().localScale().x), 0.8f);
+    EXPECT_TRUE(runUntil(
+        t, [&] { return gm->IsBatchShown(); }, 2))
+        << "the batch still counts as shown";
+}
+
 TEST_F(Game1Test, ThePointerFollowsTheMissingPartner) {
     auto [a, b] = anyPair();
     ASSERT_TRUE(a && b);
