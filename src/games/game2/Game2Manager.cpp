@@ -261,7 +261,6 @@ void Game2Manager::StartTutorial() {
     tw::kill(&hand->transform());
     hand->transform().setPosition(match->transform().position());
     hand->setActive(true);
-    hand->setAsLastSibling();
     tw::moveTo(&hand->transform(), _bus->transform().position(), 1.5f)->onComplete([h = Ref<GameObject>(hand)] {
         if (h) h->setActive(false);
     });

@@ -141,6 +141,23 @@ TEST_F(Game2Test, OnlyOneFriendIsDraggedAtATime) {
     EXPECT_FALSE(gm->IsDrag());
 }
 
+TEST_F(Game2Test, TheHandShowsTheWayFromTheRightFriendToTheBus) {
+    GameObject* hand = gm->_tutorialHand.get();
+    ASSERT_NE(hand, nullptr) << "found by its tag though authored hidden";
+    EXPECT_EQ(hand->tag(), "TayChi");
+    EXPECT_FALSE(hand->activeSelf());
+    ASSERT_TRUE(runUntil(
+        t, [&] { return hand->activeSelf(); }, 6))
+        << "5 s after the bus stopped";
+    EXPECT_LT(Vec3::distance(hand->transform().position(), waiting(true)->transform().position()), 0.2f);
+    t.seconds(1.55);
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_LT(Vec3::distance(hand->transform().position(), gm->Bus()->transform().position()), 1e-3f);
+    ASSERT_TRUE(runUntil(
+        t, [&] { return hand->activeSelf(); }, 4))
+        << "and again every 5 s of waiting";
+}
+
 TEST_F(Game2Test, AFullRoundByDragsReachesTheFinishMenu) {
     int buses = 0;
     while (!games_test::finishMenuShown()) {
