@@ -26,7 +26,7 @@
 // - A child's delay counts inside the sequence: a child with delay d appended at t starts at t+d.
 //   Set a tween's options before adding it to a sequence; a started tween cannot be added.
 // - Each tween follows scaled time, or real time with setUpdate(true) (a time scale of 0 then
-//   does not stop it).
+//   does not stop it). Tweens inside a sequence follow their sequence's clock and ease.
 //
 // Ownership and safety:
 // - target: the object a tween changes (a Transform, an Image, a CanvasGroup...); a sequence takes

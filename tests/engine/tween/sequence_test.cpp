@@ -162,6 +162,17 @@ TEST_F(SequenceTest, YoyoPlaysTheWholeTimelineBackwards) {
     EXPECT_TRUE(seq);
 }
 
+TEST_F(SequenceTest, AnUnscaledSequenceRunsItsChildrenOnRealTime) {
+    Fader* f = makeFader("f");
+    auto seq = sequence();
+    seq->append(fade(f, 1, 0.5f)->setEase(Ease::Linear))->appendCallback(mark("done"))->setUpdate(true);
+    Time::setTimeScale(0);
+    t.frames(30);
+    EXPECT_EQ(f->alpha, 1.0f);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].second, 30);
+}
+
 TEST_F(SequenceTest, SequenceEaseMapsItsOwnTime) {
     Fader* f = makeFader("f");
     int fired = 0;
