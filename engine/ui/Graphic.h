@@ -22,7 +22,12 @@ public:
     Color color() const { return color_; }
     virtual void setColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
-    void setAlpha(float a) { color_.a = a; }
+    // Through setColor, so subclasses that derive state from the colour (text runs) see fades.
+    void setAlpha(float a) {
+        Color c = color_;
+        c.a = a;
+        setColor(c);
+    }
 
     bool raycastTarget = true;
 

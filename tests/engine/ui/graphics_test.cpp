@@ -175,6 +175,11 @@ TEST_F(GraphicsTest, RichTextRunsAndRevealCountCharactersWithoutTags) {
         for (auto& r : runs) all += r.text;
         EXPECT_EQ(text.visibleText(), c.shown ? std::string(c.shown) : all) << c.visible;
     }
+    // A fade reaches the tinted runs too.
+    text.setAlpha(0.2f);
+    EXPECT_FLOAT_EQ(text.runs()[1].color.a, 0.2f);
+    EXPECT_FLOAT_EQ(text.runs()[0].color.a, 0.2f);
+
     std::vector<TextRun> shown;
     text.visibleCharacters = 5;
     text.visibleRuns(shown);
