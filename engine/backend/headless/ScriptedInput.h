@@ -6,6 +6,7 @@
 // Targets are screen points (reference pixels, origin bottom-left), world points (converted with
 // the main camera) or UI objects (the centre of their rectangle on screen); object and world
 // targets are converted when their frame is queued, so a moving object is followed.
+// It hooks into its runtime: destroy it before the runtime.
 #include <deque>
 #include <vector>
 
