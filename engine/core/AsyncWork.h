@@ -1,6 +1,6 @@
 #pragma once
 // Answers that stand-in services compute on worker threads. A worker holds a ticket from the moment
-// it is asked until its answer is posted; the headless backend waits for open tickets before each
+// it is asked until its answer is posted; a headless runtime waits for open tickets before each
 // frame, so on the manual clock an answer lands on the frame after it was asked for and a seeded
 // headless run is repeatable. Real backends never wait. A worker that will not answer (a simulated
 // hang) gives its ticket back first.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 
@@ -114,6 +115,10 @@ void Runtime::processDestroys() {
 }
 
 void Runtime::step(double realDelta) {
+    // On the manual clock, answers that worker threads owe land before the next frame, whatever
+    // the machine's speed, so a headless run (and every test) repeats exactly.
+    if (options_.headless && asyncCounter_->load() > 0 && !AsyncWork::waitIdle(std::chrono::seconds(10)))
+        Log::warning("Headless: a worker answer took over 10 s; going on without it");
     time_.advance(realDelta);
     input_.beginFrame();
     runHooks(FramePhase::Input);

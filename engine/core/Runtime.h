@@ -32,7 +32,7 @@ struct RuntimeOptions {
     std::string dataDir;       // empty: $XDG_DATA_HOME/zubby (or ~/.local/share/zubby)
     std::string resourcesDir;  // empty: the source tree's resources/
     std::string assetsDir;     // empty: the source tree's assets/
-    bool headless = true;
+    bool headless = true;  // manual clock: frames also wait for worker answers (AsyncWork)
     int screenWidth = 1920, screenHeight = 1080;
 };
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/AsyncWork.h"
 #include "support/TestRuntime.h"
 
@@ -19,8 +18,7 @@ TEST(AsyncWorkTest, HeadlessFrameWaitsForAnOpenWorkerAnswer) {
         answered = true;
     });
     EXPECT_EQ(AsyncWork::pending(), 1);
-    HeadlessBackend backend;
-    backend.pumpEvents(t.runtime);
+    t.frames(1);
     EXPECT_TRUE(answered) << "the next frame starts only after the answer";
     EXPECT_EQ(AsyncWork::pending(), 0);
     worker.join();
