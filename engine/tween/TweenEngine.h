@@ -46,6 +46,8 @@ public:
     Tween* make(const KindOps* ops, Object* target, float duration);
     Tween* makeSequence();
 
+    // Scans the active list (no per-target index): nothing to allocate per tween, and kills are
+    // rare next to updates. Matches top-level tweens and sequences by target identity.
     int kill(const Object* target, bool complete = false);
     int killAll(bool complete = false);
     bool isTweening(const Object* target) const;

@@ -297,6 +297,26 @@ TEST_F(TweenTest, ATweenMadeInACallbackFirstAdvancesNextFrame) {
     EXPECT_FALSE(made);
 }
 
+// Made in onUpdate, a tween first advances in that frame's tween step, so onLateUpdate sees it.
+struct Mover : Component {
+    std::vector<float> seenLate;
+    bool made = false;
+    void onUpdate() override {
+        if (made) return;
+        made = true;
+        moveXTo(&transform(), 6, 0.1f)->setEase(Ease::Linear);
+    }
+    void onLateUpdate() override { seenLate.push_back(transform().position().x); }
+};
+
+TEST_F(TweenTest, TweensAdvanceAfterUpdateAndBeforeLateUpdate) {
+    auto* m = GameObject::create("m")->addComponent<Mover>();
+    t.frames(6);
+    ASSERT_EQ(m->seenLate.size(), 6u);
+    EXPECT_NEAR(m->seenLate[0], 1, 1e-4f);
+    EXPECT_EQ(m->seenLate[5], 6.0f);
+}
+
 TEST_F(TweenTest, TweensAdvanceInCreationOrderAndTheLastWriteWins) {
     Fader* f = makeFader("f");
     std::vector<int> order;
