@@ -23,6 +23,7 @@
 //   that would repeat without consuming time repeats once per frame.
 // - A finished tween writes its exact end value. Yoyo plays the tween (or a sequence's whole
 //   timeline) backwards on every second loop; restart loops of a sequence rewind its tweens.
+//   A sequence callback fires each time the timeline crosses it, backwards passes included.
 // - A child's delay counts inside the sequence: a child with delay d appended at t starts at t+d.
 //   Set a tween's options before adding it to a sequence; a started tween cannot be added.
 // - Each tween follows scaled time, or real time with setUpdate(true) (a time scale of 0 then
@@ -32,9 +33,11 @@
 // - target: the object a tween changes (a Transform, an Image, a CanvasGroup...); a sequence takes
 //   the target set on it, else its first tween's. kill(target) ends top-level tweens and sequences
 //   aimed at it. owner (optional, e.g. the component that made a sequence): dies with it.
-//   A tween whose target or owner has been destroyed is dropped without touching the target.
+//   A tween whose target or owner has been destroyed is dropped without touching the target
+//   (inside a sequence such a tween is skipped and the rest of the sequence plays on).
 // - Killing only marks a tween dead; the engine sweeps after its update loop, so callbacks may
-//   create or kill tweens, including the one running. Killing never completes unless asked.
+//   create or kill tweens, including the one running. Killing never completes unless asked;
+//   complete() asked from a tween's own callback takes effect when its step returns.
 // - A handle from a finished, killed or recycled tween reads as empty; calls through it do nothing.
 #include <cstdint>
 #include <functional>
