@@ -19,8 +19,8 @@ namespace {
 
 class Game1Test : public ::testing::Test {
 protected:
+    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
     testing_support::TestRuntime t{"game1"};
-    games_test::SoundLog sounds;
     ScriptedInput input;
     Game1Manager* gm = nullptr;
 

@@ -21,8 +21,8 @@ CharacterGame2Controller* ctrl(GameObject* g) { return g ? g->getComponent<Chara
 
 class Game2Test : public ::testing::Test {
 protected:
+    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
     testing_support::TestRuntime t{"game2"};
-    games_test::SoundLog sounds;
     ScriptedInput input;
     Game2Manager* gm = nullptr;
 
