@@ -257,3 +257,37 @@ TEST_F(Game1Test, ItemsWithoutPartnersEndTheRoundWithAnError) {
 }
 
 }  // namespace
+
+#include "content/kit/Kit.h"
+
+namespace {
+
+// The round can only run out of pairs if the template is authored badly: guard what it holds.
+TEST(Game1Template, EveryItemHasItsPartnerAndABatchHasFivePairs) {
+    testing_support::TestRuntime t{"game1-template"};
+    Registrations::runAll(t.runtime);
+    const GameObject* proto = t.runtime.templates().prototype("Game1");
+    ASSERT_NE(proto, nullptr);
+    auto* gm = proto->getComponent<Game1Manager>();
+    ASSERT_NE(gm, nullptr);
+    std::vector<const ItemGame1Controller*> items;
+    for (auto& ref : gm->_items) {
+        const GameObject* p = ref.prototype();
+        ASSERT_NE(p, nullptr) << ref.name;
+        items.push_back(Game1Manager::Item(p));
+        ASSERT_NE(items.back(), nullptr) << ref.name;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        int partners = 0;
+        for (size_t j = 0; j < items.size(); ++j)
+            if (i != j && items[i]->SameAs(*items[j])) ++partners;
+        EXPECT_EQ(partners, 1) << gm->_items[i].name << ": exactly one partner, so no two pairs of a batch look alike";
+    }
+    EXPECT_GE(items.size(), 10u) << "at least five pairs";
+    EXPECT_GE(gm->_itemSpawnPos.size(), 10u);
+    int turns = content::kit::gameTurns("GAME1");
+    EXPECT_GE(turns, 1);
+    EXPECT_LE(turns, 3) << "a round of one to two minutes";
+}
+
+}  // namespace

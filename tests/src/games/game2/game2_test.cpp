@@ -191,3 +191,35 @@ TEST_F(Game2Test, TooFewColoursStopTheFillUpWithAnError) {
 }
 
 }  // namespace
+
+#include <set>
+
+#include "content/kit/Kit.h"
+
+namespace {
+
+TEST(Game2Template, FriendsGiveThreeBusColoursAndLastTheWholeRound) {
+    testing_support::TestRuntime t{"game2-template"};
+    Registrations::runAll(t.runtime);
+    const GameObject* proto = t.runtime.templates().prototype("Game2");
+    ASSERT_NE(proto, nullptr);
+    auto* gm = proto->getComponent<Game2Manager>();
+    ASSERT_NE(gm, nullptr);
+    const std::set<ItemColor> busColours = {ItemColor::Red, ItemColor::Whilte, ItemColor::Orange, ItemColor::Violet};
+    std::set<ItemColor> colours;
+    for (auto& g : gm->_listCharacter) {
+        auto* c = ctrl(g.get());
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(busColours.count(c->CharacterColor())) << g->name() << ": the bus has pictures for this colour";
+        colours.insert(c->CharacterColor());
+    }
+    EXPECT_GE(colours.size(), 3u) << "the first fill-up needs three colours";
+    int turns = content::kit::gameTurns("GAME2");
+    EXPECT_GE(turns, 1);
+    EXPECT_LE(size_t(turns), gm->_listCharacter.size()) << "every bus finds a passenger";
+    EXPECT_EQ(gm->_characterSpawnPos.size(), 3u);
+    ASSERT_NE(gm->_bus.get(), nullptr);
+    EXPECT_GE(gm->_bus->childCount(), 3) << "three seats";
+}
+
+}  // namespace
