@@ -5,18 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "src/frame/FxBong.h"
+#include "src/frame/PoolLists.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
-class BongPool {
+class BongPool : public PoolLists<FX::FxBong> {
 public:
     std::vector<engine::TemplateRef> _obj;
-    std::vector<engine::Ref<FX::FxBong>> _activeObj;
-    std::vector<engine::Ref<FX::FxBong>> _inActiveObj;
 
     FX::FxBong* SpawnObj(engine::Vec3 position, engine::GameObject* parent);
-    void ReleaseObj(FX::FxBong* obj);
-    void ReleaseAll();
 };
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY
