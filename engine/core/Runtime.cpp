@@ -40,17 +40,23 @@ bool Runtime::exists() { return g_current != nullptr; }
 
 int Runtime::addHook(FramePhase phase, std::function<void()> fn) {
     int id = nextHook_++;
-    hooks_.push_back(Hook{id, phase, std::move(fn)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(fn)}));
     return id;
 }
 
 void Runtime::removeHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    for (auto& h : hooks_)
+        if (h->id == id) h->removed = true;
+    if (hooksRunning_ == 0) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
 }
 
 void Runtime::runHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) hooks_[i].fn();
+    ++hooksRunning_;
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        Hook* h = hooks_[i].get();
+        if (h->phase == phase && !h->removed) h->fn();
+    }
+    if (--hooksRunning_ == 0) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
 }
 
 void Runtime::runStarts() {

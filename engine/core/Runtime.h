@@ -125,8 +125,12 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    // Boxed, so a hook added while hooks run never moves the one that is running; removals during
+    // a run are swept after it.
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    int hooksRunning_ = 0;
     int nextHook_ = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
     std::vector<Ref<Component>> startQueue_, startWork_;

@@ -131,3 +131,24 @@ TEST_F(LifecycleTest, DisabledComponentDefersStartUntilEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameHooksTest, HooksMayAddAndRemoveHooksWhileRunning) {
+    testing_support::TestRuntime t{"hooks"};
+    std::vector<std::string> calls;
+    int self = 0, victim = 0;
+    victim = t.runtime.addHook(engine::FramePhase::Tweens, [&] { calls.push_back("victim"); });
+    self = t.runtime.addHook(engine::FramePhase::Tweens, [&] {
+        calls.push_back("self");
+        // Enough new hooks to move the list, then remove ourselves and another one.
+        for (int i = 0; i < 64; ++i) t.runtime.addHook(engine::FramePhase::Draw, [] {});
+        t.runtime.removeHook(self);
+        t.runtime.removeHook(victim);
+        calls.push_back("self still running");
+    });
+    t.frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"victim", "self", "self still running"}));
+}
+
+}  // namespace
