@@ -2,7 +2,7 @@
 // right. Layout in canvas units from the centre of the 1920x1080 canvas, y up:
 //   lines      x -630..870, upper y 172..488, lower y -218..98 (scale 0.88)
 //   items      five on each rope at x -440, -160, 120, 400, 680 (160 px, hanging from the rope)
-//   Zubby      feet at (-780, -500), about 270x380, runs in from off screen
+//   Zubby      feet at (-780, -500), about 270x380, runs in from off screen (also on 21:9)
 //   basket     centre (620, -390), 380x280; the pair waits at (-160, -380) and (40, -380) first
 // Nothing overlaps at 16:9 while the child plays.
 #include <string>
@@ -147,7 +147,7 @@ GameObject* buildGame1(GameObject* staging) {
     (void)inside;
     GameObject* basketPos = node("BasketPos", root, {620, -390}, {10, 10});
 
-    GameObject* zubby = character(root, "Zubby", {-1150, -500}, 0.9f);
+    GameObject* zubby = character(root, "Zubby", {-1450, -500}, 0.9f);
     // Left active off screen, so its animation switch is ready when the run-in starts.
     GameObject* secondPos = node("CharacterSecondPos", root, {-780, -500}, {10, 10});
 

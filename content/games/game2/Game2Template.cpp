@@ -3,7 +3,8 @@
 //   bus        stops with its centre at (-480, -300), 600x360: x -780..-180, wheels on the road
 //   stop sign  (-80, -100), 200x440 scaled 0.7: x -150..-10
 //   friends    waiting at x 150, 480, 810 (about 225x315, feet on the pavement at y -290)
-// The bus comes from the left (off screen) and leaves to the right; nothing overlaps at rest.
+// The bus comes from the left and leaves to the right, off screen even on 21:9 phones; nothing
+// overlaps at rest.
 #include <string>
 #include <vector>
 
@@ -114,7 +115,7 @@ GameObject* buildGame2(GameObject* staging) {
     for (const auto& f : kFriends) friends.push_back(friendObject(characters, f, int(friends.size())));
 
     GameObject* busLayer = node("BusLayer", play, {0, 0});
-    GameObject* bus = node("Bus", busLayer, {-1400, -300}, {600, 360});
+    GameObject* bus = node("Bus", busLayer, {-1750, -300}, {600, 360});
     auto* body = picture(bus, "art/game2/bus_red.svg", true);
     (void)body;
     // Seats: the window centres, at the passengers' waist height.
@@ -138,9 +139,9 @@ GameObject* buildGame2(GameObject* staging) {
     busCtrl->_matTren = roofImg;
     bus->setActive(false);
 
-    GameObject* startPos = node("StartPosBus", root, {-1400, -300}, {10, 10});
+    GameObject* startPos = node("StartPosBus", root, {-1750, -300}, {10, 10});
     GameObject* stopPos = node("StopPosBus", root, {-480, -300}, {10, 10});
-    GameObject* endPos = node("EndPosBus", root, {1500, -300}, {10, 10});
+    GameObject* endPos = node("EndPosBus", root, {1800, -300}, {10, 10});
 
     GameObject* hand = node("Hand", root, {0, 0}, {10, 10});
     hand->setTag("TayChi");
