@@ -121,7 +121,10 @@ void RoutineScheduler::step() {
 }
 
 void RoutineScheduler::stepEndOfFrame() {
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    // Routines started during this pass wait for the next frame's end: a routine that restarts
+    // itself at the end of the frame must not run again in the same pass.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         if (entries_[i].dead) continue;
         advance(entries_[i], true);
     }

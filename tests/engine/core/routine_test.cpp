@@ -175,3 +175,24 @@ TEST_F(RoutineTest, EndOfFrameWaitRunsAfterUpdates) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Restarter : engine::Component {
+    int runs = 0;
+    engine::Routine again() {
+        co_await engine::WaitEndOfFrame();
+        ++runs;
+        startRoutine(again());  // re-arms itself at the end of each frame
+    }
+};
+
+TEST(EndOfFrameRoutineTest, RoutineRestartedAtEndOfFrameRunsOncePerFrame) {
+    testing_support::TestRuntime t{"eof-restart"};
+    auto* r = engine::GameObject::create("r")->addComponent<Restarter>();
+    r->startRoutine(r->again());
+    t.frames(3);
+    EXPECT_EQ(r->runs, 3);
+}
+
+}  // namespace
