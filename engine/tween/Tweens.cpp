@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/KindSupport.h"
 
 namespace engine::tween {
 
@@ -187,17 +188,8 @@ const KindOps kGeneric[4] = {
     {4, [](Tween& t, float* o) { t.getFn_(o); }, [](Tween& t, const float* v) { t.setFn_(v); }},
 };
 
-bool present(const void* target, const char* what) {
-    if (target) return true;
-    Log::warning(std::string("Tween: ") + what + " on a missing target");
-    return false;
-}
-
-TweenRef make(const KindOps& ops, Object* target, float duration, const float* end) {
-    Tween* t = TweenEngine::current().make(&ops, target, duration);
-    for (int i = 0; i < ops.dims; ++i) t->b_[i] = end[i];
-    return t->ref();
-}
+using detail::make;
+using detail::present;
 
 TweenRef make3(const KindOps& ops, Object* target, Vec3 end, float duration) {
     float e[3] = {end.x, end.y, end.z};

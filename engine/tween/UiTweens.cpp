@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/tween/KindSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -65,17 +66,8 @@ const KindOps kTextReveal{1,
                               as<Text>(t).visibleCharacters = eased >= 1 ? -1 : std::max(0, shown);
                           }};
 
-bool present(const void* target, const char* what) {
-    if (target) return true;
-    Log::warning(std::string("Tween: ") + what + " on a missing target");
-    return false;
-}
-
-TweenRef make(const KindOps& ops, Object* target, float duration, const float* end) {
-    Tween* t = TweenEngine::current().make(&ops, target, duration);
-    for (int i = 0; i < ops.dims; ++i) t->b_[i] = end[i];
-    return t->ref();
-}
+using detail::make;
+using detail::present;
 
 }  // namespace
 
