@@ -5,6 +5,7 @@
 #include "content/kit/Kit.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
 #include "src/frame/FinishPanel.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/HieuUng.h"
@@ -50,6 +51,16 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
     root->addComponent<Game::Scripts::Manager::MENU::FinishPanel>();
     kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.45f});
     kit::image(root, "Panel", "art/ui/panel_finish.svg", {0, 0}, {1000, 760}, true);
+    // Praise on the panel's ribbon.
+    GameObject* title = GameObject::createUI("Title", root);
+    title->rectTransform()->setAnchoredPosition({0, 25});
+    title->rectTransform()->setSizeDelta({720, 110});
+    auto* text = title->addComponent<engine::Text>();
+    text->setText("Well done!");
+    text->fontSize = 76;
+    text->outline = true;
+    text->outlineColor = {0.45f, 0.08f, 0.1f, 1};
+    text->raycastTarget = false;
     Ref<MenuManager> ref(menu);
     kit::button(root, "Replay", "art/ui/btn_replay.svg", {-170, -170}, {190, 190}, [ref] {
         if (MenuManager* m = ref.get()) m->BtnReplay();
