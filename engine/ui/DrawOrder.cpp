@@ -230,18 +230,23 @@ void collectDrawList(DrawList& out) {
     }
 }
 
+namespace {
+// Whether an item takes a hit at this screen point; gives the world point it was hit at.
+bool hitAt(const DrawItem& it, Vec2 screen, Vec3& world) {
+    if (!it.graphic || !it.raycastable) return false;
+    world = screenToWorld(screen, it.z, it.camera);
+    if (it.clipped && !it.clip.contains(world.xy())) return false;
+    return it.graphic->raycastHit(world.xy());
+}
+}  // namespace
+
 bool raycast(const DrawList& list, Vec2 screen, RaycastResult& out) {
     out = RaycastResult{};
+    Vec3 w;
     for (size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& it = list.items[i];
-        if (!it.graphic || !it.raycastable) continue;
-        Vec3 w = screenToWorld(screen, it.z, it.camera);
-        if (it.clipped && !it.clip.contains(w.xy())) continue;
-        if (!it.graphic->raycastHit(w.xy())) continue;
-        out.gameObject = it.graphic->gameObject();
-        out.graphic = it.graphic;
-        out.worldPosition = w;
-        out.screenPosition = screen;
+        if (!hitAt(it, screen, w)) continue;
+        out = RaycastResult{it.graphic->gameObject(), it.graphic, w, screen};
         return true;
     }
     return false;
@@ -249,13 +254,10 @@ bool raycast(const DrawList& list, Vec2 screen, RaycastResult& out) {
 
 void raycastAll(const DrawList& list, Vec2 screen, std::vector<RaycastResult>& out) {
     out.clear();
+    Vec3 w;
     for (size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& it = list.items[i];
-        if (!it.graphic || !it.raycastable) continue;
-        Vec3 w = screenToWorld(screen, it.z, it.camera);
-        if (it.clipped && !it.clip.contains(w.xy())) continue;
-        if (!it.graphic->raycastHit(w.xy())) continue;
-        out.push_back(RaycastResult{it.graphic->gameObject(), it.graphic, w, screen});
+        if (hitAt(it, screen, w)) out.push_back(RaycastResult{it.graphic->gameObject(), it.graphic, w, screen});
     }
 }
 
