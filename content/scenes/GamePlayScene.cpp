@@ -72,6 +72,31 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
     return root;
 }
 
+// Levels whose game is not built yet open on a friendly note instead of an empty field: Zubby says
+// more games are coming and a Play button starts the first game (through the usual game choice).
+void comingSoonNotice(GameObject* canvas, MenuManager* menu, const std::string& level) {
+    if (!GameManager::IsGameKey(level)) return;
+    std::string slot = "Game" + level.substr(4);
+    if (Runtime::current().templates().has(slot)) return;
+    GameObject* root = kit::group(canvas, "ComingSoon");
+    kit::image(root, "Panel", "art/ui/panel_select.svg", {120, 40}, {1100, 640});
+    kit::figure(root, "Zubby", "Zubby", {-620, -480});
+    GameObject* title = GameObject::createUI("Title", root);
+    title->rectTransform()->setAnchoredPosition({120, 120});
+    title->rectTransform()->setSizeDelta({900, 260});
+    auto* text = title->addComponent<engine::Text>();
+    text->setText("More games are\ncoming soon!");
+    text->fontSize = 76;
+    text->setColor({0.35f, 0.2f, 0.55f, 1});
+    text->raycastTarget = false;
+    engine::Button* play = kit::button(root, GameManager::GAME1, "art/ui/btn_play.svg", {120, -140}, {220, 220});
+    Ref<MenuManager> menuRef(menu);
+    Ref<engine::Button> playRef(play);
+    play->onClick.addListener([menuRef, playRef] {
+        if (MenuManager* m = menuRef.get()) m->BtnOnClick(playRef.get());
+    });
+}
+
 void build(Scene&) {
     kit::camera();
     GameObject* canvas = kit::canvas();
@@ -103,6 +128,8 @@ void build(Scene&) {
     spawn->_dragFx._obj = {"FX Drag"};
     spawn->_mouseFx._obj = {"FX Mouse"};
     spawn->_bongs._obj = {TemplateRef{"FX Bong1"}, TemplateRef{"FX Bong2"}, TemplateRef{"FX Bong3"}};
+
+    if (GameManager* gm = GameManager::Instance()) comingSoonNotice(canvas, menu, gm->GameLevel());
 
     GameObject* btnGame = kit::group(canvas, "BtnGame");
     menu->_btnShowSelectGame = kit::button(btnGame, "Menu", "art/ui/btn_menu.svg", {-830, 410}, {160, 160});
