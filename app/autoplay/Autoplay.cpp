@@ -19,8 +19,9 @@ std::map<std::string, StrategyFactory>& strategies() {
     return s;
 }
 
-void say(const char* fmt, const std::string& a, double x, double y = 0) {
-    std::printf(fmt, a.c_str(), x, y);
+// One progress line on stdout: "autoplay: <level> <what> <seconds> s".
+void say(const std::string& level, const char* what, double seconds) {
+    std::printf("autoplay: %s %s %.1f s\n", level.c_str(), what, seconds);
     std::fflush(stdout);
 }
 }  // namespace
@@ -88,19 +89,19 @@ void Autoplay::onGameplay(const std::string& level) {
         gameStartedAt_ = ctx_.now;
         finishShown_ = false;
         if (stopAfterNext_) {
-            say("autoplay: next level %s at %.1f s\n", level, ctx_.now);
+            std::printf("autoplay: next level %s at %.1f s\n", level.c_str(), ctx_.now);
             finished_ = true;
             return;
         }
         ctx_.rest(1.0);
         if (!levelHasGame(level)) {
-            say("autoplay: %s has no game here; picking GAME1 at %.1f s\n", level, ctx_.now);
+            say(level, "has no game here; picking GAME1 at", ctx_.now);
             strategy_.reset();
             return;
         }
         auto it = strategies().find(level);
         strategy_ = it == strategies().end() ? nullptr : it->second();
-        say("autoplay: %s started at %.1f s\n", level, ctx_.now);
+        say(level, "started at", ctx_.now);
         if (!strategy_) {
             fail("no strategy for " + level);
             return;
@@ -124,7 +125,7 @@ void Autoplay::onGameplay(const std::string& level) {
         if (!finishShown_) {
             finishShown_ = true;
             ++finishedGames_;
-            say("autoplay: %s finished in %.1f s\n", level, ctx_.now - gameStartedAt_);
+            say(level, "finished in", ctx_.now - gameStartedAt_);
             if (settings_.gamesLimit > 0 && finishedGames_ >= settings_.gamesLimit) {
                 std::printf("autoplay: %d games finished\n", finishedGames_);
                 stopAfterNext_ = true;  // press Next once more, to see where the chain goes
