@@ -1,2 +1,0 @@
-// The SDL backend's sources live beside this file; createSdlBackend is in
-// SdlBackend.cpp.
