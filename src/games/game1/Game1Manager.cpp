@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "src/analytics/GAManagerCustom.h"
@@ -19,7 +20,6 @@
 #include "src/frame/ScoreManager.h"
 #include "src/frame/SpawnManager.h"
 #include "src/games/common/Draws.h"
-#include "src/games/common/GraphicTweens.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/interaction/TutorialManager.h"
 
@@ -78,7 +78,7 @@ void Game1Manager::onStart() {
     seq->appendInterval(3.5f);
     if (_introGame1) {
         if (GameObject* raw = _introGame1->findChild("RawImage"))
-            if (auto* img = raw->getComponent<Graphic>()) seq->append(Game::Scripts::Common::FadeTo(img, 0, 0.7f));
+            if (auto* img = raw->getComponent<Graphic>()) seq->append(engine::tween::fadeTo(img, 0, 0.7f));
     }
     seq->appendCallback([this] {
         if (_introGame1) _introGame1->setActive(false);

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/SpawnManager.h"
-#include "src/games/common/GraphicTweens.h"
 #include "src/games/game1/Game1Manager.h"
 #include "src/toolkit/Master.h"
 
@@ -77,8 +77,8 @@ void ItemGame1Controller::FadeItem() {
     if (!g) return;
     auto seq = tw::sequence();
     seq->setTarget(g);
-    seq->append(Game::Scripts::Common::FadeTo(g, 0.6f, 0.75f));
-    seq->append(Game::Scripts::Common::FadeTo(g, 1, 0.75f));
+    seq->append(engine::tween::fadeTo(g, 0.6f, 0.75f));
+    seq->append(engine::tween::fadeTo(g, 1, 0.75f));
     seq->setLoops(-1, tw::LoopType::Restart);
 }
 
