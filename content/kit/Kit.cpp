@@ -32,12 +32,17 @@ GameObject* canvas(const std::string& name, int sortingOrder) {
     return c->gameObject();
 }
 
-Image* image(GameObject* parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size, bool raycast) {
-    GameObject* g = GameObject::createUI(name, parent);
+Image* picture(GameObject* g, const std::string& art, bool raycast) {
     auto* img = g->addComponent<Image>();
     img->raycastTarget = raycast;
-    auto sprite = art.empty() ? nullptr : Sprite::load(art);
-    img->setSprite(sprite);
+    img->setSprite(art.empty() ? nullptr : Sprite::load(art));
+    return img;
+}
+
+Image* image(GameObject* parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size, bool raycast) {
+    GameObject* g = GameObject::createUI(name, parent);
+    Image* img = picture(g, art, raycast);
+    auto sprite = img->sprite();
     if (size.x <= 0 || size.y <= 0) size = sprite ? sprite->pixelSize() : Vec2{100, 100};
     g->rectTransform()->setSize(size);
     g->rectTransform()->setAnchoredPosition(pos);

@@ -34,6 +34,8 @@ engine::GameObject* camera();
 engine::GameObject* canvas(const std::string& name = "Canvas", int sortingOrder = 0);
 // An image of an art file. size {0, 0}: the picture's own size. Images take no pointer hits
 // unless raycast is set.
+// Puts an art file's picture on an existing object (a group that also carries other components).
+engine::Image* picture(engine::GameObject* g, const std::string& art, bool raycast = false);
 engine::Image* image(engine::GameObject* parent, const std::string& name, const std::string& art, engine::Vec2 pos,
                      engine::Vec2 size = {}, bool raycast = false);
 // An image stretched over the whole parent.

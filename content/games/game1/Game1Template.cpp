@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "src/frame/GameEnums.h"
 #include "src/games/game1/CharacterGame1Controller.h"
@@ -22,6 +21,7 @@
 namespace {
 
 using namespace engine;
+namespace kit = content::kit;
 using Game::Scripts::Manager::All::ItemColor;
 using Game::Scripts::Manager::All::ItemType;
 using namespace Game::Scripts::Gameplay::Game1;
@@ -59,20 +59,6 @@ const PairDef kPairs[] = {
     {kHat, kRed},      {kHat, kYellow}, {kScarf, kGreen},     {kScarf, kViolet},
 };
 
-GameObject* node(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size = {100, 100}) {
-    GameObject* g = GameObject::createUI(name, parent);
-    g->rectTransform()->setSize(size);
-    g->rectTransform()->setAnchoredPosition(pos);
-    return g;
-}
-
-Image* picture(GameObject* g, const std::string& art, bool takesHits = false) {
-    auto* img = g->addComponent<Image>();
-    img->setSprite(Sprite::load(art));
-    img->raycastTarget = takesHits;
-    return img;
-}
-
 std::string itemTemplateName(const PairDef& p, bool left) {
     return std::string("Game1 item ") + p.kind.file + "_" + p.colour.file + (left ? " L" : " R");
 }
@@ -86,23 +72,23 @@ float ropeY(float lineY, float x) {
 
 void defineItem(Runtime& rt, const PairDef& p, bool left) {
     rt.templates().define(itemTemplateName(p, left), [p, left](GameObject* staging) {
-        GameObject* root = node(std::string(p.kind.file) + "_" + p.colour.file, staging, {0, 0}, {200, 200});
+        GameObject* root = kit::group(staging, std::string(p.kind.file) + "_" + p.colour.file, {0, 0}, {200, 200});
         root->transform().setLocalScale({left ? -kItemScale : kItemScale, kItemScale, 1});
         auto* item = root->addComponent<ItemGame1Controller>();
         item->_itemType = p.kind.type;
         item->_itemColor = p.colour.colour;
-        picture(node("Picture", root, {0, 0}, {200, 200}),
-                std::string("art/items/") + p.kind.file + "_" + p.colour.file + ".svg", true);
-        picture(node("Peg", root, {0, 100}, {44, 96}), "art/game1/peg.svg");
+        kit::picture(kit::group(root, "Picture", {0, 0}, {200, 200}),
+                     std::string("art/items/") + p.kind.file + "_" + p.colour.file + ".svg", true);
+        kit::picture(kit::group(root, "Peg", {0, 100}, {44, 96}), "art/game1/peg.svg");
         return root;
     });
 }
 
 // The character: a holder at the feet with the rig's figure as its first child.
 GameObject* character(GameObject* parent, const std::string& rig, Vec2 feet, float scale) {
-    GameObject* holder = node(rig, parent, feet, {10, 10});
+    GameObject* holder = kit::group(parent, rig, feet, {10, 10});
     holder->transform().setLocalScale({scale, scale, 1});
-    content::kit::figure(holder, "Figure", rig, {0, 0});
+    kit::figure(holder, "Figure", rig, {0, 0});
     holder->addComponent<CharacterGame1Controller>();
     return holder;
 }
@@ -112,51 +98,51 @@ GameObject* buildGame1(GameObject* staging) {
     root->rectTransform()->setAnchors({0, 0}, {1, 1});
     root->rectTransform()->setSizeDelta({0, 0});
 
-    picture(node("Background", root, {0, 0}, {1920, 1080}), "art/game1/background.svg");
+    kit::picture(kit::group(root, "Background", {0, 0}, {1920, 1080}), "art/game1/background.svg");
 
-    GameObject* day = node("DayTren", root, kLineCentre, {1700, 800});
+    GameObject* day = kit::group(root, "DayTren", kLineCentre, {1700, 800});
     for (float y : {kUpperLineY, kLowerLineY}) {
-        GameObject* line = node("Line", day, {0, y - kLineCentre.y}, {1700, 360});
+        GameObject* line = kit::group(day, "Line", {0, y - kLineCentre.y}, {1700, 360});
         line->transform().setLocalScale({kLineScale, kLineScale, 1});
-        picture(line, "art/game1/line.svg");
+        kit::picture(line, "art/game1/line.svg");
     }
     day->setActive(false);
 
     std::vector<GameObject*> places, pegs;
-    GameObject* placesRoot = node("SpawnPos", root, {0, 0});
-    GameObject* pegsRoot = node("Moc", root, {0, 0});
+    GameObject* placesRoot = kit::group(root, "SpawnPos", {0, 0}, {100, 100});
+    GameObject* pegsRoot = kit::group(root, "Moc", {0, 0}, {100, 100});
     for (float lineY : {kUpperLineY, kLowerLineY})
         for (float x : kItemX) {
             float rope = ropeY(lineY, x);
             // The peg grips the rope; the item hangs from the peg.
             float centre = rope - 100 * kItemScale + 8;
-            places.push_back(node("Pos" + std::to_string(places.size()), placesRoot, {x, centre}, {10, 10}));
-            GameObject* peg = node("Moc" + std::to_string(pegs.size()), pegsRoot, {x, rope - 40}, {44, 96});
-            picture(peg, "art/game1/peg.svg");
+            places.push_back(kit::group(placesRoot, "Pos" + std::to_string(places.size()), {x, centre}, {10, 10}));
+            GameObject* peg = kit::group(pegsRoot, "Moc" + std::to_string(pegs.size()), {x, rope - 40}, {44, 96});
+            kit::picture(peg, "art/game1/peg.svg");
             peg->setActive(false);
             pegs.push_back(peg);
         }
 
-    GameObject* basket = node("Basket", root, {1150, -390}, {380, 280});
-    picture(basket, "art/game1/basket.svg");
-    GameObject* inside = node("Inside", basket, {0, 40}, {340, 80});
+    GameObject* basket = kit::group(root, "Basket", {1150, -390}, {380, 280});
+    kit::picture(basket, "art/game1/basket.svg");
+    GameObject* inside = kit::group(basket, "Inside", {0, 40}, {340, 80});
     std::vector<GameObject*> landings;
     for (float x : {-100.0f, -35.0f, 35.0f, 100.0f})
-        landings.push_back(node("Land", basket, {x, 70 - std::abs(x) * 0.15f}, {10, 10}));
+        landings.push_back(kit::group(basket, "Land", {x, 70 - std::abs(x) * 0.15f}, {10, 10}));
     basket->setActive(false);
     (void)inside;
-    GameObject* basketPos = node("BasketPos", root, {620, -390}, {10, 10});
+    GameObject* basketPos = kit::group(root, "BasketPos", {620, -390}, {10, 10});
 
     GameObject* zubby = character(root, "Zubby", {-1450, -500}, 0.9f);
     // Left active off screen, so its animation switch is ready when the run-in starts.
-    GameObject* secondPos = node("CharacterSecondPos", root, {-780, -500}, {10, 10});
+    GameObject* secondPos = kit::group(root, "CharacterSecondPos", {-780, -500}, {10, 10});
 
-    GameObject* items = node("Items", root, {0, 0});
-    GameObject* endLeft = node("ItemEndPosLeft", root, {-160, -380}, {10, 10});
-    GameObject* endRight = node("ItemEndPosRight", root, {40, -380}, {10, 10});
+    GameObject* items = kit::group(root, "Items", {0, 0}, {100, 100});
+    GameObject* endLeft = kit::group(root, "ItemEndPosLeft", {-160, -380}, {10, 10});
+    GameObject* endRight = kit::group(root, "ItemEndPosRight", {40, -380}, {10, 10});
 
-    GameObject* intro = node("IntroGame1", root, {0, 0}, {1920, 1080});
-    auto* introPic = picture(node("RawImage", intro, {0, 0}, {1920, 1080}), "art/game1/intro.svg");
+    GameObject* intro = kit::group(root, "IntroGame1", {0, 0}, {1920, 1080});
+    auto* introPic = kit::picture(kit::group(intro, "RawImage", {0, 0}, {1920, 1080}), "art/game1/intro.svg");
     introPic->raycastTarget = false;
     intro->setActive(false);
 
@@ -182,7 +168,7 @@ void registerGame1(Runtime& rt) {
     for (auto& p : kPairs)
         for (bool left : {false, true}) defineItem(rt, p, left);
     rt.templates().define("Game1", buildGame1);
-    content::kit::setGameTurns("GAME1", kMaxScore);
+    kit::setGameTurns("GAME1", kMaxScore);
 }
 
 }  // namespace

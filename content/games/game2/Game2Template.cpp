@@ -23,6 +23,7 @@
 namespace {
 
 using namespace engine;
+namespace kit = content::kit;
 using Game::Scripts::Manager::All::Gender;
 using Game::Scripts::Manager::All::ItemColor;
 using namespace Game::Scripts::Gameplay::Game2;
@@ -47,20 +48,6 @@ const Friend kFriends[] = {
     {ItemColor::Violet, Gender::Boy, "Violet"},  {ItemColor::Violet, Gender::Girl, "Violet"},
 };
 
-GameObject* node(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size = {100, 100}) {
-    GameObject* g = GameObject::createUI(name, parent);
-    g->rectTransform()->setSize(size);
-    g->rectTransform()->setAnchoredPosition(pos);
-    return g;
-}
-
-Image* picture(GameObject* g, const std::string& art, bool takesHits = false) {
-    auto* img = g->addComponent<Image>();
-    img->setSprite(Sprite::load(art));
-    img->raycastTarget = takesHits;
-    return img;
-}
-
 const char* colourFile(ItemColor c) {
     switch (c) {
         case ItemColor::Red:
@@ -78,14 +65,14 @@ const char* colourFile(ItemColor c) {
 // feet 110 px under the friend's position, so a seated passenger shows from the waist up.
 GameObject* friendObject(GameObject* parent, const Friend& f, int index) {
     std::string name = std::string(f.gender == Gender::Boy ? "Boy" : "Girl") + "_" + colourFile(f.colour);
-    GameObject* root = node(name + "_" + std::to_string(index), parent, {0, 0}, {10, 10});
+    GameObject* root = kit::group(parent, name + "_" + std::to_string(index), {0, 0}, {10, 10});
     root->addComponent<CanvasGroup>();
     // A generous invisible hit box over the whole figure, so small fingers find it easily.
-    GameObject* hitBox = node("Hit", root, {0, 100}, {260, 440});
+    GameObject* hitBox = kit::group(root, "Hit", {0, 100}, {260, 440});
     auto* hit = hitBox->addComponent<Image>();
     hit->setColor({1, 1, 1, 0});
     hit->raycastTarget = true;
-    content::kit::figure(root, "Figure", f.gender == Gender::Boy ? "ChildBoy" : "ChildGirl", {0, -110}, 1, f.skin);
+    kit::figure(root, "Figure", f.gender == Gender::Boy ? "ChildBoy" : "ChildGirl", {0, -110}, 1, f.skin);
     auto* c = root->addComponent<CharacterGame2Controller>();
     c->_characterColor = f.colour;
     c->_gender = f.gender;
@@ -98,34 +85,35 @@ GameObject* buildGame2(GameObject* staging) {
     root->rectTransform()->setAnchors({0, 0}, {1, 1});
     root->rectTransform()->setSizeDelta({0, 0});
 
-    picture(node("Background", root, {0, 0}, {1920, 1080}), "art/game2/background.svg");
-    GameObject* sign = node("BusStopSign", root, {-80, -100}, {200, 440});
+    kit::picture(kit::group(root, "Background", {0, 0}, {1920, 1080}), "art/game2/background.svg");
+    GameObject* sign = kit::group(root, "BusStopSign", {-80, -100}, {200, 440});
     sign->transform().setLocalScale({0.7f, 0.7f, 1});
-    picture(sign, "art/game2/bus_stop.svg");
+    kit::picture(sign, "art/game2/bus_stop.svg");
 
-    GameObject* play = node("Play", root, {0, 0});
-    GameObject* friendsLayer = node("FriendsLayer", play, {0, 0});
-    GameObject* places = node("CharacterSpawnPos", friendsLayer, {0, 0});
+    GameObject* play = kit::group(root, "Play", {0, 0}, {100, 100});
+    GameObject* friendsLayer = kit::group(play, "FriendsLayer", {0, 0}, {100, 100});
+    GameObject* places = kit::group(friendsLayer, "CharacterSpawnPos", {0, 0}, {100, 100});
     std::vector<GameObject*> spawn;
     for (float x : {150.0f, 480.0f, 810.0f})
-        spawn.push_back(node("Pos" + std::to_string(spawn.size()), places, {x, -290 + 110 * kFriendScale}, {10, 10}));
-    GameObject* characters = node("Characters", friendsLayer, {0, 0});
+        spawn.push_back(
+            kit::group(places, "Pos" + std::to_string(spawn.size()), {x, -290 + 110 * kFriendScale}, {10, 10}));
+    GameObject* characters = kit::group(friendsLayer, "Characters", {0, 0}, {100, 100});
     characters->transform().setLocalScale({kFriendScale, kFriendScale, 1});
     std::vector<GameObject*> friends;
     for (const auto& f : kFriends) friends.push_back(friendObject(characters, f, int(friends.size())));
 
-    GameObject* busLayer = node("BusLayer", play, {0, 0});
-    GameObject* bus = node("Bus", busLayer, {-1750, -300}, {600, 360});
-    auto* body = picture(bus, "art/game2/bus_red.svg", true);
+    GameObject* busLayer = kit::group(play, "BusLayer", {0, 0}, {100, 100});
+    GameObject* bus = kit::group(busLayer, "Bus", {-1750, -300}, {600, 360});
+    auto* body = kit::picture(bus, "art/game2/bus_red.svg", true);
     (void)body;
     // Seats: the window centres, at the passengers' waist height.
-    for (float x : {-126.0f, 4.0f, 134.0f}) node("Seat", bus, {x, -10}, {10, 10});
-    GameObject* passengers = node("Passengers", bus, {0, 0});
+    for (float x : {-126.0f, 4.0f, 134.0f}) kit::group(bus, "Seat", {x, -10}, {10, 10});
+    GameObject* passengers = kit::group(bus, "Passengers", {0, 0}, {100, 100});
     passengers->transform().setLocalScale({kPassengerScale, kPassengerScale, 1});
-    GameObject* roof = node("Roof", bus, {0, 0}, {600, 360});
-    auto* roofImg = picture(roof, "art/game2/roof_red.svg", true);
-    GameObject* smoke = node("Smoke", bus, {-360, -120}, {180, 120});
-    picture(smoke, "art/game2/exhaust_smoke.svg");
+    GameObject* roof = kit::group(bus, "Roof", {0, 0}, {600, 360});
+    auto* roofImg = kit::picture(roof, "art/game2/roof_red.svg", true);
+    GameObject* smoke = kit::group(bus, "Smoke", {-360, -120}, {180, 120});
+    kit::picture(smoke, "art/game2/exhaust_smoke.svg");
     smoke->setActive(false);
     auto* busCtrl = bus->addComponent<BusGame2Controller>();
     busCtrl->_xeBusDo = Sprite::load("art/game2/bus_red.svg");
@@ -139,15 +127,15 @@ GameObject* buildGame2(GameObject* staging) {
     busCtrl->_matTren = roofImg;
     bus->setActive(false);
 
-    GameObject* startPos = node("StartPosBus", root, {-1750, -300}, {10, 10});
-    GameObject* stopPos = node("StopPosBus", root, {-480, -300}, {10, 10});
-    GameObject* endPos = node("EndPosBus", root, {1800, -300}, {10, 10});
+    GameObject* startPos = kit::group(root, "StartPosBus", {-1750, -300}, {10, 10});
+    GameObject* stopPos = kit::group(root, "StopPosBus", {-480, -300}, {10, 10});
+    GameObject* endPos = kit::group(root, "EndPosBus", {1800, -300}, {10, 10});
 
-    GameObject* hand = node("Hand", root, {0, 0}, {10, 10});
+    GameObject* hand = kit::group(root, "Hand", {0, 0}, {10, 10});
     hand->setTag("TayChi");
-    GameObject* handPic = node("Picture", hand, {0, 0}, {200, 220});
+    GameObject* handPic = kit::group(hand, "Picture", {0, 0}, {200, 220});
     handPic->rectTransform()->setPivot({62.0f / 200.0f, 1.0f - 8.0f / 220.0f});  // the fingertip
-    picture(handPic, "art/tutorial/hand.svg");
+    kit::picture(handPic, "art/tutorial/hand.svg");
     hand->setActive(false);
 
     auto* gm = root->addComponent<Game2Manager>();
@@ -165,7 +153,7 @@ GameObject* buildGame2(GameObject* staging) {
 
 void registerGame2(Runtime& rt) {
     rt.templates().define("Game2", buildGame2);
-    content::kit::setGameTurns("GAME2", kMaxScore);
+    kit::setGameTurns("GAME2", kMaxScore);
 }
 
 }  // namespace
