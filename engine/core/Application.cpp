@@ -24,7 +24,10 @@ RuntimePlatform Application::platform() {
 std::string Application::platformName() { return platform() == RuntimePlatform::Headless ? "Headless" : "Linux"; }
 
 std::string Application::persistentDataPath() {
-    std::string dir = Runtime::current().options().dataDir;
+    // Resolved and created once per runtime: callers ask for it on every file they touch.
+    std::string& dir = Runtime::current().dataPathCache;
+    if (!dir.empty()) return dir;
+    dir = Runtime::current().options().dataDir;
     if (dir.empty()) {
         if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
             dir = std::string(xdg) + "/zubby";

@@ -97,6 +97,7 @@ public:
     // Backend-provided URL opener; headless has none.
     std::function<bool(const std::string&)> urlOpener;
     int forcedReachability = -1;
+    std::string dataPathCache;  // Application::persistentDataPath, once resolved
     bool neverSleep = false;
 
     // Lifecycle bookkeeping used by GameObject.
