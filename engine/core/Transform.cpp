@@ -66,8 +66,7 @@ void Transform::setPosition(Vec3 p) {
         setLocalPosition(p);
         return;
     }
-    Vec2 local = par->worldMatrix().inverse().apply({p.x, p.y});
-    par->worldMatrix();
+    Vec2 local = par->worldMatrix().inverse().apply({p.x, p.y});  // also brings worldZ_ up to date
     setLocalPosition({local.x, local.y, p.z - par->worldZ_});
 }
 
