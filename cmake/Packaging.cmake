@@ -5,6 +5,8 @@
 # The game finds share/zubby relative to its own executable. In the build tree the same layout
 # is made of symbolic links next to the executable, so a built game runs from there too.
 include(GNUInstallDirs)
+# Installing (and packaging) needs only the game and its docs, not the tests and benchmarks.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 set(ZUBBY_APP_ID "zubby.pebbleton.kids.learning.games")
 
@@ -73,5 +75,4 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
 include(CPack)
