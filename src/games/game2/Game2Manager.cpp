@@ -71,16 +71,14 @@ void Game2Manager::onStart() {
 }
 
 void Game2Manager::StartGame() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { ShowCharacter(); });
     seq->appendInterval(0.5f);
     seq->appendCallback([this] { ShowBus(); });
 }
 
 void Game2Manager::ShowCharacter() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         GetCharacter();
         for (size_t i = 0; i < _activeCharacter.size() && i < _characterSpawnPos.size(); ++i)
@@ -132,9 +130,8 @@ void Game2Manager::ShowBus() {
     bus->setActive(true);
     if (_fxSmoke) _fxSmoke->setActive(true);
     _busMoving = true;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&bus->transform());
-    seq->setOwner(this);
     seq->append(tw::moveTo(&bus->transform(), _stopPosBus->transform().position(), 2));
     seq->insertCallback(1, [] { AudioManager::Play_SFX_RemoveBus(); });
     seq->insertCallback(2, [] { AudioManager::Stop_SFX_RemoveBus(); });
@@ -168,8 +165,7 @@ void Game2Manager::RemoveCharacter(GameObject* character) {
     character->setAsFirstSibling();
     character->transform().setLocalScale({-1, 1, 1});
     Ref<GameObject> home = c->DefaultPos();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, ch = Ref<GameObject>(character)] { RemoveBus(ch.get()); });
     seq->appendInterval(3.5f);
     seq->appendCallback([this, home] {
@@ -186,9 +182,8 @@ void Game2Manager::RemoveBus(GameObject* character) {
     _busMoving = true;
     Ref<GameObject> passenger = character;
     Vec3 end = _endPosBus ? _endPosBus->transform().position() : bus->transform().position();
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&bus->transform());
-    seq->setOwner(this);
     seq->onStart([this] {
         GameObject* b = _bus.get();
         if (!b) return;
