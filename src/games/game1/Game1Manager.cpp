@@ -18,6 +18,7 @@
 #include "src/frame/HieuUng.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
+#include "src/frame/Singleton.h"
 #include "src/frame/SpawnManager.h"
 #include "src/games/common/Draws.h"
 #include "src/games/game1/CharacterGame1Controller.h"
@@ -31,8 +32,6 @@ using Game::Scripts::Manager::All::ItemDirection;
 using Game::Scripts::Manager::All::StateAnim;
 namespace tw = engine::tween;
 
-Ref<Game1Manager> Game1Manager::instance_;
-
 namespace {
 constexpr int kBatch = 10;
 
@@ -43,27 +42,18 @@ void SetAnim(GameObject* character, StateAnim state) {
 }
 }  // namespace
 
-Game1Manager* Game1Manager::Instance() {
-    if (!instance_) instance_ = findObjectOfType<Game1Manager>(true);
-    return instance_.get();
-}
+Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
 
 ItemGame1Controller* Game1Manager::Item(const GameObject* obj) {
     return obj ? obj->getComponent<ItemGame1Controller>() : nullptr;
 }
 
 void Game1Manager::onCreate() {
-    if (instance_ && instance_.get() != this) {
-        GameObject::destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Game::Singleton<Game1Manager>::Register(this)) return;
     Game::Scripts::Manager::All::GameManager::SetNextGame("GAME2");
 }
 
-void Game1Manager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
 
 void Game1Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(1);

@@ -14,6 +14,7 @@
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
+#include "src/frame/Singleton.h"
 #include "src/games/common/Draws.h"
 #include "src/games/game2/BusGame2Controller.h"
 #include "src/games/game2/CharacterGame2Controller.h"
@@ -24,8 +25,6 @@ using namespace engine;
 using Game::Scripts::Manager::All::AudioManager;
 using Game::Scripts::Manager::All::ItemColor;
 namespace tw = engine::tween;
-
-Ref<Game2Manager> Game2Manager::instance_;
 
 namespace {
 CharacterGame2Controller* Ctrl(GameObject* g) { return g ? g->getComponent<CharacterGame2Controller>() : nullptr; }
@@ -40,26 +39,17 @@ GameObject* FindTagged(GameObject* from, std::string_view tag) {
 }
 }  // namespace
 
-Game2Manager* Game2Manager::Instance() {
-    if (!instance_) instance_ = findObjectOfType<Game2Manager>(true);
-    return instance_.get();
-}
+Game2Manager* Game2Manager::Instance() { return Game::Singleton<Game2Manager>::Instance(); }
 
 void Game2Manager::onCreate() {
-    if (instance_ && instance_.get() != this) {
-        GameObject::destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Game::Singleton<Game2Manager>::Register(this)) return;
     GameObject* hand = FindTagged(gameObject()->root(), "TayChi");
     if (!hand) hand = findWithTag("TayChi", true);
     _tutorialHand = hand;
     Game::Scripts::Manager::All::GameManager::SetNextGame("GAME3");
 }
 
-void Game2Manager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void Game2Manager::onDestroy() { Game::Singleton<Game2Manager>::Forget(this); }
 
 void Game2Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(2);
