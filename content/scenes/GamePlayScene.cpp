@@ -25,16 +25,18 @@ using Game::Scripts::Manager::All::HieuUng;
 namespace {
 
 // Keys with a template slot, in the panel's order.
-const char* kGameKeys[] = {"GAME1", "GAME2", "GAME3", "GAME5", "GAME7", "GAME8", "GAME9", "GAME10"};
+const char* kGameKeys[] = {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5",
+                           "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"};
+constexpr int kTiles = int(sizeof kGameKeys / sizeof kGameKeys[0]);
 
 GameObject* selectPanel(GameObject* canvas, MenuManager* menu) {
     GameObject* root = kit::group(canvas, "SelectGame");
     kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.55f});
     kit::image(root, "Panel", "art/ui/panel_select.svg", {0, 0}, {1400, 860}, true);
-    // The cream area holds two rows of tiles: five above, the rest below.
-    for (int i = 0; i < 8; ++i) {
+    // The cream area holds two rows of five tiles.
+    for (int i = 0; i < kTiles; ++i) {
         int row = i < 5 ? 0 : 1, col = i < 5 ? i : i - 5;
-        float x = row == 0 ? -500.0f + 250.0f * col : -250.0f + 250.0f * col;
+        float x = -500.0f + 250.0f * col;
         float y = row == 0 ? 115.0f : -185.0f;
         std::string key = kGameKeys[i];
         std::string art = "art/ui/btn_" + std::string("game") + key.substr(4) + ".svg";
@@ -114,7 +116,9 @@ void build(Scene&) {
     level->_game1 = {"Game1"};
     level->_game2 = {"Game2"};
     level->_game3 = {"Game3"};
+    level->_game4 = {"Game4"};
     level->_game5 = {"Game5"};
+    level->_game6 = {"Game6"};
     level->_game7 = {"Game7"};
     level->_game8 = {"Game8"};
     level->_game9 = {"Game9"};
