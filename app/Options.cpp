@@ -15,6 +15,8 @@ const char* usageText() {
            "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
            "  --autoplay-games N      with --autoplay: stop after N finished games\n"
+           "  --level KEY             with --autoplay: choose level KEY (GAME4) in the game-select panel\n"
+           "                          and replay it after each finish\n"
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
@@ -57,6 +59,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.screenshotEvery = d;
         } else if (a == "--autoplay-games") {
             if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
+        } else if (a == "--level") {
+            if (!value(o.autoplayLevel) || o.autoplayLevel.rfind("GAME", 0) != 0)
+                return "--level needs a level key (GAME1 .. GAME10)";
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {

@@ -16,6 +16,7 @@ struct Options {
     double screenshotEvery = 1.0;
     bool autoplay = false;
     int autoplayGames = -1;
+    std::string autoplayLevel;  // with --autoplay: pick this level in the game-select panel, replay it
     std::string inputScript;
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     if (opt.autoplay) {
         zubby::autoplay::Settings settings;
         settings.gamesLimit = opt.autoplayGames;
+        settings.level = opt.autoplayLevel;
         settings.seed = unsigned(opt.seed.value_or(1) * 2654435761u + 1);
         bot = std::make_unique<zubby::autoplay::Autoplay>(settings);
     }

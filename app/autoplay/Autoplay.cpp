@@ -10,12 +10,15 @@ namespace zubby::autoplay {
 
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
+std::unique_ptr<GameStrategy> makeGame4Strategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
     // Built in here rather than by static registration: the app is a static library and unreferenced
     // registration objects would be dropped by the linker.
-    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}};
+    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy},
+                                                          {"GAME2", makeGame2Strategy},
+                                                          {"GAME4", makeGame4Strategy}};
     return s;
 }
 
@@ -94,7 +97,15 @@ void Autoplay::onGameplay(const std::string& level) {
             return;
         }
         ctx_.rest(1.0);
+        pickTarget_.clear();
+        if (!settings_.level.empty() && level != settings_.level) {
+            pickTarget_ = settings_.level;
+            say(level, ("is not the chosen level; picking " + pickTarget_ + " at").c_str(), ctx_.now);
+            strategy_.reset();
+            return;
+        }
         if (!levelHasGame(level)) {
+            pickTarget_ = "GAME1";
             say(level, "has no game here; picking GAME1 at", ctx_.now);
             strategy_.reset();
             return;
@@ -108,16 +119,17 @@ void Autoplay::onGameplay(const std::string& level) {
         }
     }
     if (!strategy_) {
-        // An empty gameplay scene: a child opens the game-select panel and picks the first game.
+        // A child opens the game-select panel and picks a game: the chosen one, or the first game
+        // when this level has none.
         if (!finger_.idle() || ctx_.now < ctx_.restUntil) return;
-        if (engine::GameObject* pick = gameSelectButton("GAME1")) {
+        if (engine::GameObject* pick = gameSelectButton(pickTarget_.empty() ? "GAME1" : pickTarget_)) {
             finger_.tap(engine::ScriptedInput::Target::of(pick));
             ctx_.rest(2.0);
         } else if (engine::GameObject* menu = selectMenuButtonReady()) {
             finger_.tap(engine::ScriptedInput::Target::of(menu));
             ctx_.rest(1.0);
         } else if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
-            fail("could not leave the empty " + level + " scene");
+            fail("could not leave the " + level + " scene for " + (pickTarget_.empty() ? "GAME1" : pickTarget_));
         }
         return;
     }
@@ -133,7 +145,8 @@ void Autoplay::onGameplay(const std::string& level) {
             ctx_.rest(1.5);  // a child looks at the stars first
         }
         if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
-            finger_.tap(engine::ScriptedInput::Target::of(next));
+            engine::GameObject* replay = settings_.level.empty() || stopAfterNext_ ? nullptr : replayButtonShown();
+            finger_.tap(engine::ScriptedInput::Target::of(replay ? replay : next));
             ctx_.rest(2.0);
         }
         return;
