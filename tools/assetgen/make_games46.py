@@ -69,6 +69,13 @@ def question_bubble():
 
 
 def game6_background():
+    colours = ["#F2483F", "#FFD23F", "#3C8DF0", "#4CC25A", "#FF8AC4", "#9B5CE0"]
+    flags = []
+    for i, x in enumerate(range(40, 1920, 120)):
+        t = (x + 30) / 1920.0
+        y = 20 + 70 * 4 * t * (1 - t)  # on the string's curve (a parabola through its ends)
+        flags.append('<path d="M%d %d L%d %d L%d %d Z" fill="%s" stroke-width="5"/>'
+                     % (x, y, x + 60, y, x + 30, y + 60, colours[i % len(colours)]))
     body = """
 <rect x="-10" y="-10" width="1940" height="1100" fill="#FFE9C2" stroke="none"/>
 <g stroke="none" fill="#FFDDA8">
@@ -77,16 +84,15 @@ def game6_background():
 <rect x="960" y="0" width="120" height="1080"/><rect x="1200" y="0" width="120" height="1080"/>
 <rect x="1440" y="0" width="120" height="1080"/><rect x="1680" y="0" width="120" height="1080"/>
 </g>
-<rect x="1360" y="90" width="460" height="300" rx="20" fill="#A8E4FF"/>
-<path d="M1590 90 L1590 390 M1360 240 L1820 240" fill="none" stroke-width="10"/>
-<circle cx="1700" cy="160" r="30" fill="#FFE04A" stroke-width="5"/>
-<rect x="-10" y="830" width="1940" height="260" fill="#E7A866"/>
-<path d="M-10 830 L1930 830" fill="none" stroke-width="8"/>
+<path d="M-10 20 Q960 90 1930 20" fill="none" stroke-width="6"/>
+{flags}
+<rect x="-10" y="880" width="1940" height="210" fill="#E7A866"/>
+<path d="M-10 880 L1930 880" fill="none" stroke-width="8"/>
 <g fill="none" stroke="#C98A4B" stroke-width="6">
-<path d="M-10 900 L1930 900"/><path d="M-10 980 L1930 980"/><path d="M-10 1050 L1930 1050"/>
+<path d="M-10 950 L1930 950"/><path d="M-10 1020 L1930 1020"/>
 </g>
-<ellipse cx="1500" cy="880" rx="240" ry="36" fill="#FF8AC4" opacity="0.8"/>
-"""
+<ellipse cx="1680" cy="895" rx="220" ry="32" fill="#FF8AC4" opacity="0.8"/>
+""".replace("{flags}", "\n".join(flags))
     return svg(1920, 1080, body)
 
 
