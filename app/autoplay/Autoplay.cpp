@@ -11,6 +11,7 @@ namespace zubby::autoplay {
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame4Strategy();
+std::unique_ptr<GameStrategy> makeGame6Strategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
@@ -18,7 +19,8 @@ std::map<std::string, StrategyFactory>& strategies() {
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy},
                                                           {"GAME2", makeGame2Strategy},
-                                                          {"GAME4", makeGame4Strategy}};
+                                                          {"GAME4", makeGame4Strategy},
+                                                          {"GAME6", makeGame6Strategy}};
     return s;
 }
 
