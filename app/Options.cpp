@@ -17,6 +17,7 @@ const char* usageText() {
            "  --autoplay-games N      with --autoplay: stop after N finished games\n"
            "  --level KEY             with --autoplay: choose level KEY (GAME4) in the game-select panel\n"
            "                          and replay it after each finish\n"
+           "  --game10 first|complete which train journey fills the GAME10 slot (default: the setting)\n"
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
@@ -38,9 +39,12 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {
@@ -58,10 +62,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !number(v, d) || d <= 0) return "--every needs a positive number of seconds";
             o.screenshotEvery = d;
         } else if (a == "--autoplay-games") {
-            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
+            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1)
+                return "--autoplay-games needs a positive number";
         } else if (a == "--level") {
             if (!value(o.autoplayLevel) || o.autoplayLevel.rfind("GAME", 0) != 0)
                 return "--level needs a level key (GAME1 .. GAME10)";
+        } else if (a == "--game10") {
+            if (!value(o.game10) || (o.game10 != "first" && o.game10 != "complete"))
+                return "--game10 needs first or complete";
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {

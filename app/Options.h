@@ -18,6 +18,7 @@ struct Options {
     int autoplayGames = -1;
     std::string autoplayLevel;  // with --autoplay: pick this level in the game-select panel, replay it
     std::string inputScript;
+    std::string game10;  // "first" or "complete": which arrangement fills the GAME10 slot this run
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
     bool help = false;

@@ -3,18 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScriptPlayer.h"
-#include "app/autoplay/Autoplay.h"
-#include "app/Options.h"
 #include "app/GameState.h"
+#include "app/InputScriptPlayer.h"
+#include "app/Options.h"
 #include "app/UiDump.h"
-#include "engine/core/Files.h"
-#include "engine/core/Time.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
         }
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
+    if (!opt.game10.empty())
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(
+            Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {

@@ -5,22 +5,26 @@
 #include "app/autoplay/FrameView.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 
 namespace zubby::autoplay {
+
+namespace Game10 = Game::Scripts::Gameplay::Game10;
 
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame4Strategy();
 std::unique_ptr<GameStrategy> makeGame6Strategy();
+std::unique_ptr<GameStrategy> makeGame10FirstStrategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
     // Built in here rather than by static registration: the app is a static library and unreferenced
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy},
-                                                          {"GAME2", makeGame2Strategy},
-                                                          {"GAME4", makeGame4Strategy},
-                                                          {"GAME6", makeGame6Strategy}};
+                                                       {"GAME2", makeGame2Strategy},
+                                                       {"GAME4", makeGame4Strategy},
+                                                       {"GAME6", makeGame6Strategy}};
     return s;
 }
 
@@ -114,6 +118,9 @@ void Autoplay::onGameplay(const std::string& level) {
         }
         auto it = strategies().find(level);
         strategy_ = it == strategies().end() ? nullptr : it->second();
+        // The GAME10 slot holds the first arrangement when the setting says so.
+        if (level == "GAME10" && Game10::ChosenArrangement() == Game10::Arrangement::First)
+            strategy_ = makeGame10FirstStrategy();
         say(level, "started at", ctx_.now);
         if (!strategy_) {
             fail("no strategy for " + level);
@@ -154,8 +161,8 @@ void Autoplay::onGameplay(const std::string& level) {
         return;
     }
     if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
-        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) + " s; state: " +
-             (strategy_ ? strategy_->describe() : std::string("no strategy")));
+        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) +
+             " s; state: " + (strategy_ ? strategy_->describe() : std::string("no strategy")));
         return;
     }
     if (!finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;
