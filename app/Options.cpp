@@ -10,7 +10,10 @@ const char* usageText() {
            "  --frames N              stop after N frames\n"
            "  --seed N                fix the random generator\n"
            "  --data-dir DIR          persistent data folder (default $XDG_DATA_HOME/zubby)\n"
-           "  --resources DIR         packaged resources folder (default ./resources of the source tree)\n"
+           "  --resources DIR         packaged resources folder (default: share/zubby/resources found beside\n"
+           "                          the executable, installed or in the build tree)\n"
+           "  --fullscreen            start fullscreen (the default when installed)\n"
+           "  --windowed              start in a window (the default in the build tree)\n"
            "  --screenshots DIR       write PNG frames into DIR\n"
            "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
@@ -39,12 +42,11 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return true;
         };
         std::string v;
-        if (a == "--headless")
-            o.headless = true;
-        else if (a == "--autoplay")
-            o.autoplay = true;
-        else if (a == "--help" || a == "-h")
-            o.help = true;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {
@@ -62,8 +64,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !number(v, d) || d <= 0) return "--every needs a positive number of seconds";
             o.screenshotEvery = d;
         } else if (a == "--autoplay-games") {
-            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1)
-                return "--autoplay-games needs a positive number";
+            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
         } else if (a == "--level") {
             if (!value(o.autoplayLevel) || o.autoplayLevel.rfind("GAME", 0) != 0)
                 return "--level needs a level key (GAME1 .. GAME10)";

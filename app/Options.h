@@ -21,6 +21,7 @@ struct Options {
     std::string game10;  // "first" or "complete": which arrangement fills the GAME10 slot this run
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    std::optional<bool> fullscreen;  // unset: fullscreen when installed, windowed from a build tree
     bool help = false;
 };
 

@@ -3,19 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "app/InputScriptPlayer.h"
-#include "app/Options.h"
-#include "app/UiDump.h"
+#include "app/InstallLayout.h"
 #include "app/autoplay/Autoplay.h"
-#include "engine/backend/Backend.h"
+#include "src/games/game10_first/Game10Arrangement.h"
+#include "app/Options.h"
+#include "app/GameState.h"
+#include "app/UiDump.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "src/games/game10_first/Game10Arrangement.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,17 +30,27 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<zubby::InstallLayout> layout = zubby::findInstallLayout(zubby::executablePath());
     engine::RuntimeOptions ro;
     ro.dataDir = opt.dataDir;
-    ro.resourcesDir = opt.resourcesDir;
+    if (layout) {
+        ro.resourcesDir = layout->resources();
+        ro.assetsDir = layout->assets();
+        ro.contentDir = layout->content();
+    }
+    if (!opt.resourcesDir.empty()) ro.resourcesDir = opt.resourcesDir;
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
+    engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
+                             : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
+    bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
     if (!backend) {
@@ -78,8 +89,7 @@ int main(int argc, char** argv) {
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
     if (!opt.game10.empty())
-        Game::Scripts::Gameplay::Game10::OverrideArrangement(
-            Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {

@@ -23,7 +23,7 @@ void LevelManager::onStart() {
     Time::setTimeScale(1);
     SpawnLevelGame();
     if (Image* mask = _maskPanel.get())
-        FadeGraphic(mask, 0, kCoverFade)->setOwner(this)->onComplete([this] { _canClickBtn = true; });
+        own(FadeGraphic(mask, 0, kCoverFade))->onComplete([this] { _canClickBtn = true; });
     else
         _canClickBtn = true;
 }
