@@ -26,10 +26,10 @@ void DragFollowPath::Init() {
     }
     if (breakPoint < 1) Log::error("DragFollowPath " + gameObject()->name() + ": breakPoint below 1, using 1");
     isInit = true;
-    downId_ = Master::AddEventTriggerListener(dragObject.get(), EventTriggerType::PointerDown,
-                                              [this](PointerEventData& d) { OnPointerDown(d); });
-    dragId_ = Master::AddEventTriggerListener(dragObject.get(), EventTriggerType::Drag,
-                                              [this](PointerEventData& d) { OnDrag(d); });
+    downId_ = Master::AddEventTriggerListener(
+        dragObject.get(), EventTriggerType::PointerDown, [this](PointerEventData& d) { OnPointerDown(d); }, this);
+    dragId_ = Master::AddEventTriggerListener(
+        dragObject.get(), EventTriggerType::Drag, [this](PointerEventData& d) { OnDrag(d); }, this);
     Reset();
 }
 

@@ -31,7 +31,7 @@ void MoveFollowPathDemo::MoveFrom(int point) {
     count_ = point;
     tween_ = TweenManager::TweenMoveVelocity(&mover->transform(), path->GetPos(float(point + 1) / kSteps), kSpeed);
     if (!tween_) return;
-    tween_->setOwner(this);
+    own(tween_);
     tween_->onComplete([this, point] {
         count_ = point + 1;
         MoveFrom(point + 1);

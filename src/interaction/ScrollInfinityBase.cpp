@@ -88,12 +88,14 @@ void ScrollInfinityBase::Setup(int count, Component* runner) {
         else
             SetItemAsLast(item);
     }
-    downId_ = Master::AddEventTriggerListener(eventTrigger.get(), EventTriggerType::PointerDown,
-                                              [this](PointerEventData& d) { Callback_OnPointerDown(d); });
-    dragId_ = Master::AddEventTriggerListener(eventTrigger.get(), EventTriggerType::Drag,
-                                              [this](PointerEventData& d) { Callback_OnDrag(d); });
-    upId_ = Master::AddEventTriggerListener(eventTrigger.get(), EventTriggerType::PointerUp,
-                                            [this](PointerEventData& d) { Callback_OnPointerUp(d); });
+    downId_ = Master::AddEventTriggerListener(
+        eventTrigger.get(), EventTriggerType::PointerDown, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
+        this);
+    dragId_ = Master::AddEventTriggerListener(
+        eventTrigger.get(), EventTriggerType::Drag, [this](PointerEventData& d) { Callback_OnDrag(d); }, this);
+    upId_ = Master::AddEventTriggerListener(
+        eventTrigger.get(), EventTriggerType::PointerUp, [this](PointerEventData& d) { Callback_OnPointerUp(d); },
+        this);
     PlayAutoMove();
 }
 

@@ -24,12 +24,14 @@ void ScrollItemBase::Init(int ord, ScrollInfinityBase* list) {
     Setup(ord);
     if (!eventTrigger) eventTrigger = gameObject()->getComponent<engine::EventTrigger>();
     if (!eventTrigger) eventTrigger = gameObject()->addComponent<engine::EventTrigger>();
-    downId_ = Master::AddEventTriggerListener(eventTrigger.get(), EventTriggerType::PointerDown,
-                                              [this](PointerEventData& d) { Callback_OnPointerDown(d); });
-    dragId_ = Master::AddEventTriggerListener(eventTrigger.get(), EventTriggerType::Drag,
-                                              [this](PointerEventData& d) { Callback_OnDrag(d); });
-    upId_ = Master::AddEventTriggerListener(eventTrigger.get(), EventTriggerType::PointerUp,
-                                            [this](PointerEventData& d) { Callback_OnPointerUp(d); });
+    downId_ = Master::AddEventTriggerListener(
+        eventTrigger.get(), EventTriggerType::PointerDown, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
+        this);
+    dragId_ = Master::AddEventTriggerListener(
+        eventTrigger.get(), EventTriggerType::Drag, [this](PointerEventData& d) { Callback_OnDrag(d); }, this);
+    upId_ = Master::AddEventTriggerListener(
+        eventTrigger.get(), EventTriggerType::PointerUp, [this](PointerEventData& d) { Callback_OnPointerUp(d); },
+        this);
 }
 
 void ScrollItemBase::onDestroy() {

@@ -47,7 +47,7 @@ void Game10Actor::onEndDrag(PointerEventData&) {
         return;
     }
     Ref<Game10Actor> self = this;
-    tw::jumpTo(&transform(), _defaultPos->transform().position(), 1, 1, 0.5f)->setOwner(this)->onComplete([self] {
+    own(tw::jumpTo(&transform(), _defaultPos->transform().position(), 1, 1, 0.5f))->onComplete([self] {
         if (self) self->_afterDrag = false;
     });
 }

@@ -68,8 +68,7 @@ GameObject* Game10Manager::StopHouse() const {
 
 void Game10Manager::StartGame() {
     _state = TrainState::Character;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         std::erase_if(_trainCar, [](const Ref<GameObject>& g) { return !g; });
         for (size_t i = 0; i < kFour && i < _trainCarSpawnPos.size() && !_trainCar.empty(); ++i) {
@@ -78,7 +77,7 @@ void Game10Manager::StartGame() {
             if (GameObject* at = _trainCarSpawnPos[i].get()) car->transform().setPosition(at->transform().position());
             car->transform().setLocalScale({0, 0, 0});
             car->setActive(true);
-            tw::scaleTo(&car->transform(), 1.0f, 0.5f)->setDelay(0.3f * float(i))->setOwner(this);
+            own(tw::scaleTo(&car->transform(), 1.0f, 0.5f)->setDelay(0.3f * float(i)));
             _activeCar.push_back(car);
             _trainCar.erase(_trainCar.begin() + long(pick));
         }
@@ -102,7 +101,7 @@ void Game10Manager::Show(std::vector<Ref<GameObject>>& from, std::vector<Ref<Gam
         a->SetDefaultPos(at);
         g->transform().setLocalScale({0, 0, 0});
         g->setActive(true);
-        tw::scaleTo(&g->transform(), 1.0f, 0.5f)->setDelay(step * float(i))->setOwner(this);
+        own(tw::scaleTo(&g->transform(), 1.0f, 0.5f)->setDelay(step * float(i)));
         a->SetParentDrop(_dropObj.get());
         into.push_back(g);
         from.erase(from.begin() + long(pick));
@@ -117,8 +116,7 @@ void Game10Manager::Load(GameObject* actor, GameObject* jumpPos, int& counter, b
     a->SetLoaded(true);
     bool full = counter == int(kFour);
     Ref<GameObject> g = actor, pos = jumpPos;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::jumpTo(&actor->transform(), jumpPos->transform().position(), 1, 1, 0.5f));
     seq->appendInterval(0.3f);
     seq->appendCallback([this, g, pos, full, moveOn] {
@@ -152,8 +150,7 @@ void Game10Manager::RemoveGift(GameObject* gift, GameObject* train) {
     a->SetRaycast(false);
     a->SetLoaded(true);
     Ref<GameObject> g = gift, car = train;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::jumpTo(&gift->transform(), train->transform().position(), 1, 1, 0.5f));
     seq->appendInterval(0.3f);
     seq->appendCallback([this, g, car] {
@@ -167,8 +164,7 @@ void Game10Manager::RemoveGift(GameObject* gift, GameObject* train) {
 }
 
 void Game10Manager::RoundTwo() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         std::erase_if(_houseList, [](const Ref<GameObject>& g) { return !g; });
         for (size_t i = 0; i < kFour && i < _spawnHousePos.size() && !_houseList.empty(); ++i) {
@@ -196,8 +192,7 @@ void Game10Manager::MoveMap() {
     float offset = _spawnHousePos[size_t(_indexHouse)]->transform().position().x - strip->transform().position().x;
     float target = _houseListPos.x - offset;
     _atStop = false;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         SetRaycast(false);
         SetScroll(_backgroundSpeed);
@@ -241,8 +236,7 @@ void Game10Manager::Deliver(GameObject* actor, GameObject* house, GameObject* at
     _atStop = false;
     if (Game10Actor* a = Actor(actor)) a->SetLoaded(false);
     Ref<GameObject> g = actor, h = house;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::jumpTo(&actor->transform(), at->transform().position(), 1, 1, 0.5f));
     seq->appendCallback([this, g, h] {
         if (g && h) g->setParent(h.get(), true);
@@ -257,8 +251,7 @@ void Game10Manager::RoundThree() {
 
 void Game10Manager::RoundFour() {
     _state = TrainState::GiftForZB;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { MoveMap(); });
 }
 
@@ -277,7 +270,7 @@ void Game10Manager::ShowGift() {
     a->SetOldParent(_dropObj.get());  // dragged on the top layer, over the train
     gift->setActive(true);
     _giftActive.push_back(gift);
-    tw::scaleTo(&gift->transform(), 1.0f, 0.5f)->setOwner(this);
+    own(tw::scaleTo(&gift->transform(), 1.0f, 0.5f));
 }
 
 void Game10Manager::ClaimGift() {
@@ -289,8 +282,7 @@ void Game10Manager::ClaimGift() {
     // Zubby's house comes to the stop as the first house of every pass did.
     float offset = _spawnHousePos[0]->transform().position().x - _houseListObj->transform().position().x;
     float target = home->transform().position().x - offset;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         SetScroll(_backgroundSpeed);
         _moving = true;

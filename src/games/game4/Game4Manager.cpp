@@ -63,8 +63,7 @@ void Game4Manager::StartGame() {
         item->transform().setLocalScale({0, 0, 0});
         item->setActive(false);
     }
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         CarMoveCenter();
         ShowItem();
@@ -81,12 +80,11 @@ void Game4Manager::CarMoveCenter() {
     car->transform().setPosition(from->transform().position());
     car->transform().setLocalScale({_carMove == CarMove::Right ? -1.0f : 1.0f, 1, 1});
     car->setActive(true);
-    tw::moveTo(&car->transform(), _carCenterPos->transform().position(), 3)->setOwner(this);
+    own(tw::moveTo(&car->transform(), _carCenterPos->transform().position(), 3));
 }
 
 void Game4Manager::ShowItem() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         std::erase_if(_listItem,
                       [](const Ref<GameObject>& g) { return !g || !g->getComponent<ItemGame4Controller>(); });
@@ -105,7 +103,7 @@ void Game4Manager::ShowItem() {
             c->SetCorrectItem(false);
             item->transform().setLocalScale({0, 0, 0});
             item->setActive(true);
-            tw::scaleTo(&item->transform(), Vec3::one(), 0.5f)->setDelay(delay)->setOwner(this);
+            own(tw::scaleTo(&item->transform(), Vec3::one(), 0.5f)->setDelay(delay));
             _listItem.erase(_listItem.begin() + long(pick));
             _activeItem.push_back(item);
         }
@@ -136,7 +134,7 @@ void Game4Manager::ShowQuestion() {
     t.setLocalScale({0, 0, 0});
     bubble->gameObject()->setActive(true);
     float sx = _carMove == CarMove::Right ? -1.0f : 1.0f;
-    tw::scaleTo(&t, Vec3{sx, 1, 1}, 0.5f)->setOwner(this)->onComplete([this] { _questionReady = true; });
+    own(tw::scaleTo(&t, Vec3{sx, 1, 1}, 0.5f))->onComplete([this] { _questionReady = true; });
 }
 
 void Game4Manager::RemoveItem(GameObject* item) {
@@ -146,8 +144,7 @@ void Game4Manager::RemoveItem(GameObject* item) {
         std::find_if(_activeItem.begin(), _activeItem.end(), [&](const Ref<GameObject>& g) { return g.get() == item; });
     if (it != _activeItem.end()) _activeItem.erase(it);
     _itemCorrect.push_back(item);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     if (Image* bubble = _questionImage.get()) seq->append(tw::scaleTo(&bubble->transform(), 0.0f, 0.5f));
     seq->appendInterval(0.5f);
     seq->appendCallback([this] {
@@ -167,8 +164,7 @@ void Game4Manager::CarGoOut() {
         return;
     }
     _carMove = _carMove == CarMove::Right ? CarMove::Left : CarMove::Right;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::moveTo(&car->transform(), to->transform().position(), 3));
     seq->appendInterval(3);
     seq->appendCallback([this] {

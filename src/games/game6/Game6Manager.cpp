@@ -53,8 +53,7 @@ void Game6Manager::onStart() {
 }
 
 void Game6Manager::StartGame() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { GetCharacter(); });
     seq->appendInterval(1);
     seq->appendCallback([this] {
@@ -76,8 +75,7 @@ void Game6Manager::GetCharacter() {
     _current = character;
     character->setActive(true);
     SetState(character, StateAnim::RUN);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::moveTo(&character->transform(), _characterSpawnPos->transform().position(), 2));
     seq->appendCallback([c = Ref<GameObject>(character)] { SetState(c.get(), StateAnim::IDLE); });
 }
@@ -118,7 +116,7 @@ void Game6Manager::GetItem() {
 
 void Game6Manager::ShowItem() {
     for (auto& item : _activeItem)
-        if (item) tw::scaleTo(&item->transform(), 0.8f, 0.5f)->setOwner(this);
+        if (item) own(tw::scaleTo(&item->transform(), 0.8f, 0.5f));
 }
 
 void Game6Manager::SetImageShadow() {
@@ -134,8 +132,7 @@ void Game6Manager::SetImageShadow() {
 
 void Game6Manager::ShowBongNghi() {
     if (!_bongNghi || _ended) return;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::scaleTo(&_bongNghi->transform(), 1.0f, 1));
     seq->appendCallback([this] {
         AudioManager::Play_SFX_Spawn();
@@ -152,8 +149,7 @@ void Game6Manager::RemoveItem(ItemGame6Controller* item, GameObject* character) 
     if (it != _activeItem.end()) _activeItem.erase(it);
     Vec3 end = _endPos ? _endPos->transform().position() : character->transform().position();
     Ref<GameObject> given = item->gameObject(), who = character;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     auto giveIt = [&] {
         seq->append(tw::jumpTo(&given->transform(), end, 1, 1, 0.5f));
         seq->appendInterval(0.5f);
@@ -204,8 +200,7 @@ void Game6Manager::RemoveItem(ItemGame6Controller* item, GameObject* character) 
 }
 
 void Game6Manager::ResetCharacter() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { GetCharacter(); });
     seq->appendInterval(1);
     seq->appendCallback([this] {

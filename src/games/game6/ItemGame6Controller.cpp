@@ -53,7 +53,7 @@ void ItemGame6Controller::onEndDrag(PointerEventData&) {
         if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
         Vec3 slot = _followItem ? _followItem->transform().position() : transform().position();
         Ref<ItemGame6Controller> self = this;
-        tw::jumpTo(&transform(), slot, 1, 1, 0.5f)->setOwner(this)->onComplete([self] {
+        own(tw::jumpTo(&transform(), slot, 1, 1, 0.5f))->onComplete([self] {
             if (!self) return;
             self->_isDrag = self->_afterDrag = false;
             if (self->_followItem) self->gameObject()->setParent(self->_followItem.get(), true);
