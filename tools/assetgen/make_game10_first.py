@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the art of Game10's first arrangement (a train journey along a strip of houses).
 
-Kept apart from the complete journey's train art: its own open wagons, houses, candies, gifts,
-Zubby's house, the ground and a sky that tiles sideways (its texture scrolls). Colours are the four
-of the journey: orange, white, violet and red.
+The train itself is the complete journey's (make_train.py, assets/art/game10/); this adds the
+houses, candies, gifts, Zubby's house, the ground and a sky that tiles sideways (its texture
+scrolls). Colours are the four of the journey: orange, white, violet and red.
 """
 
 import os
@@ -38,36 +38,6 @@ def ground():
     return svg(1920, 1080, body)
 
 
-def locomotive():
-    body = """
-<rect x="40" y="60" width="140" height="180" rx="16" fill="#3C8DF0"/>
-<rect x="62" y="82" width="96" height="80" rx="12" fill="#BFE9FF" stroke-width="6"/>
-<rect x="170" y="130" width="230" height="110" rx="30" fill="#F2483F"/>
-<rect x="300" y="70" width="50" height="70" rx="10" fill="#4A4A58"/>
-<rect x="290" y="56" width="70" height="22" rx="8" fill="#4A4A58"/>
-<circle cx="400" cy="186" r="18" fill="#FFE04A" stroke-width="5"/>
-<rect x="30" y="230" width="390" height="40" rx="14" fill="#4A4A58"/>
-<circle cx="110" cy="286" r="40" fill="#4A4A58"/><circle cx="110" cy="286" r="14" fill="#D8D8E0"/>
-<circle cx="230" cy="292" r="32" fill="#4A4A58"/><circle cx="230" cy="292" r="11" fill="#D8D8E0"/>
-<circle cx="340" cy="292" r="32" fill="#4A4A58"/><circle cx="340" cy="292" r="11" fill="#D8D8E0"/>
-<path d="M190 150 Q250 140 290 150" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.5"/>
-"""
-    return svg(440, 340, body)
-
-
-def wagon(c):
-    col = CLOTHES[c]
-    dark = shade(col, -0.3)
-    body = f"""
-<path d="M20 70 L300 70 L284 200 L36 200 Z" fill="{col}"/>
-<path d="M20 70 L300 70" fill="none" stroke-width="12"/>
-<path d="M34 110 L288 110" fill="none" stroke="{dark}" stroke-width="8"/>
-<rect x="10" y="196" width="300" height="22" rx="10" fill="#4A4A58"/>
-<circle cx="80" cy="220" r="28" fill="#4A4A58"/><circle cx="80" cy="220" r="10" fill="#D8D8E0"/>
-<circle cx="240" cy="220" r="28" fill="#4A4A58"/><circle cx="240" cy="220" r="10" fill="#D8D8E0"/>
-<path d="M50 140 Q90 132 120 140" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.5"/>
-"""
-    return svg(320, 240, body)
 
 
 def house(c, w=400, h=420, door="#C98A4B"):
@@ -111,9 +81,7 @@ def gift(c):
 def main():
     write(os.path.join(OUT, "sky.svg"), sky())
     write(os.path.join(OUT, "ground.svg"), ground())
-    write(os.path.join(OUT, "locomotive.svg"), locomotive())
     for c in COLOURS:
-        write(os.path.join(OUT, "wagon_%s.svg" % c), wagon(c))
         write(os.path.join(OUT, "house_%s.svg" % c), house(c))
         write(os.path.join(OUT, "candy_%s.svg" % c), candy(c))
         write(os.path.join(OUT, "gift_%s.svg" % c), gift(c))

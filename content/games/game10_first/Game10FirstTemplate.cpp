@@ -1,7 +1,8 @@
 // The "Game10 First" template: the first arrangement of the train journey. Layout in canvas units
 // from the centre of the 1920x1080 canvas, y up:
 //   sky        a tiling picture over y -60 .. 540, scrolled while the train travels
-//   train      four 320x240 cars at x -760 / -420 / -80 / 260, y -300, the locomotive at (600, -275)
+//   train      four 340x260 cars at x -770 / -420 / -70 / 280, y -290, the locomotive at (640, -275);
+//              the train art is the complete journey's (art/game10/), the rest is this arrangement's
 //   loading    four places at x -660 / -220 / 220 / 660, y 80, where friends and candies pop up
 //   houses     on a strip whose places lie 1200 apart from x 1500 (off screen); the strip brings
 //              each to x 0, y 60, above the train; Zubby's house comes the same way at the end
@@ -96,14 +97,15 @@ GameObject* buildGame10First(GameObject* staging) {
     GameObject* zubby = kit::figure(zbHouse, "Zubby", "Zubby", {-330, -240}, 0.75f);
 
     GameObject* train = kit::group(root, "Train", {0, 0}, {100, 100});
-    kit::image(train, "Locomotive", kArt + "locomotive.svg", {600, -275}, {440, 340});
+    kit::image(train, "Locomotive", "art/game10/locomotive.svg", {640, -275}, {460, 360});
     std::vector<GameObject*> carPlaces, cars;
-    for (float x : {-760.0f, -420.0f, -80.0f, 260.0f})
-        carPlaces.push_back(kit::group(root, "CarPos" + std::to_string(carPlaces.size()), {x, -300}, {10, 10}));
+    for (float x : {-770.0f, -420.0f, -70.0f, 280.0f})
+        carPlaces.push_back(kit::group(root, "CarPos" + std::to_string(carPlaces.size()), {x, -290}, {10, 10}));
     for (const auto& c : kColours) {
-        GameObject* car = kit::group(train, std::string("Car_") + c.file, {-760, -300}, {320, 240});
-        kit::picture(car, kArt + "wagon_" + c.file + ".svg", true);
-        kit::group(car, "Seat", {0, 50}, {10, 10});  // a rider's middle, its legs inside the wagon
+        GameObject* car = kit::group(train, std::string("Car_") + c.file, {-770, -290}, {340, 260});
+        kit::picture(car, std::string("art/game10/car_back_") + c.file + ".svg", true);
+        kit::group(car, "Seat", {0, 45}, {10, 10});  // a rider's middle, standing in the car
+        kit::image(car, "Front", std::string("art/game10/car_front_") + c.file + ".svg", {0, 0}, {340, 260});
         car->addComponent<TrainGame10Controller>()->_itemColor = c.colour;
         car->setActive(false);
         cars.push_back(car);
