@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Find.h"
@@ -213,7 +215,17 @@ TEST_F(Flow, FinishShowsTheMenuAndNextOrReplayReloadAfterAPauseWithAFreshScore) 
 
 TEST_F(Flow, KeysWithoutAGameOpenAnEmptySceneAndSelectIgnoresNonGameNames) {
     intoGamePlay();
-    for (const char* key : {"GAME4", "HOME2", "bogus"}) {
+    // A game key whose slot names a template nobody has defined yet (while games are still being
+    // built), then keys without a slot.
+    std::vector<std::string> keys;
+    for (int n = 1; n <= 10 && keys.empty(); ++n) {
+        std::string key = "GAME" + std::to_string(n);
+        const TemplateRef* slot = LevelManager::Instance()->SlotFor(key);
+        if (slot && !t.runtime.templates().has(slot->name)) keys.push_back(key);
+    }
+    keys.push_back("HOME2");
+    keys.push_back("bogus");
+    for (const std::string& key : keys) {
         GameManager::Instance()->SetGameLevel(key);
         t.runtime.scenes().loadScene("GamePlay");
         t.seconds(2.2);
