@@ -44,11 +44,7 @@ void ScrollInfinityBase::onCreate() {
 }
 
 void ScrollInfinityBase::onDestroy() {
-    if (auto* t = eventTrigger.get()) {
-        if (downId_) Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, downId_);
-        if (dragId_) Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, dragId_);
-        if (upId_) Master::RemoveEventTriggerListener(t, EventTriggerType::PointerUp, upId_);
-    }
+    listeners_.Remove(eventTrigger.get());
     StopAutoMove();
 }
 
@@ -88,14 +84,9 @@ void ScrollInfinityBase::Setup(int count, Component* runner) {
         else
             SetItemAsLast(item);
     }
-    downId_ = Master::AddEventTriggerListener(
-        eventTrigger.get(), EventTriggerType::PointerDown, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
-        this);
-    dragId_ = Master::AddEventTriggerListener(
-        eventTrigger.get(), EventTriggerType::Drag, [this](PointerEventData& d) { Callback_OnDrag(d); }, this);
-    upId_ = Master::AddEventTriggerListener(
-        eventTrigger.get(), EventTriggerType::PointerUp, [this](PointerEventData& d) { Callback_OnPointerUp(d); },
-        this);
+    listeners_.Add(
+        eventTrigger.get(), this, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
+        [this](PointerEventData& d) { Callback_OnDrag(d); }, [this](PointerEventData& d) { Callback_OnPointerUp(d); });
     PlayAutoMove();
 }
 

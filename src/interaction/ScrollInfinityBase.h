@@ -22,6 +22,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/EventTrigger.h"
+#include "src/interaction/PressDragUpListeners.h"
 
 namespace JRB::ActionLib {
 
@@ -89,7 +90,7 @@ protected:
 
 private:
     mutable std::vector<engine::RoutineHandle> started_;  // pruned to the running ones when read
-    int downId_ = 0, dragId_ = 0, upId_ = 0;
+    PressDragUpListeners listeners_;
 };
 
 }  // namespace JRB::ActionLib

@@ -24,23 +24,12 @@ void ScrollItemBase::Init(int ord, ScrollInfinityBase* list) {
     Setup(ord);
     if (!eventTrigger) eventTrigger = gameObject()->getComponent<engine::EventTrigger>();
     if (!eventTrigger) eventTrigger = gameObject()->addComponent<engine::EventTrigger>();
-    downId_ = Master::AddEventTriggerListener(
-        eventTrigger.get(), EventTriggerType::PointerDown, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
-        this);
-    dragId_ = Master::AddEventTriggerListener(
-        eventTrigger.get(), EventTriggerType::Drag, [this](PointerEventData& d) { Callback_OnDrag(d); }, this);
-    upId_ = Master::AddEventTriggerListener(
-        eventTrigger.get(), EventTriggerType::PointerUp, [this](PointerEventData& d) { Callback_OnPointerUp(d); },
-        this);
+    listeners_.Add(
+        eventTrigger.get(), this, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
+        [this](PointerEventData& d) { Callback_OnDrag(d); }, [this](PointerEventData& d) { Callback_OnPointerUp(d); });
 }
 
-void ScrollItemBase::onDestroy() {
-    if (auto* t = eventTrigger.get()) {
-        if (downId_) Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, downId_);
-        if (dragId_) Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, dragId_);
-        if (upId_) Master::RemoveEventTriggerListener(t, EventTriggerType::PointerUp, upId_);
-    }
-}
+void ScrollItemBase::onDestroy() { listeners_.Remove(eventTrigger.get()); }
 
 Vec3 ScrollItemBase::TouchWorld(const PointerEventData& data) const {
     Vec3 p = ScrollInfinityBase::PointerWorld(data.position);

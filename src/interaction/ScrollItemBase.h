@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventTrigger.h"
+#include "src/interaction/PressDragUpListeners.h"
 
 namespace JRB::ActionLib {
 
@@ -45,7 +46,7 @@ public:
 private:
     void DetectFirstAction(engine::Vec3 moved);
     engine::Vec3 TouchWorld(const engine::PointerEventData& data) const;
-    int downId_ = 0, dragId_ = 0, upId_ = 0;
+    PressDragUpListeners listeners_;
 };
 
 }  // namespace JRB::ActionLib

@@ -8,14 +8,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "src/ads/AdsManager.h"
-#include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AnimControl.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game10_first/BackgroundScroll.h"
 #include "src/games/game10_first/CandyController.h"
 #include "src/games/game10_first/CharacterGame10Controller.h"
@@ -48,10 +48,7 @@ void Game10Manager::onDestroy() { Game::Singleton<Game10Manager>::Forget(this); 
 
 void Game10Manager::onStart() {
     // Reported like every playable game, so the journey's starts are counted too.
-    JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(10);
-    if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::BeginLevel(10);
     if (_houseListObj) _houseListPos = _houseListObj->transform().position();
     StartGame();
     Time::setTimeScale(2);
@@ -72,14 +69,12 @@ void Game10Manager::StartGame() {
     seq->appendCallback([this] {
         std::erase_if(_trainCar, [](const Ref<GameObject>& g) { return !g; });
         for (size_t i = 0; i < kFour && i < _trainCarSpawnPos.size() && !_trainCar.empty(); ++i) {
-            size_t pick = size_t(Random::range(0, int(_trainCar.size())));
-            GameObject* car = _trainCar[pick].get();
+            GameObject* car = Game::Scripts::Common::TakeRandom(_trainCar).get();
             if (GameObject* at = _trainCarSpawnPos[i].get()) car->transform().setPosition(at->transform().position());
             car->transform().setLocalScale({0, 0, 0});
             car->setActive(true);
             own(tw::scaleTo(&car->transform(), 1.0f, 0.5f)->setDelay(0.3f * float(i)));
             _activeCar.push_back(car);
-            _trainCar.erase(_trainCar.begin() + long(pick));
         }
     });
     seq->appendInterval(1);
@@ -93,8 +88,7 @@ void Game10Manager::Show(std::vector<Ref<GameObject>>& from, std::vector<Ref<Gam
     if (n < kFour)
         Log::error(std::string("Game10Manager: only ") + std::to_string(n) + " " + what + " and places authored");
     for (size_t i = 0; i < n; ++i) {
-        size_t pick = size_t(Random::range(0, int(from.size())));
-        Ref<GameObject> g = from[pick];
+        Ref<GameObject> g = Game::Scripts::Common::TakeRandom(from);
         Game10Actor* a = Actor(g.get());
         GameObject* at = _characterSpawnPos[i].get();
         if (at) g->transform().setPosition(at->transform().position());
@@ -104,7 +98,6 @@ void Game10Manager::Show(std::vector<Ref<GameObject>>& from, std::vector<Ref<Gam
         own(tw::scaleTo(&g->transform(), 1.0f, 0.5f)->setDelay(step * float(i)));
         a->SetParentDrop(_dropObj.get());
         into.push_back(g);
-        from.erase(from.begin() + long(pick));
     }
     if (n == 0) EndRound("nothing to load");
 }
@@ -168,12 +161,10 @@ void Game10Manager::RoundTwo() {
     seq->appendCallback([this] {
         std::erase_if(_houseList, [](const Ref<GameObject>& g) { return !g; });
         for (size_t i = 0; i < kFour && i < _spawnHousePos.size() && !_houseList.empty(); ++i) {
-            size_t pick = size_t(Random::range(0, int(_houseList.size())));
-            GameObject* house = _houseList[pick].get();
+            GameObject* house = Game::Scripts::Common::TakeRandom(_houseList).get();
             if (GameObject* at = _spawnHousePos[i].get()) house->transform().setPosition(at->transform().position());
             house->setActive(true);
             _activeHouse.push_back(house);
-            _houseList.erase(_houseList.begin() + long(pick));
         }
         if (_activeHouse.size() < kFour)
             Log::error("Game10Manager: only " + std::to_string(_activeHouse.size()) + " houses placed");

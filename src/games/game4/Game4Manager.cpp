@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "src/ads/AdsManager.h"
-#include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game4/ItemGame4Controller.h"
 
 namespace Game::Scripts::Gameplay::Game4 {
@@ -42,11 +42,7 @@ void Game4Manager::onCreate() {
 void Game4Manager::onDestroy() { Game::Singleton<Game4Manager>::Forget(this); }
 
 void Game4Manager::onStart() {
-    JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(4);
-    // Read for its side effect: it warms up an interstitial when one is due.
-    if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::BeginLevel(4);
     if (_questionImage) _questionImage->gameObject()->setActive(false);
     StartGame();
 }
@@ -94,8 +90,7 @@ void Game4Manager::ShowItem() {
                        std::to_string(places));
         float delay = 0;
         for (size_t index = 0; index < places && !_listItem.empty(); ++index, delay += 0.5f) {
-            size_t pick = size_t(Random::range(0, int(_listItem.size())));
-            Ref<GameObject> item = _listItem[pick];
+            Ref<GameObject> item = Game::Scripts::Common::TakeRandom(_listItem);
             GameObject* place = _itemSpawnPos[index].get();
             if (place) item->transform().setPosition(place->transform().position());
             auto* c = item->getComponent<ItemGame4Controller>();
@@ -104,7 +99,6 @@ void Game4Manager::ShowItem() {
             item->transform().setLocalScale({0, 0, 0});
             item->setActive(true);
             own(tw::scaleTo(&item->transform(), Vec3::one(), 0.5f)->setDelay(delay));
-            _listItem.erase(_listItem.begin() + long(pick));
             _activeItem.push_back(item);
         }
     });

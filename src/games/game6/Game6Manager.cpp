@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "src/ads/AdsManager.h"
-#include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game6/CharacterGame6Controller.h"
 #include "src/games/game6/ItemGame6Controller.h"
 
@@ -44,23 +44,21 @@ void Game6Manager::onCreate() {
 void Game6Manager::onDestroy() { Game::Singleton<Game6Manager>::Forget(this); }
 
 void Game6Manager::onStart() {
-    JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(6);
-    // Read for its side effect: it warms up an interstitial when one is due.
-    if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::BeginLevel(6);
     StartGame();
 }
 
-void Game6Manager::StartGame() {
+void Game6Manager::StartGame() { CharacterComes(true); }
+
+void Game6Manager::CharacterComes(bool placeItems) {
     auto seq = sequence();
     seq->appendCallback([this] { GetCharacter(); });
     seq->appendInterval(1);
-    seq->appendCallback([this] {
-        GetItem();
+    seq->appendCallback([this, placeItems] {
+        if (placeItems) GetItem();
         SetImageShadow();
         ShowBongNghi();
-        ShowItem();
+        if (placeItems) ShowItem();
     });
 }
 
@@ -95,10 +93,8 @@ void Game6Manager::GetItem() {
         Log::error("Game6Manager: " + std::to_string(_ghostItem.size()) + " slots and " +
                    std::to_string(_listItem.size()) + " items authored; " + std::to_string(count) + " placed");
     for (size_t n = 0; n < count; ++n) {
-        size_t slotPick = size_t(Random::range(0, int(_ghostItem.size())));
-        size_t itemPick = size_t(Random::range(0, int(_listItem.size())));
-        GameObject* slot = _ghostItem[slotPick].get();
-        ItemGame6Controller* item = _listItem[itemPick].get();
+        GameObject* slot = Game::Scripts::Common::TakeRandom(_ghostItem).get();
+        ItemGame6Controller* item = Game::Scripts::Common::TakeRandom(_listItem).get();
         GameObject* g = item->gameObject();
         g->transform().setPosition(slot->transform().position());
         item->SetFollowItem(slot);
@@ -108,9 +104,7 @@ void Game6Manager::GetItem() {
         GameObject* list = slot->parent() ? slot->parent()->parent() : nullptr;
         item->SetScroll(list ? list->getComponent<HorizontalScrollInfinity>() : nullptr);
         g->setActive(true);
-        _ghostItem.erase(_ghostItem.begin() + long(slotPick));
         _activeItem.push_back(item);
-        _listItem.erase(_listItem.begin() + long(itemPick));
     }
 }
 
@@ -199,15 +193,7 @@ void Game6Manager::RemoveItem(ItemGame6Controller* item, GameObject* character) 
     });
 }
 
-void Game6Manager::ResetCharacter() {
-    auto seq = sequence();
-    seq->appendCallback([this] { GetCharacter(); });
-    seq->appendInterval(1);
-    seq->appendCallback([this] {
-        SetImageShadow();
-        ShowBongNghi();
-    });
-}
+void Game6Manager::ResetCharacter() { CharacterComes(false); }
 
 void Game6Manager::CheckFinishGame() {
     auto* score = ScoreManager::Instance();

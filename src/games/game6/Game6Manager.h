@@ -65,6 +65,8 @@ public:
     void onDestroy() override;
 
 private:
+    // The next character walks in and thinks of an item; the first also brings the items.
+    void CharacterComes(bool placeItems);
     void EndRound(const char* why);
     engine::Ref<engine::GameObject> _current;
     bool _bubbleReady = false;
