@@ -118,9 +118,7 @@ GameObject* buildGame10First(GameObject* staging) {
     std::vector<GameObject*> friends, candies;
     for (const auto& c : kColours) {
         GameObject* f = kit::group(actors, std::string(c.rig) + "_" + c.file, {0, 80}, {200, 280});
-        auto* hit = f->addComponent<Image>();
-        hit->setColor({1, 1, 1, 0});
-        hit->raycastTarget = true;
+        kit::invisibleHit(f);
         kit::figure(f, "Figure", c.rig, {0, -140}, 0.62f, c.skin);
         actor<CharacterGame10Controller>(f, c.colour);
         friends.push_back(f);

@@ -65,15 +65,11 @@ GameObject* belt(GameObject* parent, int index, float y, float velocity) {
     kit::image(root, "Belt", "art/game6/belt.svg", {0, 0}, {1400, 220});
     GameObject* mask = kit::group(root, "Mask", {0, 0}, {kBeltWidth, 220});
     mask->addComponent<RectMask>();
-    auto* hit = mask->addComponent<Image>();  // presses between slots scroll the belt
-    hit->setColor({1, 1, 1, 0});
-    hit->raycastTarget = true;
+    kit::invisibleHit(mask);  // presses between slots scroll the belt
     mask->addComponent<EventTrigger>();
     kit::group(root, "Litmit point", {-(kBeltWidth / 2 + 250), 0}, {10, 10});
     GameObject* block = kit::group(root, "Block", {0, 0}, {kBeltWidth, 220});
-    auto* blockImg = block->addComponent<Image>();
-    blockImg->setColor({1, 1, 1, 0});
-    blockImg->raycastTarget = true;
+    kit::invisibleHit(block);
     auto* list = root->addComponent<HorizontalScrollInfinity>();
     list->itemTemplate = {"Game6 Slot"};
     list->itemCount = kSlotsPerBelt;
@@ -100,9 +96,7 @@ GameObject* buildGame6(GameObject* staging) {
     for (const auto& c : kChildren) {
         GameObject* who = kit::group(characters, std::string(c.rig) + "_" + c.skin, {1250, -110}, {300, 460});
         kit::figure(who, "Figure", c.rig, {0, -230}, 1.05f, c.skin);
-        auto* hit = who->addComponent<Image>();  // on the root: it stays when the children are hidden
-        hit->setColor({1, 1, 1, 0});
-        hit->raycastTarget = true;
+        kit::invisibleHit(who);  // on the root: it stays when the children are hidden
         who->addComponent<CharacterGame6Controller>()->_gender = c.gender;
         who->setActive(false);
         people.push_back(who);
