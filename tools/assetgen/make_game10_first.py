@@ -8,6 +8,7 @@ scrolls). Colours are the four of the journey: orange, white, violet and red.
 
 import os
 
+from colour_cues import cue_svg
 from zubbyart import ART, CLOTHES, shade, svg, write
 
 OUT = os.path.join(ART, "game10_first")
@@ -50,6 +51,7 @@ def house(c, w=400, h=420, door="#C98A4B"):
 <rect x="{w - 150}" y="210" width="80" height="80" rx="10" fill="#BFE9FF"/>
 <rect x="{w // 2 - 45}" y="{h - 140}" width="90" height="120" rx="30" fill="{door}"/>
 <circle cx="{w // 2 + 25}" cy="{h - 80}" r="7" fill="#FFE04A" stroke-width="4"/>
+{cue_svg(c, w // 2, 235, 56) if c in CLOTHES else ""}
 """
     return svg(w, h, body)
 
@@ -62,6 +64,7 @@ def candy(c):
 <path d="M140 50 L114 70 L114 90 L140 110 Z" fill="{col}"/>
 <ellipse cx="80" cy="80" rx="40" ry="34" fill="{col}"/>
 <path d="M58 56 Q80 80 60 106 M84 48 Q106 80 86 112" fill="none" stroke="{stripe}" stroke-width="8"/>
+{cue_svg(c, 80, 80, 30, opacity=1.0)}
 """
     return svg(160, 160, body)
 
@@ -74,6 +77,7 @@ def gift(c):
 <rect x="14" y="44" width="132" height="30" rx="8" fill="{shade(col, -0.15)}"/>
 <path d="M80 44 L80 146" fill="none" stroke="{ribbon}" stroke-width="16"/>
 <path d="M80 44 Q50 10 40 30 Q36 46 80 44 Q124 46 120 30 Q110 10 80 44 Z" fill="{ribbon}"/>
+{cue_svg(c, 110, 108, 32)}
 """
     return svg(160, 160, body)
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/ColourCues.h"
 #include "content/kit/Kit.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -120,6 +121,8 @@ GameObject* buildGame10First(GameObject* staging) {
         GameObject* f = kit::group(actors, std::string(c.rig) + "_" + c.file, {0, 80}, {200, 280});
         kit::invisibleHit(f);
         kit::figure(f, "Figure", c.rig, {0, -140}, 0.62f, c.skin);
+        // The colour's shape on the friend's chest, for children who match by shape.
+        kit::image(f, "Cue", std::string(kit::colourCue(c.colour).art), {0, -40}, {44, 44});
         actor<CharacterGame10Controller>(f, c.colour);
         friends.push_back(f);
         GameObject* candy = kit::group(actors, std::string("Candy_") + c.file, {0, 80}, {150, 150});
