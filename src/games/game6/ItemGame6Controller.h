@@ -3,6 +3,7 @@
 // for the drag layer and stops its own strip; a character that is not waiting for it leaves it to
 // jump back to its slot (wrong sound), and the strip scrolls on.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,6 +46,8 @@ public:
 
 private:
     bool dragging_ = false;
+    bool jumpingHome_ = false;
+    engine::Vec3 jumpSlotStart_;
 };
 
 }  // namespace Game::Scripts::Gameplay::Game6

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../GameTestKit.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +82,15 @@ TEST_F(Game6Test, AWrongItemSoundsWrongAndJumpsBackToItsMovingSlot) {
     EXPECT_TRUE(sounds.has("Popup"));
     EXPECT_TRUE(sounds.has("WrongItem"));
     EXPECT_FALSE(sounds.has("True"));
-    t.seconds(1.0);
+    // The last frame of the jump already lands on the slot's current place, not where the slot
+    // was when the jump began (the belt moves a third of a unit meanwhile).
+    ASSERT_TRUE(other->AfterDrag());
+    float gap = 0;
+    for (int f = 0; f < 60 && other->AfterDrag(); ++f) {
+        gap = std::fabs(other->transform().position().x - other->FollowItem()->transform().position().x);
+        t.frames(1);
+    }
+    EXPECT_LT(gap, 0.03f);
     EXPECT_FALSE(other->AfterDrag());
     EXPECT_EQ(other->gameObject()->parent(), other->FollowItem());
     EXPECT_NEAR(Vec3::distance(other->transform().position(), other->FollowItem()->transform().position()), 0, 1e-4)
