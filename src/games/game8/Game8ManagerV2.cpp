@@ -253,8 +253,8 @@ void Game8ManagerV2::RemoveBox() {
 }
 
 void Game8ManagerV2::EndRound(const char* why) {
-    Log::error(std::string("Game8ManagerV2: ") + why + "; the round ends");
     if (_ended) return;
+    Log::error(std::string("Game8ManagerV2: ") + why + "; the round ends");
     _ended = true;
     if (auto* lm = LevelManager::Instance()) lm->FinishGame();
 }
