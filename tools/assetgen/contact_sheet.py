@@ -187,7 +187,7 @@ def main():
             ("Menu and frame", ["ui"], 200, 10), ("Effects and tutorial", ["fx", "tutorial"], 120, 12),
             ("Game1", ["game1"], 280, 7), ("Game2", ["game2"], 200, 10),
             ("Game8", ["game8"], 160, 13), ("Game9", ["game9"], 200, 10),
-            ("Game10 train", ["game10"], 200, 10)]:
+            ("Game10 train and journey", ["game10"], 200, 10)]:
             files = [f for d in sub for f in listing(d)]
             if files:
                 s, y = grid_section(y, width, title, files, cell, per_row)
