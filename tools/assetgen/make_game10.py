@@ -4,13 +4,13 @@ silhouettes in the four colours, the friends' colour badges and door silhouette,
 and a sky that tiles sideways.
 
 Placement (pixels, y down from the top of each picture):
-  candy_<c>.svg / candy_shadow_<c>.svg  260x260, centred; the cue plate at (130, 130), radius 38.
-  gift_<c>.svg / gift_shadow_<c>.svg    280x280; the box y 100..266; the cue plate at (140, 186), r 40.
-  badge_<c>.svg   100x100: a round colour badge a friend wears; the cue plate at (50, 50), r 30.
+  candy_<c>.svg / candy_shadow_<c>.svg  260x260, centred; the colour cue on a white plate at (130, 130), radius 38.
+  gift_<c>.svg / gift_shadow_<c>.svg    280x280; the box y 100..266; the colour cue on a white plate at (140, 186), r 40.
+  badge_<c>.svg   100x100: a round colour badge a friend wears; the colour cue on a white plate at (50, 50), r 30.
   friend_shadow.svg 300x420: where a friend goes in at a door; feet at the bottom centre.
   Panels (1920x1080, transparent sky): the ground starts at y 640; the rails lie at y 960..990.
     school, road, candy_shop, house_<c> (red, white, orange, violet), house_zubby.
-    A house's door is x 860..1060, y 380..640; the cue plate over it is centred at (960, 300), r 44.
+    A house's door is x 860..1060, y 380..640; the colour cue over it is centred at (960, 300), r 44.
     The candy shop's counter top is at y 560 (candies stand on it at x 360, 760, 1160, 1560).
     Zubby's house has four gift mats at x 240, 490, 1430, 1680, y 450.
   sky.svg 1920x1080: the left and right edges match, so two copies side by side tile.
@@ -18,6 +18,7 @@ Placement (pixels, y down from the top of each picture):
 
 import os
 
+from colour_cues import cue_svg
 from zubbyart import ART, CLOTHES, OUTLINE, shade, write
 
 COLOURS = ["red", "white", "orange", "violet"]
@@ -46,7 +47,7 @@ def candy(name):
     return head(260, 260, "a wrapped candy; the white plate carries the colour cue") + candy_shape(c, deep(name)) + """
 <path d="M76 96 Q96 74 124 72" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.6"/>
 <circle cx="130" cy="130" r="38" fill="#FFFFFF" stroke-width="7"/>
-""" + TAIL
+""" + cue_svg(name, 130, 130, 52) + TAIL
 
 
 def shadow_note(what):
@@ -58,7 +59,7 @@ def candy_shadow(name):
     body = candy_shape(c, c, 'opacity="0.45" stroke-dasharray="18 14"')
     return head(260, 260, shadow_note("candy")) + body + """
 <circle cx="130" cy="130" r="38" fill="#FFFFFF" opacity="0.8" stroke-width="6"/>
-""" + TAIL
+""" + cue_svg(name, 130, 130, 52, opacity=0.7) + TAIL
 
 
 def gift_shape(name, extra=""):
@@ -77,13 +78,13 @@ def gift(name):
     return head(280, 280, "a gift box for Zubby; the white plate carries the colour cue") + gift_shape(name) + """
 <circle cx="140" cy="196" r="40" fill="#FFFFFF" stroke-width="7"/>
 <path d="M46 156 L46 244" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.5"/>
-""" + TAIL
+""" + cue_svg(name, 140, 196, 54) + TAIL
 
 
 def gift_shadow(name):
     return head(280, 280, shadow_note("gift")) + gift_shape(name, 'opacity="0.45" stroke-dasharray="18 14"') + """
 <circle cx="140" cy="196" r="40" fill="#FFFFFF" opacity="0.8" stroke-width="6"/>
-""" + TAIL
+""" + cue_svg(name, 140, 196, 54, opacity=0.7) + TAIL
 
 
 def badge(name):
@@ -91,7 +92,7 @@ def badge(name):
     return head(100, 100, "a friend's colour badge; the white plate carries the colour cue") + f"""
 <circle cx="50" cy="50" r="44" fill="{c}"/>
 <circle cx="50" cy="50" r="30" fill="#FFFFFF" stroke-width="6"/>
-""" + TAIL
+""" + cue_svg(name, 50, 50, 42) + TAIL
 
 
 def friend_shadow():
@@ -171,6 +172,7 @@ def house(name):
 <rect x="860" y="380" width="200" height="260" rx="24" fill="#FFE9C2"/>
 <circle cx="1030" cy="520" r="9" fill="{roof}" stroke-width="5"/>
 <circle cx="960" cy="300" r="44" fill="#FFFFFF" stroke-width="7"/>
+{cue_svg(name, 960, 300, 60)}
 <rect x="160" y="470" width="220" height="24" rx="10" fill="#E7A866"/>
 <path d="M190 494 L190 560 M350 494 L350 560" fill="none" stroke="#C98A4B" stroke-width="10"/>
 <rect x="1500" y="520" width="260" height="120" rx="16" fill="#E7A866"/>

@@ -12,6 +12,7 @@ Placement (pixels, y down from the top of each picture):
 
 import os
 
+from colour_cues import cue_svg
 from zubbyart import ART, CLOTHES, OUTLINE, shade, write
 
 GIFT_COLOURS = ["red", "white", "orange", "violet"]
@@ -36,6 +37,7 @@ def gift(name):
 <rect x="16" y="64" width="168" height="34" rx="10" fill="{dark}"/>
 <rect x="88" y="64" width="24" height="126" fill="{r}"/>
 <circle cx="100" cy="140" r="34" fill="#FFFFFF" stroke-width="7"/>
+{cue_svg(name, 100, 140, 46)}
 <path d="M34 110 L34 176" fill="none" stroke="#FFFFFF" stroke-width="7" opacity="0.5"/>
 """ + TAIL
 
