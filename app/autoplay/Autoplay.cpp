@@ -12,6 +12,7 @@ std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame8Strategy();
 std::unique_ptr<GameStrategy> makeGame9Strategy();
+std::unique_ptr<GameStrategy> makeGame10Strategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
@@ -19,7 +20,8 @@ std::map<std::string, StrategyFactory>& strategies() {
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy},
                                                         {"GAME8", makeGame8Strategy},
-                                                        {"GAME9", makeGame9Strategy}};
+                                                        {"GAME9", makeGame9Strategy},
+                                                        {"GAME10", makeGame10Strategy}};
     return s;
 }
 

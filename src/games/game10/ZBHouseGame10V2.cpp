@@ -1,0 +1,65 @@
+#include "src/games/game10/ZBHouseGame10V2.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/PointerEventData.h"
+#include "src/frame/AudioManager.h"
+#include "src/games/game10/CharacterGame10V2.h"
+#include "src/games/game10/Game10ManagerV2.h"
+#include "src/games/game10/HouseGame10v2.h"
+#include "src/games/game10/ShadowGiftGame10V2.h"
+
+namespace Game::Scripts::Gameplay::Game10V2 {
+
+using namespace engine;
+using Game::Scripts::Manager::All::AudioManager;
+using Game::Scripts::Manager::All::Game10State;
+using Game::Scripts::Manager::All::StateAnim;
+namespace tw = engine::tween;
+
+void ZBHouseGame10V2::onCreate() {
+    if (GameObject* panel = gameObject()->parent()) {
+        _shadow = panel->findChild("Shadow");
+        _endPos = panel->findChild("CharacterEndPos");
+    }
+}
+
+void ZBHouseGame10V2::onDrop(PointerEventData& data) {
+    GameObject* dragged = data.pointerDrag;
+    auto* who = dragged ? dragged->getComponent<CharacterGame10V2>() : nullptr;
+    Game10ManagerV2* gm = Game10ManagerV2::Instance();
+    if (!who || !gm || who->CorrectItem() || gm->State() != Game10State::State3 || who->ItemColor() != _houseColor)
+        return;
+    Ref<CharacterGame10V2> c = who;
+    auto seq = tw::sequence();
+    seq->setOwner(this);
+    seq->onStart([c] {
+        if (c) c->SetAnim(StateAnim::RUN);
+    });
+    seq->appendCallback([c] {
+        AudioManager::Play_Voice_Hooray();
+        if (auto* m = Game10ManagerV2::Instance()) {
+            m->CharacterRaycast(false);
+            m->CandyRaycast(false);
+        }
+        if (c) c->SetCorrectItem(true);
+    });
+    WalkIn(seq, who, gameObject(), _shadow.get(), _endPos.get());
+    seq->appendCallback([this] {
+        if (auto* m = Game10ManagerV2::Instance()) m->CharacterGoHome();
+        if (_listShadowGift.size() < 4)
+            Log::error("ZBHouseGame10V2: " + std::to_string(_listShadowGift.size()) + " gift silhouettes for four gifts");
+        for (size_t i = 0; i < _listShadowGift.size() && i < 4; ++i) {
+            GameObject* s = _listShadowGift[i] ? _listShadowGift[i]->gameObject() : nullptr;
+            if (!s) continue;
+            s->setActive(false);
+            s->transform().setLocalScale({0, 0, 0});
+            s->setActive(true);
+            tw::scaleTo(&s->transform(), Vec3{0.3f, 0.3f, 1}, 0.3f)->setDelay(0.3f * float(i));
+        }
+        if (auto* m = Game10ManagerV2::Instance()) m->GiftRaycast(true);
+    });
+}
+
+}  // namespace Game::Scripts::Gameplay::Game10V2
