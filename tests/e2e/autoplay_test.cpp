@@ -22,6 +22,24 @@ TEST(AutoplayTest, FirstTwoGamesFinishAndTheChainGoesOnToGame3) {
     }
 }
 
+// From Game8 to the end of the chain and round to Game1 again, for a few seeds.
+TEST(AutoplayTest, Games8To10FinishAndNextAfterGame10OpensGame1) {
+    for (const char* seed : {"1", "7", "42"}) {
+        auto run = testing_support::runZubby(
+            {"--headless", "--autoplay", "--autoplay-games", "4", "--seed", seed, "--level", "GAME8"});
+        SCOPED_TRACE(std::string("seed ") + seed + "\n" + run.output);
+        EXPECT_EQ(run.exitCode, 0);
+        for (const char* level : {"GAME8", "GAME9", "GAME10", "GAME1"}) {
+            EXPECT_TRUE(run.contains(std::string("autoplay: ") + level + " started")) << level;
+            EXPECT_TRUE(run.contains(std::string("autoplay: ") + level + " finished")) << level;
+        }
+        EXPECT_LT(run.output.find("autoplay: GAME10 finished"), run.output.find("autoplay: GAME1 started"));
+        for (const char* event : {"play_level_8", "play_level_9", "play_level_10"}) EXPECT_TRUE(run.contains(event));
+        EXPECT_FALSE(run.contains("not found!"));
+        EXPECT_FALSE(run.contains("[error]"));
+    }
+}
+
 TEST(AutoplayTest, SameSeedPlaysTheSameGame) {
     auto a = testing_support::runZubby({"--headless", "--autoplay", "--autoplay-games", "1", "--seed", "5"});
     auto b = testing_support::runZubby({"--headless", "--autoplay", "--autoplay-games", "1", "--seed", "5"});
