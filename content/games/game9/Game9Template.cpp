@@ -2,13 +2,14 @@
 // 1920x1080 canvas, y up:
 //   children   stand at x -600, 0, 600 with their feet at y -180 (about 225x315 each)
 //   gifts      200x200, left on the path at x -300, 340, 790, y -330 (lowest edge y -430)
-//   walker     Zubby with his sack walks from x -1400 to 1100 along y -430 (feet), off screen at
-//              both ends on a 16:9 screen; the gifts fall where he is when each is left (his walk
+//   walker     Zubby with his sack walks from x -1400 to 1400 along y -430 (feet), off screen at
+//              both ends; each gift is left a little behind where he is at that moment (his walk
 //              eases out, so they are not evenly spaced)
 // Children draw under the walker, the walker under the gifts.
 #include <string>
 #include <vector>
 
+#include "content/kit/ColourCues.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registrations.h"
@@ -50,6 +51,8 @@ GameObject* child(GameObject* parent, const Colour& c, Gender g) {
     std::string name = std::string(g == Gender::Boy ? "Boy_" : "Girl_") + c.file;
     GameObject* root = kit::group(parent, name, {0, 0}, {10, 10});
     kit::figure(root, "Figure", g == Gender::Boy ? "ChildBoy" : "ChildGirl", {0, -150}, kFigureScale, c.skin);
+    // The colour's shape printed on the shirt, for a child who cannot tell the colours apart.
+    kit::image(root, "Cue", std::string(kit::colourCue(c.colour).art), {-18, -46}, {44, 44});
     GameObject* hitBox = kit::group(root, "Hit", {0, 10}, {240, 340});
     auto* hit = hitBox->addComponent<Image>();
     hit->setColor({1, 1, 1, 0});
@@ -100,7 +103,7 @@ GameObject* buildGame9(GameObject* staging) {
     walker->setActive(false);
     gm->_satan = walker;
     gm->_satanStartPos = kit::marker(root, "WalkStart", {-1400, -430});
-    gm->_satanEndPos = kit::marker(root, "WalkEnd", {1100, -430});
+    gm->_satanEndPos = kit::marker(root, "WalkEnd", {1400, -430});
     return root;
 }
 
