@@ -19,18 +19,25 @@ namespace {
 
 using Game::Scripts::Manager::All::GameManager;
 
-void BM_GameFrame(benchmark::State& state, const char* scene, const char* level) {
+engine::RuntimeOptions BenchOptions() {
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
     engine::RuntimeOptions opts;
     opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-gameplay-bench").string();
-    engine::Runtime rt(opts);
+    return opts;
+}
+
+// The content set up, the menu open, and then `scene` on `level` when one is given.
+void Open(engine::Runtime& rt, const char* scene, const char* level) {
     engine::Registrations::runAll(rt);
     rt.scenes().loadSceneNow("Menu");
     if (level) {
         GameManager::Instance()->SetGameLevel(level);
         rt.scenes().loadSceneNow(scene);
     }
-    rt.advance(12.0);  // past the intro: the game waits for the child's move
+}
+
+// Steps one frame per iteration and reports the heap allocations a frame makes.
+void StepFrames(benchmark::State& state, engine::Runtime& rt) {
     uint64_t before = bench::allocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
@@ -38,6 +45,13 @@ void BM_GameFrame(benchmark::State& state, const char* scene, const char* level)
         ++frames;
     }
     state.counters["allocs_per_frame"] = double(bench::allocationCount() - before) / double(frames);
+}
+
+void BM_GameFrame(benchmark::State& state, const char* scene, const char* level) {
+    engine::Runtime rt(BenchOptions());
+    Open(rt, scene, level);
+    rt.advance(12.0);  // past the intro: the game waits for the child's move
+    StepFrames(state, rt);
 }
 BENCHMARK_CAPTURE(BM_GameFrame, menu, "Menu", nullptr)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GameFrame, game1, "GamePlay", "GAME1")->Unit(benchmark::kMicrosecond);
@@ -57,14 +71,8 @@ void SeatFriend(Game::Scripts::Gameplay::Game10V2::Game10ManagerV2& gm) {
 
 void BM_Game10TrainLeaves(benchmark::State& state) {
     using Game::Scripts::Gameplay::Game10V2::Game10ManagerV2;
-    engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    engine::RuntimeOptions opts;
-    opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-gameplay-bench").string();
-    engine::Runtime rt(opts);
-    engine::Registrations::runAll(rt);
-    rt.scenes().loadSceneNow("Menu");
-    GameManager::Instance()->SetGameLevel("GAME10");
-    rt.scenes().loadSceneNow("GamePlay");
+    engine::Runtime rt(BenchOptions());
+    Open(rt, "GamePlay", "GAME10");
     rt.advance(2.0);  // the friends wait at the school
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     for (int i = 0; i < 3; ++i) {
@@ -72,13 +80,7 @@ void BM_Game10TrainLeaves(benchmark::State& state) {
         rt.advance(0.6);
     }
     SeatFriend(*gm);  // the last one hops in; half a second later the train leaves
-    uint64_t before = bench::allocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        rt.step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = double(bench::allocationCount() - before) / double(frames);
+    StepFrames(state, rt);
     state.counters["moving"] = gm->Moving() ? 1 : 0;
 }
 // Three seconds of frames: the hop, the whistle and most of the slide away from the school.

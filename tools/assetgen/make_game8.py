@@ -11,18 +11,14 @@ Placement (pixels, y down from the top of each picture):
 
 import os
 
-from zubbyart import ART, CLOTHES, OUTLINE, shade, write
+from zubbyart import ART, CLOTHES, OUTLINE, SVG_CLOSE, shade, svg_open, write
 
 BOX_COLOURS = ["red", "blue", "green", "yellow"]
 RIBBON = {"red": "#FFD23F", "blue": "#FF8AC4", "green": "#FFFFFF", "yellow": "#9B5CE0"}
 
 
-def head(w, h, note):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<!-- {note} -->\n<g stroke="{OUTLINE}" stroke-width="8" stroke-linejoin="round" stroke-linecap="round">\n')
-
-
-TAIL = "</g>\n</svg>\n"
+head = svg_open
+TAIL = SVG_CLOSE
 
 
 def box(name):

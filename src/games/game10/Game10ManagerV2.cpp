@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game10/BackgroundHouseGame10V2.h"
 #include "src/games/game10/BanhXeAnim.h"
 #include "src/games/game10/CandyGame10V2.h"
@@ -69,9 +69,7 @@ void Game10ManagerV2::onCreate() {
 void Game10ManagerV2::onDestroy() { Game::Singleton<Game10ManagerV2>::Forget(this); }
 
 void Game10ManagerV2::onStart() {
-    JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(10);
-    if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::StartLevel(10, false);
     // The journey is built for four friends, candies, houses and cars: with fewer it could never end.
     auto count = [](const auto& list) {
         return std::count_if(list.begin(), list.end(), [](const auto& r) { return bool(r); });

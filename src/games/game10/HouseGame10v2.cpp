@@ -15,13 +15,26 @@ using Game::Scripts::Manager::All::Game10State;
 using Game::Scripts::Manager::All::StateAnim;
 namespace tw = engine::tween;
 
-void WalkIn(const tw::TweenRef& seq, CharacterGame10V2* who, GameObject* door, GameObject* shadow, GameObject* endPos) {
+tw::TweenRef WalkIn(Component* door, CharacterGame10V2* who, GameObject* shadow, GameObject* endPos,
+                    void (*greet)(CharacterGame10V2& who)) {
     Ref<CharacterGame10V2> c = who;
-    Ref<GameObject> panel = door->parent();
+    Ref<GameObject> panel = door->gameObject()->parent();
     Ref<GameObject> sh = shadow;
     Ref<GameObject> end = endPos;
-    seq->appendCallback([c, panel] {
-        if (c && panel) c->gameObject()->setParent(panel.get(), true);
+    auto seq = tw::sequence();
+    seq->setOwner(door);
+    seq->onStart([c] {
+        if (c) c->SetAnim(StateAnim::RUN);
+    });
+    seq->appendCallback([c, panel, greet] {
+        if (auto* m = Game10ManagerV2::Instance()) {
+            m->CharacterRaycast(false);
+            m->CandyRaycast(false);
+        }
+        if (!c) return;
+        c->SetCorrectItem(true);
+        greet(*c);
+        if (panel) c->gameObject()->setParent(panel.get(), true);
     });
     Transform* t = &who->transform();
     Vec3 at = shadow ? shadow->transform().position() : who->transform().position();
@@ -39,6 +52,7 @@ void WalkIn(const tw::TweenRef& seq, CharacterGame10V2* who, GameObject* door, G
         if (end) c->SetDefaultPos(end.get());
         c->SetAnim(StateAnim::IDLE);
     });
+    return seq;
 }
 
 void HouseGame10v2::onCreate() {
@@ -54,22 +68,8 @@ void HouseGame10v2::onDrop(PointerEventData& data) {
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!who || !gm || who->CorrectItem() || gm->State() != Game10State::State1 || who->ItemColor() != _houseColor)
         return;
-    Ref<CharacterGame10V2> c = who;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
-    seq->onStart([c] {
-        if (c) c->SetAnim(StateAnim::RUN);
-    });
-    seq->appendCallback([c] {
-        if (!c) return;
-        c->SetCorrectItem(true);
-        AudioManager::Play_Voice_Thanks(c->Gender());
-        if (auto* m = Game10ManagerV2::Instance()) {
-            m->CharacterRaycast(false);
-            m->CandyRaycast(false);
-        }
-    });
-    WalkIn(seq, who, gameObject(), _shadow.get(), _endPos.get());
+    auto seq = WalkIn(this, who, _shadow.get(), _endPos.get(),
+                      [](CharacterGame10V2& c) { AudioManager::Play_Voice_Thanks(c.Gender()); });
     seq->appendCallback([] {
         if (auto* m = Game10ManagerV2::Instance()) m->CharacterGoHome();
     });

@@ -25,9 +25,11 @@ public:
     void onDrop(engine::PointerEventData& data) override;
 };
 
-// The walk in at a door that the friends' and Zubby's houses share: parent to the panel, jump to
-// the silhouette while shrinking to 0.7, hide it, walk in while shrinking to 0.5, idle.
-void WalkIn(const engine::tween::TweenRef& seq, CharacterGame10V2* who, engine::GameObject* door, engine::GameObject* shadow,
-            engine::GameObject* endPos);
+// The walk in at a door that the friends' and Zubby's houses share, as a sequence owned by the door:
+// the character runs, `greet` speaks, nobody can be dragged meanwhile; it takes the house panel as
+// parent, jumps to the silhouette while shrinking to 0.7, hides it, walks in while shrinking to 0.5
+// and idles there. The caller appends what follows.
+engine::tween::TweenRef WalkIn(engine::Component* door, CharacterGame10V2* who, engine::GameObject* shadow,
+                               engine::GameObject* endPos, void (*greet)(CharacterGame10V2& who));
 
 }  // namespace Game::Scripts::Gameplay::Game10V2

@@ -31,21 +31,7 @@ void ZBHouseGame10V2::onDrop(PointerEventData& data) {
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!who || !gm || who->CorrectItem() || gm->State() != Game10State::State3 || who->ItemColor() != _houseColor)
         return;
-    Ref<CharacterGame10V2> c = who;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
-    seq->onStart([c] {
-        if (c) c->SetAnim(StateAnim::RUN);
-    });
-    seq->appendCallback([c] {
-        AudioManager::Play_Voice_Hooray();
-        if (auto* m = Game10ManagerV2::Instance()) {
-            m->CharacterRaycast(false);
-            m->CandyRaycast(false);
-        }
-        if (c) c->SetCorrectItem(true);
-    });
-    WalkIn(seq, who, gameObject(), _shadow.get(), _endPos.get());
+    auto seq = WalkIn(this, who, _shadow.get(), _endPos.get(), [](CharacterGame10V2&) { AudioManager::Play_Voice_Hooray(); });
     seq->appendCallback([this] {
         if (auto* m = Game10ManagerV2::Instance()) m->CharacterGoHome();
         if (_listShadowGift.size() < 4)

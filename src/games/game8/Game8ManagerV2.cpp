@@ -7,13 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "src/ads/AdsManager.h"
-#include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game8/ItemGame8Controller.h"
 #include "src/interaction/TutorialManager.h"
 #include "src/toolkit/Master.h"
@@ -56,11 +55,7 @@ void Game8ManagerV2::onCreate() {
 void Game8ManagerV2::onDestroy() { Game::Singleton<Game8ManagerV2>::Forget(this); }
 
 void Game8ManagerV2::onStart() {
-    JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(8);
-    // Read for its side effect: it warms up an interstitial when one is due.
-    if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::StartLevel(8, true);
     StartGame();
 }
 

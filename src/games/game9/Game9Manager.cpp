@@ -7,14 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "src/ads/AdsManager.h"
-#include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AnimControl.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/LevelStart.h"
 #include "src/frame/SpawnManager.h"
 #include "src/games/game9/CharacterGame9Controller.h"
 #include "src/games/game9/GiftGame9.h"
@@ -50,11 +49,7 @@ void Game9Manager::onCreate() {
 void Game9Manager::onDestroy() { Game::Singleton<Game9Manager>::Forget(this); }
 
 void Game9Manager::onStart() {
-    JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(9);
-    // Read for its side effect: it warms up an interstitial when one is due.
-    if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::StartLevel(9, true);
     StartGame();
 }
 
