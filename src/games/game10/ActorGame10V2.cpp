@@ -42,8 +42,7 @@ void ActorGame10V2::onEndDrag(PointerEventData&) {
     dd::EndDrag();
     // In a sequence made after the drop target's own: its first steps run first, so a target that
     // sets the accepted flag inside its sequence is seen here.
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         if (!_correctItem) Refuse();
     });

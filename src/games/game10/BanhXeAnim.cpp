@@ -15,9 +15,8 @@ void BanhXeAnim::BanhXeIdle() {
 
 void BanhXeAnim::BanhXeMove() {
     tw::kill(&transform());
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&transform());
-    seq->setOwner(this);
     seq->append(tw::scaleTo(&transform(), Vec3{1.05f, 0.95f, 1}, 0.75f));
     seq->append(tw::scaleTo(&transform(), Vec3{0.95f, 1.05f, 1}, 0.75f));
     seq->setLoops(-1, tw::LoopType::Restart);

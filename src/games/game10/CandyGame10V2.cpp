@@ -13,8 +13,7 @@ namespace tw = engine::tween;
 void FlashAndReturn(ActorGame10V2& actor) {
     Ref<ActorGame10V2> self = &actor;
     Ref<Graphic> pic = actor.gameObject()->getComponent<Graphic>();
-    auto seq = tw::sequence();
-    seq->setOwner(&actor);
+    auto seq = actor.sequence();
     seq->onStart([pic] {
         if (pic) pic->setColor(Color::red());
     });

@@ -46,8 +46,7 @@ void CandyShadowGame10V2::onDrop(PointerEventData& data) {
     if (!candy || !gm || candy->CorrectItem() || gm->State() != Game10State::State2 ||
         candy->ItemColor() != _houseColor)
         return;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([] {
         AudioManager::Play_Voice_Thanks(Gender::Boy);
         AudioManager::Stop_SFX_DropCorrect();

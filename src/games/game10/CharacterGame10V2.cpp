@@ -24,17 +24,15 @@ void CharacterGame10V2::SetAnim(StateAnim state) {
 void CharacterGame10V2::Refuse() {
     SetRaycast(true);
     if (!_defaultPos) return;
-    tw::jumpTo(&transform(), _defaultPos->transform().position(), 1, 1, 0.3f)->onComplete([self = Ref<CharacterGame10V2>(this)] {
-        if (!self) return;
-        self->ToTheBack();
-        auto seq = tw::sequence();
-        seq->setOwner(self.get());
-        seq->appendCallback([self] {
-            AudioManager::Play_Voice_Fail(self->_gender);
-            self->SetAnim(StateAnim::LACDAU);
+    own(tw::jumpTo(&transform(), _defaultPos->transform().position(), 1, 1, 0.3f))->onComplete([this] {
+        ToTheBack();
+        auto seq = sequence();
+        seq->appendCallback([this] {
+            AudioManager::Play_Voice_Fail(_gender);
+            SetAnim(StateAnim::LACDAU);
         });
         seq->appendInterval(1);
-        seq->appendCallback([self] { self->SetAnim(StateAnim::IDLE); });
+        seq->appendCallback([this] { SetAnim(StateAnim::IDLE); });
     });
 }
 

@@ -99,8 +99,7 @@ void Game10ManagerV2::StartGame() {
 }
 
 void Game10ManagerV2::SpawnCharacter() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         for (size_t i = 0; i < size_t(kFour) && !_characters.empty(); ++i) {
             Ref<CharacterGame10V2> c = TakeRandom(_characters);
@@ -119,8 +118,7 @@ void Game10ManagerV2::SpawnCharacter() {
 }
 
 void Game10ManagerV2::SetUpHouse() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         auto* road = _duongDi->getComponent<BackgroundHouseGame10V2>();
         auto* shop = _layKeo->getComponent<BackgroundHouseGame10V2>();
@@ -212,8 +210,7 @@ void Game10ManagerV2::GrabCharacter(CharacterGame10V2* character) {
 }
 
 void Game10ManagerV2::RoundOne() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         AudioManager::Play_SFX_CoiTau();
         TauHoaMove();
@@ -238,8 +235,7 @@ void Game10ManagerV2::ShowHouse() {
     BackgroundHouseGame10V2* leaving = Panel(_currentHouseId - 1);
     Ref<GameObject> cur = current->gameObject();
     Ref<GameObject> out = leaving ? leaving->gameObject() : nullptr;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, cur] {
         TauHoaMove();
         BanhXeMove();
@@ -285,14 +281,12 @@ void Game10ManagerV2::ShowHouse() {
 }
 
 void Game10ManagerV2::CharacterGoHome() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { ShowHouse(); });
 }
 
 void Game10ManagerV2::SpawnCandy() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { CandyRaycast(true); });
     seq->appendCallback([this] {
         for (size_t i = 0; i < size_t(kFour) && !_candy.empty(); ++i) {
@@ -320,8 +314,7 @@ void Game10ManagerV2::ShepeeFood(CandyGame10V2* candy) {
     }
     CharacterRaycast(false);
     CandyRaycast(false);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         TauHoaMove();
         BanhXeMove();
@@ -338,8 +331,7 @@ void Game10ManagerV2::ShepeeFood(CandyGame10V2* candy) {
 
 void Game10ManagerV2::CandyGoHome() {
     ++_countCandy;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         if (_countCandy != 2 * kFour) {
             ShowHouse();
@@ -347,8 +339,7 @@ void Game10ManagerV2::CandyGoHome() {
         }
         _state = Game10State::State3;
         Ref<GameObject> last = Panel(kFour) ? Panel(kFour)->gameObject() : nullptr;
-        auto ride = tw::sequence();
-        ride->setOwner(this);
+        auto ride = sequence();
         ride->appendCallback([this] {
             _duongDi->setActive(true);
             _duongDi->transform().setPosition(_houseSpawnPos->transform().position());
@@ -372,15 +363,13 @@ void Game10ManagerV2::ShipGift(GiftGame10V2* gift) {
     }
     CharacterRaycast(false);
     CandyRaycast(false);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { ShowHouseZB(); });
 }
 
 void Game10ManagerV2::ShowHouseZB() {
     Ref<GameObject> last = Panel(kFour) ? Panel(kFour)->gameObject() : nullptr;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         TauHoaMove();
         BanhXeMove();
@@ -416,8 +405,7 @@ void Game10ManagerV2::AddScore() {
         return;
     }
     if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         if (auto* zb = _zubby->getComponent<CharacterGame10V2>()) zb->SetAnim(StateAnim::JUMP);
     });
@@ -499,8 +487,7 @@ bool Game10ManagerV2::NextMove(GameObject*& actor, GameObject*& target) const {
 void Game10ManagerV2::Hint() {
     // Stop takes effect at the end of this frame: point at the next move a little later.
     if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendInterval(0.4f);
     seq->appendCallback([this] {
         GameObject* actor = nullptr;

@@ -21,8 +21,7 @@ tw::TweenRef WalkIn(Component* door, CharacterGame10V2* who, GameObject* shadow,
     Ref<GameObject> panel = door->gameObject()->parent();
     Ref<GameObject> sh = shadow;
     Ref<GameObject> end = endPos;
-    auto seq = tw::sequence();
-    seq->setOwner(door);
+    auto seq = door->sequence();
     seq->onStart([c] {
         if (c) c->SetAnim(StateAnim::RUN);
     });

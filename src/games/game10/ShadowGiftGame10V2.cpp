@@ -21,8 +21,7 @@ void ShadowGiftGame10V2::onDrop(PointerEventData& data) {
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!gift || !gm || gift->CorrectItem() || gm->State() != Game10State::State3 || gift->ItemColor() != _houseColor)
         return;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([] {
         AudioManager::Stop_SFX_DropCorrect();
         AudioManager::Play_SFX_DropCorrect();

@@ -42,8 +42,7 @@ void ToaTauGame10V2::onDrop(PointerEventData& data) {
     Ref<GameObject> who = dragged;
     Ref<GameObject> place = seat;
     Ref<ToaTauGame10V2> car = this;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     if (gift) {
         seq->appendCallback([] { AudioManager::Play_Voice_Thanks(Gender::Boy); });
         seq->append(tw::jumpTo(&dragged->transform(), seat->transform().position(), 1, 1, 0.3f));

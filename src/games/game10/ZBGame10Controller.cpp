@@ -17,8 +17,7 @@ void ZBGame10Controller::onCreate() {
 void ZBGame10Controller::onStart() { StartAnim(); }
 
 void ZBGame10Controller::StartAnim() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendInterval(float(Random::range(2, 4)));  // whole seconds 2 to 3
     seq->appendCallback([this] {
         if (_animControl) _animControl->SetAnimationState(StateAnim::IDLE);

@@ -67,8 +67,7 @@ std::shared_ptr<Sprite> Game8ManagerV2::AskedBy(GameObject* box) {
 }
 
 void Game8ManagerV2::StartGame() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { ShowGiftBox(); });
     seq->appendCallback([this] { GetItem(); });
 }
@@ -91,8 +90,7 @@ void Game8ManagerV2::ShowGiftBox() {
     for (size_t i = 0; i < turn; ++i) _activeItem.push_back(TakeRandom(_listItem));
     _asked = int(turn);
     _count = 0;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, boxes]() mutable {
         for (size_t i = 0; i < _activeItem.size() && !boxes.empty(); ++i) {
             GameObject* place = _spawnGiftBoxPos[i].get();
@@ -118,8 +116,7 @@ void Game8ManagerV2::GetItem() {
     auto working = std::make_shared<std::vector<Ref<GameObject>>>();
     for (auto& g : _activeItem)
         if (g) working->push_back(g);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendInterval(0.5f);
     seq->appendCallback([this, working] {
         // The extra toy comes from what is left and not yet out; with nothing left the turn has none.
@@ -178,8 +175,7 @@ void Game8ManagerV2::RemoveItem(ItemGame8Controller* item, GameObject* gift) {
     std::erase(_activeItem, toy);
     // A toy grabbed while it popped up still has its pop-up scale running: it must not win.
     tw::kill(&toy->transform());
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     if (_count < _asked) {
         seq->append(tw::jumpTo(&toy->transform(), gift->transform().position(), 1, 1, 0.4f));
         seq->join(tw::scaleTo(&toy->transform(), Vec3{0, 0, 0}, 0.4f));
@@ -226,8 +222,7 @@ void Game8ManagerV2::FailItem(GameObject* item) {
     Graphic* g = pic ? pic->getComponent<Graphic>() : nullptr;
     if (!g) return;
     Ref<Graphic> graphic = g;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([graphic] {
         if (graphic) graphic->setColor(Color::red());
     });

@@ -36,8 +36,7 @@ void ItemGame8Controller::onEndDrag(PointerEventData&) {
     Game::Scripts::Manager::All::AudioManager::Play_SFX_Wrong();
     Ref<GameObject> self = gameObject();
     Ref<GameObject> home = _defaultPos;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([self] {
         if (auto* gm = Game8ManagerV2::Instance()) gm->FailItem(self.get());
     });

@@ -35,8 +35,7 @@ void CharacterGame9Controller::onDrop(PointerEventData& data) {
     Ref<CharacterGame9Controller> self = this;
     // A gift grabbed while it still grew must not grow back after it shrank.
     tw::kill(&dragged->transform());
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::jumpTo(&dragged->transform(), transform().position(), 1, 1, 0.5f));
     seq->append(tw::scaleTo(&dragged->transform(), Vec3{0, 0, 0}, 0.5f));
     seq->appendCallback([self] {

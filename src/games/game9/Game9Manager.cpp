@@ -54,8 +54,7 @@ void Game9Manager::onStart() {
 }
 
 void Game9Manager::StartGame() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { GetCharacter(); });
     seq->appendInterval(0.3f);
     seq->appendCallback([] { AudioManager::Play_Voice_Hello(); });
@@ -77,8 +76,7 @@ void Game9Manager::GetCharacter() {
 
 void Game9Manager::ShowCharacter(GameObject* snowBallPos) {
     Ref<GameObject> place = snowBallPos;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, place] {
         // Only a child whose colour still has a gift can come: the turn must be one it can finish.
         std::vector<size_t> fits;
@@ -107,8 +105,7 @@ void Game9Manager::ShowCharacter(GameObject* snowBallPos) {
         child->transform().setLocalScale({0, 0, 0});
         child->setActive(true);
         child->transform().setPosition(place->transform().position());
-        auto pop = tw::sequence();
-        pop->setOwner(this);
+        auto pop = sequence();
         pop->append(tw::scaleTo(&child->transform(), Vec3::one(), 0.4f));
         pop->onStart([child] {
             if (!child) return;
@@ -129,8 +126,7 @@ void Game9Manager::ShowSatan() {
     walker->transform().setPosition(_satanStartPos->transform().position());
     walker->setActive(true);
     SetAnim(walker, StateAnim::RUN);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([this] {
         ShowGift();
         Log::info("showgift");
@@ -144,8 +140,7 @@ void Game9Manager::ShowGift() {
     for (auto& g : _giftActive)
         if (g) working->push_back(g);
     Log::info("Game9Manager: " + std::to_string(working->size()) + " gifts to leave");
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendInterval(1);
     for (size_t k : {size_t(2), size_t(1), size_t(0)}) {
         seq->appendCallback([this, working, k] { LeaveGift(*working, k); });
@@ -191,8 +186,7 @@ void Game9Manager::RemoveGift(GameObject* gift) {
         PointAtNextGift();
         return;
     }
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([] { AudioManager::Play_Voice_GoodbyeTeam(); });
     seq->appendCallback([this] {
         while (!_giftActive.empty() || !_characterActive.empty()) {
