@@ -1,74 +1,18 @@
 #include "src/games/game10/HouseGame10v2.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/PointerEventData.h"
 #include "src/frame/AudioManager.h"
 #include "src/games/game10/CharacterGame10V2.h"
 #include "src/games/game10/Game10ManagerV2.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
 
-using namespace engine;
 using Game::Scripts::Manager::All::AudioManager;
 using Game::Scripts::Manager::All::Game10State;
-using Game::Scripts::Manager::All::StateAnim;
-namespace tw = engine::tween;
 
-tw::TweenRef WalkIn(Component* door, CharacterGame10V2* who, GameObject* shadow, GameObject* endPos,
-                    void (*greet)(CharacterGame10V2& who)) {
-    Ref<CharacterGame10V2> c = who;
-    Ref<GameObject> panel = door->gameObject()->parent();
-    Ref<GameObject> sh = shadow;
-    Ref<GameObject> end = endPos;
-    auto seq = door->sequence();
-    seq->onStart([c] {
-        if (c) c->SetAnim(StateAnim::RUN);
-    });
-    seq->appendCallback([c, panel, greet] {
-        if (auto* m = Game10ManagerV2::Instance()) {
-            m->CharacterRaycast(false);
-            m->CandyRaycast(false);
-        }
-        if (!c) return;
-        c->SetCorrectItem(true);
-        greet(*c);
-        if (panel) c->gameObject()->setParent(panel.get(), true);
-    });
-    Transform* t = &who->transform();
-    Vec3 at = shadow ? shadow->transform().position() : who->transform().position();
-    seq->append(tw::jumpTo(t, at, 1, 1, 0.3f));
-    seq->join(tw::scaleTo(t, Vec3{0.7f, 0.7f, 1}, 0.3f));
-    seq->appendCallback([sh] {
-        if (sh) sh->setActive(false);
-    });
-    if (endPos) {
-        seq->append(tw::moveTo(t, endPos->transform().position(), 1));
-        seq->join(tw::scaleTo(t, Vec3{0.5f, 0.5f, 1}, 1));
-    }
-    seq->appendCallback([c, end] {
-        if (!c) return;
-        if (end) c->SetDefaultPos(end.get());
-        c->SetAnim(StateAnim::IDLE);
-    });
-    return seq;
-}
-
-void HouseGame10v2::onCreate() {
-    if (GameObject* panel = gameObject()->parent()) {
-        _shadow = panel->findChild("Shadow");
-        _endPos = panel->findChild("CharacterEndPos");
-    }
-}
-
-void HouseGame10v2::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
-    auto* who = dragged ? dragged->getComponent<CharacterGame10V2>() : nullptr;
-    Game10ManagerV2* gm = Game10ManagerV2::Instance();
-    if (!who || !gm || who->CorrectItem() || gm->State() != Game10State::State1 || who->ItemColor() != _houseColor)
-        return;
-    auto seq = WalkIn(this, who, _shadow.get(), _endPos.get(),
-                      [](CharacterGame10V2& c) { AudioManager::Play_Voice_Thanks(c.Gender()); });
+void HouseGame10v2::onDrop(engine::PointerEventData& data) {
+    CharacterGame10V2* who = Taker(data, Game10State::State1);
+    if (!who) return;
+    auto seq = WalkIn(who, [](CharacterGame10V2& c) { AudioManager::Play_Voice_Thanks(c.Gender()); });
     seq->appendCallback([] {
         if (auto* m = Game10ManagerV2::Instance()) m->CharacterGoHome();
     });

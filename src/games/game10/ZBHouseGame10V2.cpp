@@ -7,7 +7,6 @@
 #include "src/frame/AudioManager.h"
 #include "src/games/game10/CharacterGame10V2.h"
 #include "src/games/game10/Game10ManagerV2.h"
-#include "src/games/game10/HouseGame10v2.h"
 #include "src/games/game10/ShadowGiftGame10V2.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
@@ -18,20 +17,10 @@ using Game::Scripts::Manager::All::Game10State;
 using Game::Scripts::Manager::All::StateAnim;
 namespace tw = engine::tween;
 
-void ZBHouseGame10V2::onCreate() {
-    if (GameObject* panel = gameObject()->parent()) {
-        _shadow = panel->findChild("Shadow");
-        _endPos = panel->findChild("CharacterEndPos");
-    }
-}
-
 void ZBHouseGame10V2::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
-    auto* who = dragged ? dragged->getComponent<CharacterGame10V2>() : nullptr;
-    Game10ManagerV2* gm = Game10ManagerV2::Instance();
-    if (!who || !gm || who->CorrectItem() || gm->State() != Game10State::State3 || who->ItemColor() != _houseColor)
-        return;
-    auto seq = WalkIn(this, who, _shadow.get(), _endPos.get(), [](CharacterGame10V2&) { AudioManager::Play_Voice_Hooray(); });
+    CharacterGame10V2* who = Taker(data, Game10State::State3);
+    if (!who) return;
+    auto seq = WalkIn(who, [](CharacterGame10V2&) { AudioManager::Play_Voice_Hooray(); });
     seq->appendCallback([this] {
         if (auto* m = Game10ManagerV2::Instance()) m->CharacterGoHome();
         if (_listShadowGift.size() < 4)
