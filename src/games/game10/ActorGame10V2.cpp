@@ -11,10 +11,7 @@ using namespace engine;
 namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void ActorGame10V2::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
-}
+void ActorGame10V2::onCreate() { TakeCanvasGroup(gameObject()); }
 
 void ActorGame10V2::SetRaycast(bool status) {
     if (_canvasGroup) _canvasGroup->blocksRaycasts = status;

@@ -10,10 +10,7 @@ namespace Game::Scripts::Gameplay::Game9 {
 using namespace engine;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void GiftGame9::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
-}
+void GiftGame9::onCreate() { TakeCanvasGroup(gameObject()); }
 
 void GiftGame9::onEnable() {
     _correctItem = false;
