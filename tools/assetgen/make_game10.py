@@ -148,11 +148,19 @@ def candy_shop():
     stripes = "".join(
         f'<path d="M{x} 190 L{x + 80} 190 L{x + 80} 260 Q{x + 40} 290 {x} 260 Z" fill="{c}"/>'
         for x, c in zip(range(280, 1640, 80), ["#FF8AC4", "#FFFFFF"] * 9))
+    jars = "".join(
+        f'<rect x="{x - 90}" y="330" width="180" height="200" rx="40" fill="#E6F6FF"/>'
+        f'<rect x="{x - 70}" y="300" width="140" height="40" rx="12" fill="{lid}"/>'
+        + "".join(f'<circle cx="{x + dx}" cy="{y}" r="24" fill="{c}" stroke-width="5"/>'
+                  for dx, y, c in [(-40, 490, "#F2483F"), (10, 480, "#FFD23F"), (50, 488, "#4CC25A"),
+                                   (-20, 440, "#FF8AC4"), (30, 430, "#3C8DF0")])
+        for x, lid in [(520, "#FF8AC4"), (960, "#9B5CE0"), (1400, "#FF9A2E")])
     return panel("the candy shop: candies wait on the counter", ground() + f"""
 <rect x="260" y="200" width="1400" height="440" rx="14" fill="#FFD9EC"/>
 {stripes}
 <rect x="700" y="80" width="520" height="100" rx="50" fill="#FF8AC4"/>
 <circle cx="800" cy="130" r="26" fill="#FFD23F"/><circle cx="960" cy="130" r="26" fill="#4CC25A"/><circle cx="1120" cy="130" r="26" fill="#3C8DF0"/>
+{jars}
 <rect x="240" y="560" width="1440" height="80" rx="16" fill="#C98A4B"/>
 <path d="M260 576 L1660 576" fill="none" stroke="#FFFFFF" stroke-width="7" opacity="0.4"/>
 """)
