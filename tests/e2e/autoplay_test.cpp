@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "support/RunZubby.h"
 
 namespace {
@@ -25,8 +29,13 @@ TEST(AutoplayTest, FirstTwoGamesFinishAndTheChainGoesOnToGame3) {
 // From Game8 to the end of the chain and round to Game1 again, for a few seeds.
 TEST(AutoplayTest, Games8To10FinishAndNextAfterGame10OpensGame1) {
     for (const char* seed : {"1", "7", "42"}) {
-        auto run = testing_support::runZubby(
-            {"--headless", "--autoplay", "--autoplay-games", "4", "--seed", seed, "--level", "GAME8"});
+        auto dataDir = std::filesystem::temp_directory_path() / (std::string("zubby-chain-8-10-") + seed);
+        std::filesystem::remove_all(dataDir);
+        auto run = testing_support::runZubby({"--headless", "--autoplay", "--autoplay-games", "4", "--seed", seed,
+                                              "--level", "GAME8", "--data-dir", dataDir.string()});
+        std::ifstream events(dataDir / "analytics_events.jsonl");
+        std::stringstream recorded;
+        recorded << events.rdbuf();
         SCOPED_TRACE(std::string("seed ") + seed + "\n" + run.output);
         EXPECT_EQ(run.exitCode, 0);
         for (const char* level : {"GAME8", "GAME9", "GAME10", "GAME1"}) {
@@ -34,7 +43,8 @@ TEST(AutoplayTest, Games8To10FinishAndNextAfterGame10OpensGame1) {
             EXPECT_TRUE(run.contains(std::string("autoplay: ") + level + " finished")) << level;
         }
         EXPECT_LT(run.output.find("autoplay: GAME10 finished"), run.output.find("autoplay: GAME1 started"));
-        for (const char* event : {"play_level_8", "play_level_9", "play_level_10"}) EXPECT_TRUE(run.contains(event));
+        for (const char* event : {"play_level_8\"", "play_level_9\"", "play_level_10\""})
+            EXPECT_NE(recorded.str().find(event), std::string::npos) << event << " in the analytics file";
         EXPECT_FALSE(run.contains("not found!"));
         EXPECT_FALSE(run.contains("[error]"));
     }
