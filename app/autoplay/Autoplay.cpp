@@ -11,13 +11,15 @@ namespace zubby::autoplay {
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame3Strategy();
+std::unique_ptr<GameStrategy> makeGame5Strategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
     // Built in here rather than by static registration: the app is a static library and unreferenced
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {
-        {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy}};
+        {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
+        {"GAME5", makeGame5Strategy}};
     return s;
 }
 
