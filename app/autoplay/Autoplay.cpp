@@ -12,6 +12,7 @@ std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame3Strategy();
 std::unique_ptr<GameStrategy> makeGame5Strategy();
+std::unique_ptr<GameStrategy> makeGame7Strategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
@@ -19,7 +20,7 @@ std::map<std::string, StrategyFactory>& strategies() {
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {
         {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
-        {"GAME5", makeGame5Strategy}};
+        {"GAME5", makeGame5Strategy}, {"GAME7", makeGame7Strategy}};
     return s;
 }
 
