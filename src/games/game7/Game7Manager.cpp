@@ -102,12 +102,17 @@ void Game7Manager::StartGame() {
 }
 
 void Game7Manager::ShowShadowItem() {
+    // Each silhouette is switched on when its pop starts, so its own squash begins with it.
+    auto seq = tw::sequence();
+    seq->setOwner(this);
     for (size_t i = 0; i < _listShadow.size(); ++i) {
-        GameObject* s = _listShadow[i].get();
-        if (!s) continue;
-        s->transform().setLocalScale({0, 0, 0});
-        s->setActive(true);
-        tw::scaleTo(&s->transform(), Vec3::one(), 0.2f)->setDelay(0.2f * float(i));
+        Ref<GameObject> s = _listShadow[i];
+        seq->insertCallback(0.2f * float(i), [s] {
+            if (!s) return;
+            s->transform().setLocalScale({0, 0, 0});
+            s->setActive(true);
+            tw::scaleTo(&s->transform(), Vec3::one(), 0.2f);
+        });
     }
 }
 
