@@ -187,7 +187,8 @@ def main():
             ("Menu and frame", ["ui"], 200, 10), ("Effects and tutorial", ["fx", "tutorial"], 120, 12),
             ("Game1", ["game1"], 280, 7), ("Game2", ["game2"], 200, 10),
             ("Toys (Games 3, 5 and 7)", ["toys"], 160, 12), ("Game3", ["game3"], 280, 7),
-            ("Game5", ["game5"], 160, 12), ("Game7", ["game7"], 200, 10)]:
+            ("Game5", ["game5"], 160, 12), ("Game7", ["game7"], 200, 10),
+            ("Game10 train", ["game10"], 200, 10)]:
             files = [f for d in sub for f in listing(d)]
             if files:
                 s, y = grid_section(y, width, title, files, cell, per_row)
