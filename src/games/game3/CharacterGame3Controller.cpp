@@ -56,8 +56,7 @@ void CharacterGame3Controller::onDrop(PointerEventData& data) {
     if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
     Ref<GameObject> t = dragged;
     Vec3 dest = transform().position() - Vec3{0, 0.3f, 0};
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, t] {
         if (_bongNghi) _bongNghi->transform().setLocalScale({0, 0, 0});
         if (t) t->setParent(gameObject(), true);

@@ -52,8 +52,7 @@ void Game3Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(3);
     // Read for its side effect: it warms up an interstitial when one is due.
     if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         StartIntro();
         if (_introGame3) _introGame3->gameObject()->setActive(true);
@@ -72,8 +71,7 @@ void Game3Manager::onStart() {
 }
 
 void Game3Manager::StartIntro() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([] {
         if (auto* a = AudioManager::Instance()) a->StopAll();
         AudioManager::Play_Voice_Intro2();
@@ -84,8 +82,7 @@ void Game3Manager::StartIntro() {
 
 void Game3Manager::StartGame() {
     if (_ended) return;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { GetCharacter(); });
     seq->appendInterval(1.5f);
     seq->appendCallback([this] {
@@ -118,9 +115,8 @@ void Game3Manager::GetCharacter() {
         ch->transform().setPosition(spawn);
         ch->setActive(true);
         if (!place) continue;
-        auto move = tw::moveTo(&ch->transform(), place->transform().position(), 1);
+        auto move = own(tw::moveTo(&ch->transform(), place->transform().position(), 1));
         move->setDelay(float(i));
-        move->setOwner(this);
         move->onStart([ch] {
             if (auto* c = Friend(ch.get())) c->SetState(StateAnim::RUN);
         });
@@ -215,8 +211,7 @@ void Game3Manager::RemoveToy(GameObject* toy) {
     _countCorrectItem = 0;
     _wishesShown = false;
     if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->insertCallback(0, [this] { CharacterRemove(); });
     if (GameObject* out = _outItem.get()) seq->insert(0, tw::scaleTo(&out->transform(), 0.0f, 0.5f));
     seq->insertCallback(3.0f, [this] { HideToy(); });
@@ -237,9 +232,8 @@ void Game3Manager::CharacterRemove() {
         _activeCharacter.erase(_activeCharacter.begin());
         if (!ch) continue;
         ch->transform().setLocalScale({-1, 1, 1});
-        auto move = tw::moveTo(&ch->transform(), spawn, 1);
+        auto move = own(tw::moveTo(&ch->transform(), spawn, 1));
         move->setDelay(float(i));
-        move->setOwner(this);
         move->onStart([ch] {
             if (auto* c = Friend(ch.get())) c->SetState(StateAnim::RUN);
         });

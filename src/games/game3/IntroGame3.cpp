@@ -19,9 +19,8 @@ void IntroGame3::StartBus() {
     GameObject* bus = _bus.get();
     if (!bus || !_endPosBus) return;
     tw::kill(&bus->transform());
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&bus->transform());
-    seq->setOwner(this);
     seq->append(tw::moveTo(&bus->transform(), _endPosBus->transform().position(), 2));
     seq->insertCallback(1, [] { AudioManager::Play_SFX_RemoveBus(); });
     seq->insertCallback(2, [] { AudioManager::Stop_SFX_RemoveBus(); });

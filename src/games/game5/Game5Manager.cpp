@@ -56,8 +56,7 @@ void Game5Manager::onStart() {
 
 void Game5Manager::StartGame() {
     if (_ended) return;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { XuatHienTrung(); });
     seq->appendInterval(3);
     seq->appendCallback([this] { XuatHienBongNghi(); });
@@ -74,8 +73,7 @@ void Game5Manager::XuatHienTrung() {
                    std::to_string(places) + " places; the turn shows fewer");
     _eggReady = false;
     _broken = false;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, candidates, places]() mutable {
         for (size_t index = 0; index < places && !candidates.empty(); ++index) {
             GameObject* place = _eggsSpawnPos[index].get();
@@ -130,8 +128,7 @@ void Game5Manager::XuatHienBongNghi() {
     _isClick = false;
     // Never shown again.
     std::erase_if(_eggsList, [q](const Ref<GameObject>& g) { return g.get() == q->gameObject(); });
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, q] {
         if (_question) {
             _question->setSprite(q->QuestionSprite());
@@ -174,8 +171,7 @@ void Game5Manager::FailItem(GameObject* item) {
     auto* egg = Egg(item);
     if (!egg) return;
     Ref<Image> trung = egg->TrungFull();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([trung] {
         if (trung) trung->setColor({1, 0, 0, 1});
     });
@@ -194,8 +190,7 @@ void Game5Manager::RemoveEggs() {
     std::erase_if(_activeEggs, [egg](const Ref<GameObject>& g) { return g.get() == egg; });
     ResetTranform(egg);
     std::vector<Ref<GameObject>> others = _activeEggs;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([this] {
         _isClick = true;
         _countClick = CountClick::Two;
@@ -251,8 +246,7 @@ void Game5Manager::DropEggs() {
     Ref<ItemGame5Controller> egg = q;
     Image* top = q->CatTren();
     Image* bottom = q->CatDuoi();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([] { AudioManager::Play_SFX_MoTrung(); });
     seq->appendCallback([egg] {
         if (egg) egg->TachTrung();

@@ -46,7 +46,7 @@ void ItemGame5Controller::onCreate() {
     _eventTrigger = g->getComponent<EventTrigger>();
     if (!_eventTrigger) _eventTrigger = g->addComponent<EventTrigger>();
     JRB::Common::Master::AddEventTriggerListener(_eventTrigger.get(), EventTriggerType::PointerClick,
-                                                 [this](PointerEventData& d) { OnPointerDown(d); });
+                                                 [this](PointerEventData& d) { OnPointerDown(d); }, this);
 }
 
 void ItemGame5Controller::onEnable() {

@@ -54,8 +54,7 @@ void Game7Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(7);
     // Read for its side effect: it warms up an interstitial when one is due.
     if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([] {
         if (auto* a = AudioManager::Instance()) a->StopAll();
         AudioManager::Play_BGM_RandomGameplay();
@@ -80,13 +79,12 @@ void Game7Manager::StartGame() {
     if (_fullBox) {
         auto* b = _fullBox->getComponent<Button>();
         if (!b) b = _fullBox->addComponent<Button>();
-        b->onClick.addListener([this] { FullBoxClick(); });
+        b->onClick.addListener(this, [this] { FullBoxClick(); });
         _fullBox->setActive(true);
     }
     for (GameObject* g : {_matTruoc.get(), _matSau.get(), _nap.get()})
         if (g) g->setActive(false);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { SatanMove(); });
     seq->appendInterval(1);
     seq->appendCallback([this] { ShowShadowItem(); });
@@ -103,8 +101,7 @@ void Game7Manager::StartGame() {
 
 void Game7Manager::ShowShadowItem() {
     // Each silhouette is switched on when its pop starts, so its own squash begins with it.
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     for (size_t i = 0; i < _listShadow.size(); ++i) {
         Ref<GameObject> s = _listShadow[i];
         seq->insertCallback(0.2f * float(i), [s] {
@@ -125,8 +122,7 @@ void Game7Manager::FullBoxClick() {
         if (g) g->setActive(true);
     if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
     GameObject* body = _fullBox ? _fullBox->parent() : nullptr;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     if (body) {
         seq->append(tw::scaleTo(&body->transform(), Vec3{1.1f, 0.9f, 1}, 0.1f));
         seq->append(tw::scaleTo(&body->transform(), Vec3{0.9f, 1.1f, 1}, 0.2f));
@@ -153,9 +149,8 @@ void Game7Manager::FullBoxClick() {
 void Game7Manager::LoopScale() {
     GameObject* body = _fullBox ? _fullBox->parent() : nullptr;
     if (!body) return;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&body->transform());
-    seq->setOwner(this);
     seq->append(tw::scaleTo(&body->transform(), Vec3{0.97f, 1.03f, 1}, 0.75f));
     seq->append(tw::scaleTo(&body->transform(), Vec3{1.03f, 0.97f, 1}, 0.75f));
     seq->setEase(tw::Ease::Linear);
@@ -178,8 +173,7 @@ void Game7Manager::ShowItem2() {
         Finish();
         return;
     }
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendInterval(0.1f);
     seq->appendCallback([this] {
         if (_verticalLayout) {
@@ -194,7 +188,7 @@ void Game7Manager::ShowItem2() {
             c->SetDefaultPos(g->transform().position());
             if (Image* pic = c->Picture()) JRB::Common::Master::ChangeAlpha(pic, 1);
             g->transform().setLocalScale({0, 0, 0});
-            auto pop = tw::scaleTo(&g->transform(), c->ScaleFloat(), 0.25f);
+            auto pop = own(tw::scaleTo(&g->transform(), c->ScaleFloat(), 0.25f));
             pop->setEase(tw::Ease::OutBack);
             pop->setDelay(0.3f * float(n));
             pop->onStart([] { AudioManager::Play_SFX_PopUp(); });
@@ -245,8 +239,7 @@ void Game7Manager::RemoveItem(GameObject* item, GameObject* shadow) {
     GameObject* land = shadow->child(0) ? shadow->child(0) : shadow;
     Vec3 defaultPos = c->DefaultPos();
     Ref<GameObject> s = shadow;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->append(tw::jumpTo(&item->transform(), land->transform().position(), 1, 1, 0.2f));
     seq->appendCallback([this, s, defaultPos] {
         if (s) {
@@ -268,7 +261,7 @@ void Game7Manager::AddMoreItem(Vec3 defaultPos) {
         if (_verticalLayout) g->setParent(_verticalLayout->gameObject(), true);
         if (Image* pic = c->Picture()) JRB::Common::Master::ChangeAlpha(pic, 1);
         tw::scaleTo(&g->transform(), c->ScaleFloat(), 0.3f);
-        auto jump = tw::jumpTo(&g->transform(), defaultPos, 1, 1, 0.3f);
+        auto jump = own(tw::jumpTo(&g->transform(), defaultPos, 1, 1, 0.3f));
         jump->onComplete([this, g] {
             if (g) ItemIdle(g.get());
             StartHint();
@@ -288,8 +281,7 @@ void Game7Manager::Finish() {
     _ended = true;
     _canDrag = false;
     if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     bool first = true;
     for (Transform* t : {_matTruoc ? &_matTruoc->transform() : nullptr, _matSau ? &_matSau->transform() : nullptr,
                          _anhSang ? &_anhSang->transform() : nullptr}) {

@@ -44,12 +44,8 @@ void ItemGame7Controller::onDrag(PointerEventData& data) {
 
 void ItemGame7Controller::onEndDrag(PointerEventData&) {
     if (_correctItem) {
-        tw::delayedCall(Random::range(0.0f, 0.5f) * 0.999f, [self = Ref<ItemGame7Controller>(this)] {
-            if (self) self->ScaleItem();
-        })->setOwner(this);
-        tw::delayedCall(Random::range(0.0f, 0.5f) * 0.999f, [self = Ref<ItemGame7Controller>(this)] {
-            if (self) self->FadeItem();
-        })->setOwner(this);
+        own(tw::delayedCall(Random::range(0.0f, 0.5f) * 0.999f, [this] { ScaleItem(); }));
+        own(tw::delayedCall(Random::range(0.0f, 0.5f) * 0.999f, [this] { FadeItem(); }));
         return;
     }
     if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
@@ -63,9 +59,8 @@ void ItemGame7Controller::FailItem() {
     tw::kill(&transform());
     auto* own = gameObject()->getComponent<Image>();
     Ref<Image> img = own;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&transform());
-    seq->setOwner(this);
     auto grow = tw::scaleTo(&transform(), _scaleFloat, 0.2f);
     grow->onStart([img] {
         if (img) img->setColor({1, 0, 0, 1});
@@ -80,9 +75,8 @@ void ItemGame7Controller::FailItem() {
 
 void ItemGame7Controller::ScaleItem() {
     float s = _scaleFloat;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&transform());
-    seq->setOwner(this);
     seq->append(tw::scaleTo(&transform(), Vec3{s + 0.05f, s - 0.05f, 1}, 0.75f));
     seq->append(tw::scaleTo(&transform(), Vec3{s - 0.05f, s + 0.05f, 1}, 0.75f));
     seq->setLoops(-1, tw::LoopType::Restart);
@@ -91,9 +85,8 @@ void ItemGame7Controller::ScaleItem() {
 void ItemGame7Controller::FadeItem() {
     Image* pic = Picture();
     if (!pic) return;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(pic);
-    seq->setOwner(this);
     seq->append(engine::tween::fadeTo(pic, 0.6f, 0.75f));
     seq->append(engine::tween::fadeTo(pic, 1, 0.75f));
     seq->setLoops(-1, tw::LoopType::Restart);

@@ -28,11 +28,10 @@ void ShadowGame7Controller::onEnable() {
     // starts while the silhouette still pops up from nothing, and a loop that went back to that
     // start would shrink it to nothing on every round.
     Transform* tr = &transform();
-    auto squash = tw::floatTo(0, 1, 0.75f, [tr](float p) {
+    auto squash = own(tw::floatTo(0, 1, 0.75f, [tr](float p) {
         tr->setLocalScale(Vec3::lerp(Vec3{1.05f, 0.95f, 1}, Vec3{0.95f, 1.05f, 1}, p));
-    });
+    }));
     squash->setTarget(tr);
-    squash->setOwner(this);
     squash->setDelay(Random::range(0.0f, 0.5f) * 0.999f);
     squash->setLoops(-1, tw::LoopType::Yoyo);
     if (Image* glow = FirstChildImage(gameObject())) {

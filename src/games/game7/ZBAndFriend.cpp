@@ -13,8 +13,7 @@ using Game::Scripts::Manager::All::StateAnim;
 namespace tw = engine::tween;
 
 void ZBAndFriend::onEnable() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     if (_group1 && _pos1) seq->append(tw::moveXTo(&_group1->transform(), _pos1->transform().position().x, 1.5f));
     if (_group2 && _pos2) seq->join(tw::moveXTo(&_group2->transform(), _pos2->transform().position().x, 1.5f));
     seq->appendCallback([] { AudioManager::Play_Voice_Cuoi(); });
