@@ -93,7 +93,7 @@ def label(x, y, text, size=22, anchor="middle"):
             'fill="%s" text-anchor="%s">%s</text>' % (x, y, size, OUTLINE, anchor, text))
 
 
-ANIMS = ["idle", "run", "jump", "excited", "head_shake"]
+ANIMS = ["idle", "run", "jump", "excited", "head_shake", "walk"]
 
 
 def characters_section(y0, width):

@@ -12,10 +12,11 @@ HL = '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="9" opacity="0.5"/>
 TOYS = {
     "ball": f"""
 <circle cx="100" cy="104" r="82" fill="{C['red']}"/>
-<path d="M30 70 Q100 110 172 74 L178 104 Q100 146 24 104 Z" fill="#FFFFFF"/>
-<path d="M70 26 Q84 104 66 182" fill="none"/><path d="M132 26 Q118 104 134 182" fill="none"/>
+<path d="M100 22 Q40 104 100 186 Q160 104 100 22 Z" fill="{C['yellow']}" stroke-width="5"/>
+<path d="M100 22 Q72 104 100 186 Q128 104 100 22 Z" fill="{C['blue']}" stroke-width="5"/>
 <circle cx="100" cy="104" r="82" fill="none"/>
-{HL % 'M50 58 Q66 38 92 32'}""",
+<circle cx="100" cy="30" r="9" fill="#FFFFFF" stroke-width="4"/>
+{HL % 'M44 70 Q54 46 76 34'}""",
     "teddy": f"""
 <circle cx="56" cy="44" r="24" fill="#B8763E"/><circle cx="144" cy="44" r="24" fill="#B8763E"/>
 <circle cx="56" cy="44" r="11" fill="#E7B07A" stroke-width="5"/><circle cx="144" cy="44" r="11" fill="#E7B07A" stroke-width="5"/>
