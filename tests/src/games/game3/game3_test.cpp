@@ -12,6 +12,7 @@
 #include "src/games/game3/CharacterGame3Controller.h"
 #include "src/games/game3/Game3Manager.h"
 #include "src/games/game3/ItemGame3Controller.h"
+#include "src/interaction/TutorialManager.h"
 
 using namespace engine;
 using namespace Game::Scripts::Gameplay::Game3;
@@ -157,6 +158,24 @@ TEST_F(Game3Test, TheWalkerCrossesEachTurnInTheOtherDirection) {
     EXPECT_EQ(scales[0], 1.0f) << "walks right facing right";
     EXPECT_EQ(scales[1], -1.0f) << "walks left mirrored";
     EXPECT_TRUE(sounds.has("Teacher"));
+}
+
+TEST_F(Game3Test, TheHandSlidesFromAWishedToyToItsFriendWhenTheChildWaits) {
+    auto* tm = JRB::Tutorial::TutorialManager::Current();
+    ASSERT_NE(tm, nullptr);
+    EXPECT_FALSE(tm->IsShown());
+    ASSERT_TRUE(runUntil(
+        t, [&] { return tm->IsShown(); }, 6));
+    // It starts at a wished toy's place and moves towards that toy's friend.
+    Vec3 at = tm->pointerTrans->position();
+    GameObject* toy = nullptr;
+    for (auto& g : gm->ActiveItem())
+        if (Vec3::distance(Game3Manager::Toy(g.get())->DefaultPos()->transform().position(), at) < 1.5f) toy = g.get();
+    ASSERT_NE(toy, nullptr) << "near one of the wished toys";
+    GameObject* who = friendWanting(toy);
+    float before = Vec3::distance(at, who->transform().position());
+    t.seconds(0.5);
+    EXPECT_LT(Vec3::distance(tm->pointerTrans->position(), who->transform().position()), before);
 }
 
 TEST_F(Game3Test, AFullRoundReachesTheFinishMenu) {

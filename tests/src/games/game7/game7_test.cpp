@@ -9,6 +9,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "src/games/game7/Game7Manager.h"
 #include "src/games/game7/ItemGame7Controller.h"
+#include "src/interaction/TutorialManager.h"
 
 using namespace engine;
 using namespace Game::Scripts::Gameplay::Game7;
@@ -114,6 +115,31 @@ TEST_F(Game7Test, ADragBeforeDraggingIsAllowedIsAWrongDropAndTheObjectKeepsStill
     EXPECT_NEAR(Vec3::distance(g->transform().position(), home), 0, 1e-3);
     EXPECT_NEAR(g->transform().localScale().x, c->ScaleFloat(), 1e-4);
     EXPECT_FALSE(tween::isTweening(&g->transform())) << "the idle pulse is not restarted";
+}
+
+TEST_F(Game7Test, TheHandPointsAtTheBoxThenSlidesAnObjectToItsSilhouette) {
+    ASSERT_TRUE(runUntil(
+        t, [&] { return gm->ClickBox(); }, 5));
+    auto* tm = JRB::Tutorial::TutorialManager::Current();
+    ASSERT_NE(tm, nullptr);
+    ASSERT_TRUE(runUntil(
+        t, [&] { return tm->IsShown(); }, 6));
+    EXPECT_LT(Vec3::distance(tm->pointerTrans->position(), gm->FullBox()->transform().position()), 1e-3);
+    tapBox();
+    ASSERT_TRUE(runUntil(
+        t, [&] { return gm->CanDrag(); }, 5));
+    EXPECT_FALSE(tm->IsShown());
+    ASSERT_TRUE(runUntil(
+        t, [&] { return tm->IsShown(); }, 6));
+    Vec3 at = tm->pointerTrans->position();
+    GameObject* from = nullptr;
+    for (auto& g : gm->ActiveItem())
+        if (Vec3::distance(item(g.get())->DefaultPos(), at) < 1.0f) from = g.get();
+    ASSERT_NE(from, nullptr) << "starts at an object in the column";
+    GameObject* to = gm->ShadowFor(from);
+    float before = Vec3::distance(at, to->transform().position());
+    t.seconds(0.5);
+    EXPECT_LT(Vec3::distance(tm->pointerTrans->position(), to->transform().position()), before);
 }
 
 TEST_F(Game7Test, AWrongSilhouetteSendsTheObjectBack) {
