@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,13 +27,20 @@ namespace {
 
 using Game::Scripts::Manager::All::GameManager;
 
-void BM_GameFrame(benchmark::State& state, const char* scene, const char* level) {
+// A runtime with the whole content, at the menu.
+std::unique_ptr<engine::Runtime> menuRuntime() {
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
     engine::RuntimeOptions opts;
     opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-gameplay-bench").string();
-    engine::Runtime rt(opts);
-    engine::Registrations::runAll(rt);
-    rt.scenes().loadSceneNow("Menu");
+    auto rt = std::make_unique<engine::Runtime>(opts);
+    engine::Registrations::runAll(*rt);
+    rt->scenes().loadSceneNow("Menu");
+    return rt;
+}
+
+void BM_GameFrame(benchmark::State& state, const char* scene, const char* level) {
+    auto owned = menuRuntime();
+    engine::Runtime& rt = *owned;
     if (level) {
         GameManager::Instance()->SetGameLevel(level);
         rt.scenes().loadSceneNow(scene);
@@ -49,6 +57,9 @@ void BM_GameFrame(benchmark::State& state, const char* scene, const char* level)
 BENCHMARK_CAPTURE(BM_GameFrame, menu, "Menu", nullptr)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GameFrame, game1, "GamePlay", "GAME1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GameFrame, game2, "GamePlay", "GAME2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GameFrame, game3, "GamePlay", "GAME3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GameFrame, game5, "GamePlay", "GAME5")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GameFrame, game7, "GamePlay", "GAME7")->Unit(benchmark::kMicrosecond);
 
 // Steps until `done` holds (at most `limit` seconds of game time).
 bool stepUntil(engine::Runtime& rt, const std::function<bool()>& done, double limit) {
@@ -110,12 +121,8 @@ bool game7Busy(engine::Runtime& rt) {
 // Frames of a busy moment; every `window` frames the scene is loaded again and brought back to it
 // outside the timing, so every measured frame is a busy one.
 void BM_BusyFrame(benchmark::State& state, const char* level, Busy busy, int window) {
-    engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    engine::RuntimeOptions opts;
-    opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-gameplay-bench").string();
-    engine::Runtime rt(opts);
-    engine::Registrations::runAll(rt);
-    rt.scenes().loadSceneNow("Menu");
+    auto owned = menuRuntime();
+    engine::Runtime& rt = *owned;
     auto reload = [&] {
         GameManager::Instance()->SetGameLevel(level);
         rt.scenes().loadSceneNow("GamePlay");

@@ -11,10 +11,9 @@
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
 #include "src/games/common/Draws.h"
+#include "src/games/common/Round.h"
 #include "src/games/common/Walker.h"
 #include "src/games/game3/CharacterGame3Controller.h"
 #include "src/games/game3/IntroGame3.h"
@@ -255,24 +254,12 @@ void Game3Manager::TizzyMove() {
 }
 
 void Game3Manager::CheckFinishGame() {
-    if (_ended) return;
-    auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
-    if (score) score->AddScore();
-    if (score && score->Score() < score->MaxScore()) {
-        StartGame();
-        return;
-    }
-    _ended = true;
-    if (auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance()) lm->FinishGame();
+    if (Game::Scripts::Common::ScoreTurn(_ended)) StartGame();
 }
 
 void Game3Manager::EndRound(const std::string& why) {
-    Log::error("Game3Manager: " + why + "; the round ends");
-    if (_ended) return;
-    _ended = true;
     _wishesShown = false;
-    if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    if (auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance()) lm->FinishGame();
+    Game::Scripts::Common::EndRoundEarly("Game3Manager", why, _ended);
 }
 
 }  // namespace Game::Scripts::Gameplay::Game3

@@ -11,9 +11,8 @@
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
+#include "src/games/common/Round.h"
 #include "src/games/game5/ItemGame5Controller.h"
 #include "src/interaction/TutorialManager.h"
 #include "src/toolkit/Master.h"
@@ -277,25 +276,12 @@ void Game5Manager::DropEggs() {
 }
 
 void Game5Manager::CheckFinishGame() {
-    if (_ended) return;
-    auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
-    if (score) score->AddScore();
-    if (score && score->Score() < score->MaxScore()) {
-        StartGame();
-        return;
-    }
-    _ended = true;
-    if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    if (auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance()) lm->FinishGame();
+    if (Game::Scripts::Common::ScoreTurn(_ended)) StartGame();
 }
 
 void Game5Manager::EndRound(const std::string& why) {
-    Log::error("Game5Manager: " + why + "; the round ends");
-    if (_ended) return;
-    _ended = true;
     _isClick = false;
-    if (auto* tm = JRB::Tutorial::TutorialManager::Current()) tm->Stop();
-    if (auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance()) lm->FinishGame();
+    Game::Scripts::Common::EndRoundEarly("Game5Manager", why, _ended);
 }
 
 }  // namespace Game::Scripts::Gameplay::Game5
