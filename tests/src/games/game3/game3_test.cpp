@@ -228,3 +228,37 @@ TEST(Game3Template, TheToysLastTheWholeRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Game3Toys, AToyGrabbedWhileItPopsUpFollowsTheFingerAtFullSize) {
+    games_test::SoundLog sounds;
+    testing_support::TestRuntime t{"game3-grab"};
+    ScriptedInput input;
+    Random::seed(5);
+    games_test::openLevel(t, sounds, "GAME3");
+    Game3Manager* gm = Game3Manager::Instance();
+    ASSERT_TRUE(runUntil(
+        t, [&] { return gm->ActiveItem().size() == 3; }, 20));
+    t.seconds(0.5);
+    // The toy at the second place pops up from 0.3 s to 0.8 s.
+    GameObject* toy = nullptr;
+    for (auto& g : gm->ActiveItem())
+        if (Game3Manager::Toy(g.get())->DefaultPos() == gm->_itemSpawnPos[1].get()) toy = g.get();
+    if (!toy) toy = gm->OutItem();
+    ASSERT_GT(toy->transform().localScale().x, 0.05f);
+    ASSERT_LT(toy->transform().localScale().x, 0.95f);
+    input.press(ScriptedInput::Target::of(toy)).move(Vec2{1400, 930}).move(Vec2{1420, 950});
+    t.frames(4);
+    EXPECT_FLOAT_EQ(toy->transform().localScale().x, 1);
+    Vec2 at = ui::worldToScreen(toy->transform().position());
+    EXPECT_NEAR(at.x, 1420, 1);
+    EXPECT_NEAR(at.y, 950, 1);
+    t.seconds(0.5);
+    EXPECT_NEAR(ui::worldToScreen(toy->transform().position()).x, 1420, 1) << "the pop-up does not pull it back";
+    input.release(Vec2{1420, 950});
+    t.seconds(0.4);
+    EXPECT_NEAR(Vec3::distance(toy->transform().position(), gm->_itemSpawnPos[1]->transform().position()), 0, 1e-3);
+}
+
+}  // namespace

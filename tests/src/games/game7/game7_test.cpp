@@ -69,6 +69,21 @@ TEST_F(Game7Test, TheBoxIgnoresTapsForItsFirstThreeSeconds) {
     EXPECT_TRUE(gm->_matTruoc->activeSelf());
 }
 
+TEST_F(Game7Test, SilhouettesPopUpOneByOneAndBreatheAtFullSize) {
+    t.seconds(1.1);  // they start to pop 1 s in, 0.2 s apart
+    const auto& shadows = gm->ListShadow();
+    EXPECT_TRUE(shadows.front()->activeSelf());
+    EXPECT_FALSE(shadows.back()->activeSelf() && shadows.back()->transform().localScale().x > 0.5f);
+    t.seconds(2.5);
+    for (int frame = 0; frame < 200; ++frame) {  // over more than one breath
+        for (auto& s : shadows) {
+            ASSERT_TRUE(s->activeSelf()) << s->name();
+            ASSERT_GT(s->transform().localScale().x, 0.9f) << s->name() << " at frame " << frame;
+        }
+        t.frames(1);
+    }
+}
+
 TEST_F(Game7Test, ThreeObjectsPopBottomFirstAndDragsOpenAfterwards) {
     ASSERT_TRUE(runUntil(
         t, [&] { return gm->ClickBox(); }, 5));
