@@ -3,7 +3,7 @@
 //   friends    stand with their feet at (-560|0|560, -262), about 255x357; each bubble is up and
 //              to the right of its friend's head (300x260 centred 150, 470 above the feet)
 //   toys       four places at x -660, -220, 220, 660, y -372 (160 px), in front of the friends
-//   walker     Tizzy, smaller (far away), crosses behind the friends at y -40, from off screen
+//   walker     Tizzy, smaller (far away), crosses behind the friends at the foot of the wall, y -232, from off screen
 //   intro      the street with the red bus driving up to the school
 // Friends run in from the left, off screen even on 21:9 phones. Nothing overlaps at rest.
 #include <string>
@@ -89,12 +89,12 @@ GameObject* buildGame3(GameObject* staging) {
     kit::picture(kit::group(root, "Background", {0, 0}, {1920, 1080}), "art/game3/background.svg");
 
     // The walker, far behind the friends: drawn first and smaller.
-    GameObject* walker = kit::group(root, "Walker", {-1250, -40}, {10, 10});
+    GameObject* walker = kit::group(root, "Walker", {-1250, -232}, {10, 10});
     GameObject* walkerFigure = kit::figure(walker, "Figure", "Tizzy", {0, 0}, 0.6f);
     walkerFigure->getComponent<SkeletonGraphic>()->startingAnimation = "walk";
     walker->setActive(false);
-    GameObject* walkLeft = kit::marker(root, "SatanLeftPos", {-1250, -40});
-    GameObject* walkRight = kit::marker(root, "SatanRightPos", {1250, -40});
+    GameObject* walkLeft = kit::marker(root, "SatanLeftPos", {-1250, -232});
+    GameObject* walkRight = kit::marker(root, "SatanRightPos", {1250, -232});
 
     GameObject* friends = kit::group(root, "Friends", {0, 0}, {100, 100});
     std::vector<GameObject*> friendObjs;
@@ -116,7 +116,7 @@ GameObject* buildGame3(GameObject* staging) {
     GameObject* bus = kit::group(intro, "Bus", {-1750, -300}, {600, 360});
     kit::picture(bus, "art/game2/bus_red.svg");
     kit::picture(kit::group(bus, "Roof", {0, 0}, {600, 360}), "art/game2/roof_red.svg");
-    GameObject* busEnd = kit::marker(intro, "EndPosBus", {-250, -300});
+    GameObject* busEnd = kit::marker(intro, "EndPosBus", {300, -300});  // at the school door
     auto* introCtrl = intro->addComponent<IntroGame3>();
     introCtrl->_bus = bus;
     introCtrl->_endPosBus = busEnd;
