@@ -13,18 +13,25 @@ namespace Game10 = Game::Scripts::Gameplay::Game10;
 
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
+std::unique_ptr<GameStrategy> makeGame3Strategy();
 std::unique_ptr<GameStrategy> makeGame4Strategy();
+std::unique_ptr<GameStrategy> makeGame5Strategy();
 std::unique_ptr<GameStrategy> makeGame6Strategy();
+std::unique_ptr<GameStrategy> makeGame7Strategy();
+std::unique_ptr<GameStrategy> makeGame8Strategy();
+std::unique_ptr<GameStrategy> makeGame9Strategy();
+std::unique_ptr<GameStrategy> makeGame10Strategy();
 std::unique_ptr<GameStrategy> makeGame10FirstStrategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
     // Built in here rather than by static registration: the app is a static library and unreferenced
     // registration objects would be dropped by the linker.
-    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy},
-                                                       {"GAME2", makeGame2Strategy},
-                                                       {"GAME4", makeGame4Strategy},
-                                                       {"GAME6", makeGame6Strategy}};
+    static std::map<std::string, StrategyFactory> s = {
+        {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
+        {"GAME4", makeGame4Strategy}, {"GAME5", makeGame5Strategy}, {"GAME6", makeGame6Strategy},
+        {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy}, {"GAME9", makeGame9Strategy},
+        {"GAME10", makeGame10Strategy}};
     return s;
 }
 
@@ -103,15 +110,7 @@ void Autoplay::onGameplay(const std::string& level) {
             return;
         }
         ctx_.rest(1.0);
-        pickTarget_.clear();
-        if (!settings_.level.empty() && level != settings_.level) {
-            pickTarget_ = settings_.level;
-            say(level, ("is not the chosen level; picking " + pickTarget_ + " at").c_str(), ctx_.now);
-            strategy_.reset();
-            return;
-        }
         if (!levelHasGame(level)) {
-            pickTarget_ = "GAME1";
             say(level, "has no game here; picking GAME1 at", ctx_.now);
             strategy_.reset();
             return;
@@ -128,17 +127,16 @@ void Autoplay::onGameplay(const std::string& level) {
         }
     }
     if (!strategy_) {
-        // A child opens the game-select panel and picks a game: the chosen one, or the first game
-        // when this level has none.
+        // An empty gameplay scene: a child opens the game-select panel and picks the first game.
         if (!finger_.idle() || ctx_.now < ctx_.restUntil) return;
-        if (engine::GameObject* pick = gameSelectButton(pickTarget_.empty() ? "GAME1" : pickTarget_)) {
+        if (engine::GameObject* pick = gameSelectButton("GAME1")) {
             finger_.tap(engine::ScriptedInput::Target::of(pick));
             ctx_.rest(2.0);
         } else if (engine::GameObject* menu = selectMenuButtonReady()) {
             finger_.tap(engine::ScriptedInput::Target::of(menu));
             ctx_.rest(1.0);
         } else if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
-            fail("could not leave the " + level + " scene for " + (pickTarget_.empty() ? "GAME1" : pickTarget_));
+            fail("could not leave the empty " + level + " scene");
         }
         return;
     }
@@ -154,15 +152,15 @@ void Autoplay::onGameplay(const std::string& level) {
             ctx_.rest(1.5);  // a child looks at the stars first
         }
         if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
-            engine::GameObject* replay = settings_.level.empty() || stopAfterNext_ ? nullptr : replayButtonShown();
+            engine::GameObject* replay = settings_.replay && !stopAfterNext_ ? replayButtonShown() : nullptr;
             finger_.tap(engine::ScriptedInput::Target::of(replay ? replay : next));
             ctx_.rest(2.0);
         }
         return;
     }
     if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
-        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) +
-             " s; state: " + (strategy_ ? strategy_->describe() : std::string("no strategy")));
+        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) + " s; state: " +
+             (strategy_ ? strategy_->describe() : std::string("no strategy")));
         return;
     }
     if (!finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;

@@ -8,9 +8,10 @@ namespace Game::Scripts::Common {
 
 using Game::Scripts::Manager::All::AudioManager;
 
-void BeginLevel(int levelOrder) {
+void StartLevel(int levelOrder, bool warmUpInterstitial) {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(levelOrder);
-    if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
+    if (warmUpInterstitial)
+        if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
     if (auto* a = AudioManager::Instance()) a->StopAll();
     AudioManager::Play_BGM_RandomGameplay();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// What every playable mini-game does when it first runs: report the level start, warm up an
-// interstitial when one is due (reading the ads facade's readiness does that), stop every sound and
-// start a random gameplay tune.
+// What every mini-game does when it first runs: report the level start, stop what still sounds
+// from the scene before and start a random gameplay tune. Most games also read whether an
+// interstitial can be shown, for its side effect of warming one up.
 namespace Game::Scripts::Common {
 
-void BeginLevel(int levelOrder);
+void StartLevel(int levelOrder, bool warmUpInterstitial);
 
 }  // namespace Game::Scripts::Common

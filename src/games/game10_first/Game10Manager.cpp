@@ -48,7 +48,7 @@ void Game10Manager::onDestroy() { Game::Singleton<Game10Manager>::Forget(this); 
 
 void Game10Manager::onStart() {
     // Reported like every playable game, so the journey's starts are counted too.
-    Game::Scripts::Common::BeginLevel(10);
+    Game::Scripts::Common::StartLevel(10, true);
     if (_houseListObj) _houseListPos = _houseListObj->transform().position();
     StartGame();
     Time::setTimeScale(2);

@@ -42,7 +42,7 @@ void Game4Manager::onCreate() {
 void Game4Manager::onDestroy() { Game::Singleton<Game4Manager>::Forget(this); }
 
 void Game4Manager::onStart() {
-    Game::Scripts::Common::BeginLevel(4);
+    Game::Scripts::Common::StartLevel(4, true);
     if (_questionImage) _questionImage->gameObject()->setActive(false);
     StartGame();
 }

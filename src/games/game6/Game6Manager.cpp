@@ -44,7 +44,7 @@ void Game6Manager::onCreate() {
 void Game6Manager::onDestroy() { Game::Singleton<Game6Manager>::Forget(this); }
 
 void Game6Manager::onStart() {
-    Game::Scripts::Common::BeginLevel(6);
+    Game::Scripts::Common::StartLevel(6, true);
     StartGame();
 }
 

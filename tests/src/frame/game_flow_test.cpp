@@ -215,16 +215,9 @@ TEST_F(Flow, FinishShowsTheMenuAndNextOrReplayReloadAfterAPauseWithAFreshScore) 
 
 TEST_F(Flow, KeysWithoutAGameOpenAnEmptySceneAndSelectIgnoresNonGameNames) {
     intoGamePlay();
-    // A game key whose slot names a template nobody has defined yet (while games are still being
-    // built), then keys without a slot.
-    std::vector<std::string> keys;
-    for (int n = 1; n <= 10 && keys.empty(); ++n) {
-        std::string key = "GAME" + std::to_string(n);
-        const TemplateRef* slot = LevelManager::Instance()->SlotFor(key);
-        if (slot && !t.runtime.templates().has(slot->name)) keys.push_back(key);
-    }
-    keys.push_back("HOME2");
-    keys.push_back("bogus");
+    // A game key whose template this runtime lacks, then keys without a slot.
+    t.runtime.templates().forget("Game4");
+    const std::vector<std::string> keys = {"GAME4", "HOME2", "bogus"};
     for (const std::string& key : keys) {
         GameManager::Instance()->SetGameLevel(key);
         t.runtime.scenes().loadScene("GamePlay");
