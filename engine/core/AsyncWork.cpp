@@ -9,17 +9,15 @@ namespace engine {
 WorkerPool::WorkerPool(int maxThreads) : maxThreads_(maxThreads < 1 ? 1 : maxThreads) {}
 
 WorkerPool::~WorkerPool() {
-    std::deque<std::function<void()>> dropped;
     {
         std::lock_guard lock(mutex_);
         stopping_.store(true);
-        dropped.swap(jobs_);
     }
     wake_.notify_all();
     sleep_.notify_all();
+    // Jobs still queued run now, with sleepFor cut short, so each can give its "shut down" answer.
     for (auto& t : threads_)
         if (t.joinable()) t.join();
-    // `dropped` goes last: the jobs' captures (tickets among them) are released outside the lock.
 }
 
 bool WorkerPool::submit(std::function<void()> job, std::string* error) {
@@ -57,7 +55,7 @@ void WorkerPool::workerLoop() {
         ++idle_;
         wake_.wait(lock, [this] { return stopping_.load() || !jobs_.empty(); });
         --idle_;
-        if (stopping_.load()) return;
+        if (jobs_.empty()) return;  // stopping, nothing left to run
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();

@@ -31,7 +31,7 @@ namespace engine {
 class WorkerPool {
 public:
     explicit WorkerPool(int maxThreads = 2);
-    ~WorkerPool();  // wakes sleeping jobs, drops jobs not yet started, joins the workers
+    ~WorkerPool();  // wakes sleeping jobs, runs the jobs still queued, joins the workers
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
