@@ -19,6 +19,8 @@ struct Options {
     std::string inputScript;
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    std::string adNetwork;  // simulated ad network: fill, nofill, empty, stall, failshow (default: its settings)
+    bool iosAdConfig = false;  // read "Admob config ios" instead of the Android asset
     bool help = false;
 };
 

@@ -15,6 +15,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/ads/AdsAdmob.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
     if (opt.seed) engine::Random::seed(*opt.seed);
+    JRB::Ads::AdsAdmob::UseIosConfig = opt.iosAdConfig;
+    if (!opt.adNetwork.empty()) engine::ads::AdNetwork::get().applyMode(opt.adNetwork);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
