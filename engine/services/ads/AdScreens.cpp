@@ -121,7 +121,7 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
     screen->shownAt = Time::unscaledTime();
     screen->closeDelay = closeDelay;
     screen->rewardSeconds = rewardSeconds;
-    screen->countdown = label(panel, "Countdown", "", {560, 380}, {300, 60}, 34, kSlate, TextAlign::MiddleRight);
+    screen->countdown = label(panel, "Countdown", "", {420, 380}, {300, 60}, 34, kSlate, TextAlign::MiddleRight);
 
     Image* closeImg = box(panel, "Close", {690, 390}, {120, 120}, Color::white(), "art/ads/ad_close.svg", true);
     closeImg->gameObject()->addComponent<Button>()->onClick.addListener([weak] {
@@ -156,7 +156,7 @@ GameObject* buildBannerStrip(const std::shared_ptr<BannerView>& view) {
     inner->rectTransform()->setSize({size.fullWidth ? 1200.f : float(size.width) * 2.2f, h});
     adTag(inner, {-inner->rectTransform()->sizeDelta().x / 2 + font * 4.3f, 0}, font);
     box(inner, "Picture", {0, 0}, {h * 200 / 44 * 0.85f, h * 0.85f}, Color::white(), "art/ads/ad_banner_sample.svg");
-    label(inner, "Title", "Toy Blocks Land - test banner", {340, 0}, {520, h}, font, Color::white(),
+    label(inner, "Title", "Toy Blocks Land - test banner", {390, 0}, {520, h}, font, Color::white(),
           TextAlign::MiddleLeft);
     return root;
 }
