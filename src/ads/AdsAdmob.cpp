@@ -10,6 +10,7 @@
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
 #include "src/analytics/GAManager.h"
+#include "src/parents/ParentalGate.h"
 
 namespace JRB::Ads {
 
@@ -69,6 +70,10 @@ void AdsAdmob::Setup() {
     rc.tagForUnderAgeOfConsent = true;
     rc.maxAdContentRating = MaxAdContentRating::G;
     sdk.setRequestConfiguration(rc);
+    // A tap on an advert would leave the app: only behind the parental gate.
+    sdk.clickThroughGate = [](std::function<void()> leaveTheApp) {
+        Game::Scripts::Parents::ParentalGate::RunIfAdult(std::move(leaveTheApp));
+    };
     sdk.initialize(queued<const InitializationStatus&>([this](const InitializationStatus& status) {
         for (const auto& a : status.adapters)
             engine::Log::info("Adapter " + a.name + " is " + (a.ready ? "Ready" : "NotReady"));

@@ -44,7 +44,7 @@ void AdsManager::SetUp() {
     veyAdsControl->Setup();
     inter_interval = admobControl->Config().inter_interval;
     rv_interval = admobControl->Config().rv_interval;
-    rewardListener_ = admobControl->OnRewardAdLoaded.addListener([this] {
+    rewardListener_ = admobControl->OnRewardAdLoaded.addListener(this, [this] {
         if (OnRewardAvailable) OnRewardAvailable();
     });
 }

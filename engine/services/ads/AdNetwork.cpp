@@ -162,10 +162,13 @@ void AdNetwork::deliver(std::function<void()> callback) {
 }
 
 void AdNetwork::openAdvertiserLink(AdFormat f, const std::string& unitId) {
-    // Parental gate: a real advert's click-through would leave the app here, so it must first pass
-    // the gate (an adult confirms). The simulated adverts have no link, so nothing opens.
-    Log::info(std::string("Ad network: click on the ") + adFormatName(f) + " advert of " + unitId +
-              " (a test advert: no link is opened)");
+    std::string what = std::string("the ") + adFormatName(f) + " advert of " + unitId;
+    Log::info("Ad network: click on " + what);
+    auto leave = [what] { Log::info("Ad network: " + what + " is a test advert: no link is opened"); };
+    if (clickThroughGate)
+        clickThroughGate(leave);
+    else
+        leave();
 }
 
 GameObject* AdNetwork::fullScreenShown() const { return fullScreen_ ? fullScreen_->screen() : nullptr; }

@@ -87,9 +87,12 @@ public:
     GameObject* bannerShown() const;
     int loadsStarted(AdFormat f) const { return loadsStarted_[int(f)]; }
 
-    // The link an advert would open. No simulated advert has one: this only logs. A real network's
-    // click-through is where the parental gate goes (an adult confirms before anything leaves the app).
+    // A tap on an advert's content. Anything that would leave the app goes through
+    // `clickThroughGate` first (the game sets it to its parental gate: an adult confirms); without
+    // one the click is only logged. A simulated advert has no link, so even after the gate nothing
+    // opens.
     void openAdvertiserLink(AdFormat f, const std::string& unitId);
+    std::function<void(std::function<void()> leaveTheApp)> clickThroughGate;
 
     // --- used by the advert classes ---
     enum class LoadOutcome { Fill, Error, Empty, Stall };

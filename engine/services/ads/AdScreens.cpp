@@ -18,7 +18,8 @@ namespace engine::ads {
 namespace {
 
 constexpr const char* kLayer = "Overlay";
-constexpr int kFullScreenOrder = 32000, kBannerOrder = 31000;
+// Above every game canvas, below the parental gate (order 1000), which a click on an advert opens.
+constexpr int kFullScreenOrder = 900, kBannerOrder = 800;
 const Color kSlate{0.184f, 0.227f, 0.29f, 1};
 const Color kTag{1, 0.824f, 0.247f, 1};
 

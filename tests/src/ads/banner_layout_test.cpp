@@ -5,6 +5,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/ui/DrawOrder.h"
 #include "src/frame/GameManager.h"
+#include "src/parents/ParentalGate.h"
 #include "tests/src/ads/AdsTestSupport.h"
 
 using namespace engine;
@@ -47,6 +48,26 @@ TEST_F(BannerLayout, TheGameplaySceneShowsTheBannerAndLeavesItsStripFreeAndTheMe
     t.runtime.scenes().loadSceneNow("Menu");
     t.runtime.advance(0.5, 0.1);
     EXPECT_FALSE(net.bannerShown()) << "the menu hides the banner again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BannerLayout, ATapOnAnAdvertOpensTheParentalGateAndNoLink) {
+    start();
+    run(1);
+    ads->ShowInterstitial();
+    engine::GameObject* screen = net.fullScreenShown();
+    ASSERT_TRUE(screen);
+    engine::GameObject* content = screen->findChild("Frame")->findChild("Content");
+    ASSERT_TRUE(content);
+    input.tap(ScriptedInput::Target::of(content));
+    run(0.5);
+    EXPECT_TRUE(log.contains("Ad network: click on the interstitial advert"));
+    EXPECT_TRUE(Game::Scripts::Parents::ParentalGate::IsOpen()) << "leaving the app needs an adult";
+    EXPECT_FALSE(log.contains("no link is opened")) << "nothing past the gate until an adult confirms";
+    EXPECT_TRUE(log.contains("[Ads.Admob.Interstitial] Interstitial ad recorded a click."));
 }
 
 }  // namespace
