@@ -15,6 +15,10 @@ TEST(AutoplayTest, FirstTwoGamesFinishAndTheChainGoesOnToGame3) {
         EXPECT_TRUE(run.contains("autoplay: GAME2 started"));
         EXPECT_TRUE(run.contains("autoplay: GAME2 finished"));
         EXPECT_TRUE(run.contains("autoplay: next level GAME3"));
+        // Each finish menu puts up the simulated interstitial; the bot closes it once it may.
+        EXPECT_GE(run.count("autoplay: closing an advert"), 1);
+        EXPECT_TRUE(run.contains("[Ads.Admob.Interstitial] Interstitial ad closed."));
+        EXPECT_TRUE(run.contains("[Ads.Admob.Banner] Show Start."));
         EXPECT_TRUE(run.contains("play_level_1"));
         EXPECT_TRUE(run.contains("play_level_2"));
         EXPECT_FALSE(run.contains("not found!"));

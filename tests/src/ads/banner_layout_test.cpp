@@ -71,3 +71,29 @@ TEST_F(BannerLayout, ATapOnAnAdvertOpensTheParentalGateAndNoLink) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BannerLayout, HomeFromTheGameSelectPanelShowsAnInterstitialThatStaysOverTheMenu) {
+    start();
+    t.runtime.scenes().loadSceneNow("Menu");  // the game manager comes with it
+    t.runtime.advance(1, 0.1);
+    Game::Scripts::Manager::All::GameManager::Instance()->SetGameLevel("GAME1");
+    t.runtime.scenes().loadSceneNow("GamePlay");
+    t.runtime.advance(2.5, 0.1);
+    GameObject* menu = findObject("Canvas/BtnGame/Menu", true);
+    ASSERT_TRUE(menu);
+    input.tap(ScriptedInput::Target::of(menu));
+    t.runtime.advance(1, 0.1);
+    GameObject* home = findObject("Canvas/SelectGame/HOME2", true);
+    ASSERT_TRUE(home);
+    input.tap(ScriptedInput::Target::of(home));
+    t.runtime.advance(0.5, 0.1);
+    EXPECT_EQ(t.runtime.scenes().activeSceneName(), "Menu");
+    EXPECT_TRUE(net.fullScreenShown()) << "the advert asked for by the home button survives the scene load";
+    EXPECT_FALSE(net.bannerShown());
+    ASSERT_TRUE(closeAdvert());
+    EXPECT_FALSE(net.fullScreenShown());
+}
+
+}  // namespace
