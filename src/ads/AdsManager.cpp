@@ -8,31 +8,25 @@
 #include "src/ads/AdsAdmob.h"
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/VeyAdsManager.h"
+#include "src/frame/Singleton.h"
 
 namespace JRB::Ads {
-
-namespace {
-engine::Ref<AdsManager> g_instance;
-}
 
 std::function<VeyAdsManager*(engine::GameObject*)> AdsManager::houseSourceFactory;
 
 AdsManager* AdsManager::Instance() {
-    if (AdsManager* m = g_instance.get(); m && !m->destroyRequested()) return m;
+    if (AdsManager* m = Game::Singleton<AdsManager>::Instance()) return m;
     engine::GameObject* g = engine::GameObject::create("AdsManager");
     auto* m = g->addComponent<AdsManager>();
-    g_instance = m;
     m->SetUp();
     return m;
 }
 
-void AdsManager::onCreate() {
-    if (!g_instance) g_instance = this;
-}
+void AdsManager::onCreate() { Game::Singleton<AdsManager>::Register(this); }
 
 void AdsManager::onDestroy() {
     if (admobControl && rewardListener_) admobControl->OnRewardAdLoaded.removeListener(rewardListener_);
-    if (g_instance.get() == this) g_instance.reset();
+    Game::Singleton<AdsManager>::Forget(this);
 }
 
 void AdsManager::SetUp() {

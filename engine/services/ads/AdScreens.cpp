@@ -79,14 +79,16 @@ void AdScreen::onUpdate() {
     double t = Time::unscaledTime() - shownAt;
     GameObject* close = closeButton.get();
     if (close && !close->activeSelf() && t >= closeDelay) close->setActive(true);
-    if (Text* c = countdown.get()) {
-        if (rewarded) {
-            double left = rewardSeconds - t;
-            c->setText(left > 0 ? "Reward in " + std::to_string(int(std::ceil(left))) + " s" : "Reward earned!");
-        } else {
-            double left = closeDelay - t;
-            c->setText(left > 0 ? std::to_string(int(std::ceil(left))) : "");
-        }
+    // The text changes once a second; it is only rebuilt then.
+    int left = int(std::ceil((rewarded ? rewardSeconds : closeDelay) - t));
+    if (left < 0) left = 0;
+    Text* c = countdown.get();
+    if (c && left != shownCount_) {
+        shownCount_ = left;
+        if (rewarded)
+            c->setText(left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!");
+        else
+            c->setText(left > 0 ? std::to_string(left) : "");
     }
     if (rewarded && !rewardDone_ && t >= rewardSeconds) {
         rewardDone_ = true;

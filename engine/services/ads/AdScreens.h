@@ -33,6 +33,7 @@ public:
 
 private:
     bool rewardDone_ = false;
+    int shownCount_ = -1;
 };
 
 GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double closeDelay, double rewardSeconds);
