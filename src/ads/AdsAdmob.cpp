@@ -206,13 +206,13 @@ void AdsAdmob::LoadInterstitial() {
 void AdsAdmob::OnInterLoaded(std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
     if (error) {
         LogError(kInter, "OnAdFailedToLoad: " + error->message + ".");
-        InterLoadFailed();
+        LoadFailed(isRequestingInter, retryInters, &AdsAdmob::RequestInterstitial);
         return;
     }
     if (!ad) {
         // Neither an advert nor an error: a failed load, or the format would never load again.
         Log(kInter, "Interstitial ad failed to load.");
-        InterLoadFailed();
+        LoadFailed(isRequestingInter, retryInters, &AdsAdmob::RequestInterstitial);
         return;
     }
     Log(kInter, "Interstitial ad loaded.");
@@ -223,11 +223,11 @@ void AdsAdmob::OnInterLoaded(std::shared_ptr<InterstitialAd> ad, std::optional<A
     SubscribeInter(*ad);
 }
 
-void AdsAdmob::InterLoadFailed() {
-    isRequestingInter = false;
+void AdsAdmob::LoadFailed(bool& requesting, int& retry, void (AdsAdmob::*request)()) {
+    requesting = false;
     if (!config.requestOnLoadFailed) return;
-    ++retryInters;
-    RequestInterstitial();
+    ++retry;
+    (this->*request)();
 }
 
 void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
@@ -305,12 +305,12 @@ void AdsAdmob::OnRewardLoaded(std::shared_ptr<RewardedAd> ad, std::optional<AdEr
     if (error) {
         Log(kReward, "Rewarded ad failed to load with error: " + error->message);
         engine::Log::error("RewardedVideoOnAdFailedToLoad: " + error->message);
-        RewardLoadFailed();
+        LoadFailed(isRequestingRewardVideo, retryRewardItem, &AdsAdmob::RequestRewardVideo);
         return;
     }
     if (!ad) {
         Log(kReward, "Rewarded ad failed to load.");
-        RewardLoadFailed();
+        LoadFailed(isRequestingRewardVideo, retryRewardItem, &AdsAdmob::RequestRewardVideo);
         return;
     }
     Log(kReward, "Rewarded ad loaded.");
@@ -320,13 +320,6 @@ void AdsAdmob::OnRewardLoaded(std::shared_ptr<RewardedAd> ad, std::optional<AdEr
     SafeCallback([this] { OnRewardAdLoaded.invoke(); });
     rewardVideo = ad;
     SubscribeReward(*ad);
-}
-
-void AdsAdmob::RewardLoadFailed() {
-    isRequestingRewardVideo = false;
-    if (!config.requestOnLoadFailed) return;
-    ++retryRewardItem;
-    RequestRewardVideo();
 }
 
 void AdsAdmob::SubscribeReward(RewardedAd& ad) {

@@ -92,8 +92,8 @@ private:
     void SubscribeInter(engine::ads::InterstitialAd& ad);
     void SubscribeReward(engine::ads::RewardedAd& ad);
     void SubscribeBanner(engine::ads::BannerView& view);
-    void InterLoadFailed();
-    void RewardLoadFailed();
+    // A failed interstitial or rewarded load: retried on the delay table while requestOnLoadFailed.
+    void LoadFailed(bool& requesting, int& retry, void (AdsAdmob::*request)());
 
     bool configured_ = false;
 };
