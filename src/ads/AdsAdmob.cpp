@@ -234,6 +234,7 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
     ad.OnAdFullScreenContentOpened = queued<>([this] {
         Log(kInter, "Interstitial ad opening.");
         Log(kInter, "OnAdOpened...");
+        if (auto shown = std::exchange(onShown_, nullptr)) shown();
     });
     ad.OnAdImpressionRecorded = queued<>([this] {
         Log(kInter, "Interstitial ad recorded an impression.");
@@ -250,6 +251,7 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
     });
     ad.OnAdFullScreenContentFailed = queued<const AdError&>([this](const AdError& e) {
         Log(kInter, "Interstitial ad failed to show with error: " + e.message);
+        onShown_ = nullptr;
         // The caller hears that nothing was shown, and the next advert is fetched.
         if (auto cb = std::exchange(onInterSuccess, nullptr)) SafeCallback([cb] { cb(false); });
         RequestInterstitial();
@@ -267,13 +269,14 @@ bool AdsAdmob::HasInter() {
     return false;
 }
 
-bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback) {
+bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::function<void()> onShown) {
     if (!configured_ || config.isBlockAds) {
         if (callback) callback(false);
         return false;
     }
     if (HasInter()) {
         onInterSuccess = std::move(callback);
+        onShown_ = std::move(onShown);
         Log(kInter, "Show start..");
         inter->Show();
         return true;
@@ -326,6 +329,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
     ad.OnAdFullScreenContentOpened = queued<>([this] {
         Log(kReward, "Rewarded ad opening.");
         Log(kReward, "OnAdOpening...");
+        if (auto shown = std::exchange(onShown_, nullptr)) shown();
     });
     ad.OnAdImpressionRecorded = queued<>([this] { Log(kReward, "Rewarded ad recorded an impression."); });
     ad.OnAdClicked = queued<>([this] { Log(kReward, "Rewarded ad recorded a click."); });
@@ -338,6 +342,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
     });
     ad.OnAdFullScreenContentFailed = queued<const AdError&>([this](const AdError& e) {
         LogError(kReward, "OnAdFailedToShow: " + e.message + ".");
+        onShown_ = nullptr;
         if (auto cb = std::exchange(onRewardClose, nullptr)) SafeCallback(cb);
         onRewardSuccess = nullptr;
         RequestRewardVideo();
@@ -356,7 +361,8 @@ bool AdsAdmob::HasRewardVideo() {
     return false;
 }
 
-bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onClosed) {
+bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onClosed,
+                               std::function<void()> onShown) {
     if (configured_ && config.isBlockAds) {
         if (onSuccess) onSuccess();
         return false;
@@ -364,6 +370,7 @@ bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<vo
     if (HasRewardVideo()) {
         onRewardSuccess = std::move(onSuccess);
         onRewardClose = std::move(onClosed);
+        onShown_ = std::move(onShown);
         Log(kReward, "Show start...");
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));

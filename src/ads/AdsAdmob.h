@@ -35,12 +35,15 @@ public:
 
     bool HasInter();
     bool HasRewardVideo();
-    // True when an advert was put up; its callback follows when it closes (or fails to show).
-    // False: nothing was loaded; `callback(false)` has been invoked and a load requested.
-    bool ShowInterstitial(std::function<void(bool)> callback);
-    // True when an advert was put up. False: nothing was loaded (`onClosed` invoked, a load
-    // requested), or adverts are blocked (`onSuccess` invoked: the reward comes without an advert).
-    bool ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onClosed);
+    // True when a loaded advert was asked to show; its callback follows when it closes (true) or
+    // fails to show (false), and `onShown` runs once it is really on screen. False: nothing was
+    // loaded; `callback(false)` has been invoked and a load requested.
+    bool ShowInterstitial(std::function<void(bool)> callback, std::function<void()> onShown = {});
+    // True when a loaded advert was asked to show (`onShown` once it is on screen). False: nothing
+    // was loaded (`onClosed` invoked, a load requested), or adverts are blocked (`onSuccess`
+    // invoked: the reward comes without an advert).
+    bool ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onClosed,
+                         std::function<void()> onShown = {});
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
@@ -96,6 +99,7 @@ private:
     void LoadFailed(bool& requesting, int& retry, void (AdsAdmob::*request)());
 
     bool configured_ = false;
+    std::function<void()> onShown_;  // the facade's bookkeeping of the advert being put up
 };
 
 }  // namespace JRB::Ads

@@ -91,8 +91,8 @@ void AdsManager::ShowInterstitial(std::function<void(bool)> onShowAdFinished) {
         return;
     }
     if (!HouseFirst() && admobControl->HasInter()) {
-        // Counted only when the network really put an advert up; otherwise it has answered false.
-        if (admobControl->ShowInterstitial(onShowAdFinished)) CountShown(false, inter_interval);
+        // Counted once the advert is really on screen; a show that fails answers false instead.
+        admobControl->ShowInterstitial(onShowAdFinished, [this] { CountShown(false, inter_interval); });
         return;
     }
     if (veyAdsControl->ShowInterstitial(onShowAdFinished)) CountShown(true, inter_interval);
@@ -104,7 +104,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> onSuccess, std::function<
         return;
     }
     if (!HouseFirst() && admobControl->HasRewardVideo()) {
-        if (admobControl->ShowRewardVideo(onSuccess, onClosed)) CountShown(false, rv_interval);
+        admobControl->ShowRewardVideo(onSuccess, onClosed, [this] { CountShown(false, rv_interval); });
         return;
     }
     if (veyAdsControl->ShowRewardVideo(onSuccess, onClosed)) CountShown(true, rv_interval);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "tests/src/ads/AdsTestSupport.h"
 
@@ -80,6 +81,8 @@ TEST_F(AdsAdmobTest, AnInterstitialThatFailsToShowAnswersFalseAndLoadsTheNext) {
     log.clear();
     run(0.5);
     EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(engine::SettingsStore::getInt("show_ads_count"), 0) << "nothing was on screen to count";
+    EXPECT_EQ(ads->nextTimeInter, 0);
     EXPECT_TRUE(log.contains("Interstitial ad failed to show with error: "));
     EXPECT_EQ(delays("Interstitial"), std::vector<int>{0});
     EXPECT_EQ(net.loadsStarted(AdFormat::Interstitial), 2);

@@ -43,12 +43,15 @@ TEST_F(AdsManagerTest, NetworkInterstitialIsCountedAndAnswersTrueWhenItCloses) {
     run(1);
     ASSERT_TRUE(ads->HasInters());
     std::vector<bool> heard;
-    double shownAt = Time::time();
     ads->ShowInterstitial([&](bool ok) { heard.push_back(ok); });
     EXPECT_TRUE(net.fullScreenShown());
+    EXPECT_EQ(S(), 0) << "counted once the network says it is on screen";
+    t.frames(1);
+    double openedAt = Time::time();
+    t.frames(1);
     EXPECT_TRUE(heard.empty()) << "the answer comes when the advert closes";
     EXPECT_EQ(S(), 1);
-    EXPECT_DOUBLE_EQ(ads->nextTimeInter, shownAt + ads->inter_interval);
+    EXPECT_DOUBLE_EQ(ads->nextTimeInter, openedAt + ads->inter_interval);
     run(4.5);
     EXPECT_FALSE(net.closeButtonShown()) << "an advert cannot be closed in its first 5 s";
     ASSERT_TRUE(closeAdvert());
@@ -67,9 +70,11 @@ TEST_F(AdsManagerTest, SpacingClockBlocksUntilPastNextTimeInterAndRewardedUsesIt
 
     ads->inter_interval = 30;
     ads->rv_interval = 7;
-    double at = Time::time();
     bool success = false, closed = false;
     ads->ShowRewardVideo([&] { success = true; }, [&] { closed = true; });
+    t.frames(1);
+    double at = Time::time();
+    t.frames(1);
     EXPECT_DOUBLE_EQ(ads->nextTimeInter, at + 7);
     EXPECT_EQ(S(), 1) << "a rewarded video counts as a full-screen show";
     run(net.rewardSeconds + 0.2);
@@ -100,6 +105,7 @@ TEST_F(AdsManagerTest, EveryThirdFullScreenAdvertComesFromTheHouseWhileTheServer
         ads->nextTimeInter = 0;
         run(1);  // the network has an interstitial loaded
         ads->ShowInterstitial();
+        t.frames(2);  // a network advert is counted once it reports being on screen
         EXPECT_EQ(house->shows, k.house ? 1 : 0) << k.name;
         EXPECT_EQ(net.fullScreenShown() != nullptr, !k.house) << k.name;
         EXPECT_EQ(S(), k.s + 1) << k.name;
