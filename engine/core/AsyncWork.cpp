@@ -34,7 +34,8 @@ bool WorkerPool::submit(std::function<void()> job, std::string* error) {
     }
     std::string reason;
     try {
-        if (refuseStarts_.load()) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        if (refuseStarts_.load())
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         threads_.emplace_back([this] { workerLoop(); });
         return true;
     } catch (const std::system_error& e) {

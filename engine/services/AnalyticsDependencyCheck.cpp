@@ -9,9 +9,14 @@
 namespace engine {
 
 namespace {
-const char* kNames[] = {"available",          "unavailable-disabled",   "unavailable-invalid",
-                        "unavailable-missing", "unavailable-permission", "unavailable-update-required",
-                        "unavailable-updating", "unavailable-other"};
+const char* kNames[] = {"available",
+                        "unavailable-disabled",
+                        "unavailable-invalid",
+                        "unavailable-missing",
+                        "unavailable-permission",
+                        "unavailable-update-required",
+                        "unavailable-updating",
+                        "unavailable-other"};
 std::mutex g_overrideMutex;
 std::optional<AnalyticsDependencyCheck::Behaviour> g_override;
 }  // namespace
@@ -61,7 +66,7 @@ void AnalyticsDependencyCheck::checkAndFixDependenciesAsync(std::function<void(c
     AsyncWork::run(
         [b, done, started, queue, pool] {
             queue->post(started);
-            if (b.mode == Behaviour::Mode::Hang) return;  // no answer is coming
+            if (b.mode == Behaviour::Mode::Hang) return;                       // no answer is coming
             if (b.delayMs > 0 && !pool->sleepFor(b.delayMs / 1000.0)) return;  // shutting down
             Result r;
             r.faulted = b.mode == Behaviour::Mode::Fault;

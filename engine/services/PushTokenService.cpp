@@ -4,8 +4,8 @@
 #include <chrono>
 #include <random>
 
-#include "engine/core/AsyncWork.h"
 #include "engine/core/Application.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Files.h"
 
 namespace engine {

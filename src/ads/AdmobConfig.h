@@ -1,8 +1,7 @@
 #pragma once
 // Settings of the ad-network wrapper, a settings asset: "Admob config android" or "Admob config ios".
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "src/ads/BannerSizeOp.h"
 

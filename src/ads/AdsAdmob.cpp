@@ -50,12 +50,14 @@ void AdsAdmob::Setup() {
     configured_ = true;
     if (config.isBlockAds) return;
     if (!config.useTestID) {
-        if (config.useBannerAd && config.BannerID().empty()) AdsManager::LogError(ConstValue::Banner, "slot id was not config!");
+        if (config.useBannerAd && config.BannerID().empty())
+            AdsManager::LogError(ConstValue::Banner, "slot id was not config!");
         if (config.useInterstitialAd && config.InterID().empty())
             AdsManager::LogError(ConstValue::Interstitial, "slot id was not config!");
         if (config.useRewardVideoAd && config.RewardVideoID().empty())
             AdsManager::LogError(ConstValue::RewardVideo, "slot id was not config!");
-        if (config.useAOA && config.AOAID().empty()) AdsManager::LogError(ConstValue::RewardInter, "slot id was not config!");
+        if (config.useAOA && config.AOAID().empty())
+            AdsManager::LogError(ConstValue::RewardInter, "slot id was not config!");
     }
     AdsManager::Log("",
                     "Start Initializing: appID = " + config.AppId() + ", useBanner=" + flag(config.useBannerAd) +
@@ -391,36 +393,33 @@ void AdsAdmob::LoadAppOpenAd() {
     if (appOpenAd) appOpenAd->Destroy();
     appOpenAd.reset();
     engine::Log::info("Loading the app open ad.");
-    AppOpenAd::Load(config.AOAID(), CreateAdRequest(),
-                    queued<std::shared_ptr<AppOpenAd>, std::optional<AdError>>(
-                        [this](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
-                            if (e || !ad) {
-                                engine::Log::error("app open ad failed to load an ad with error : " +
-                                                   (e ? e->message : std::string("no advert")));
-                                return;
-                            }
-                            engine::Log::info("App open ad loaded with response : " +
-                                              ad->GetResponseInfo().description());
-                            appOpenAd = ad;
-                            ad->OnAdPaid = queued<const AdValue&>([](const AdValue& v) {
-                                engine::Log::info("App open ad paid " + std::to_string(v.valueMicros) + " " +
-                                                  v.currencyCode + ".");
-                            });
-                            ad->OnAdImpressionRecorded =
-                                queued<>([] { engine::Log::info("App open ad recorded an impression."); });
-                            ad->OnAdClicked = queued<>([] { engine::Log::info("App open ad was clicked."); });
-                            ad->OnAdFullScreenContentOpened =
-                                queued<>([] { engine::Log::info("App open ad full screen content opened."); });
-                            ad->OnAdFullScreenContentClosed = queued<>([this] {
-                                engine::Log::info("App open ad full screen content closed.");
-                                if (auto cb = onAOASuccess) SafeCallback(cb);
-                                LoadAppOpenAd();
-                            });
-                            ad->OnAdFullScreenContentFailed = queued<const AdError&>([](const AdError& err) {
-                                engine::Log::error("App open ad failed to open full screen content with error : " +
-                                                   err.message);
-                            });
-                        }));
+    AppOpenAd::Load(
+        config.AOAID(), CreateAdRequest(),
+        queued<std::shared_ptr<AppOpenAd>, std::optional<AdError>>(
+            [this](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
+                if (e || !ad) {
+                    engine::Log::error("app open ad failed to load an ad with error : " +
+                                       (e ? e->message : std::string("no advert")));
+                    return;
+                }
+                engine::Log::info("App open ad loaded with response : " + ad->GetResponseInfo().description());
+                appOpenAd = ad;
+                ad->OnAdPaid = queued<const AdValue&>([](const AdValue& v) {
+                    engine::Log::info("App open ad paid " + std::to_string(v.valueMicros) + " " + v.currencyCode + ".");
+                });
+                ad->OnAdImpressionRecorded = queued<>([] { engine::Log::info("App open ad recorded an impression."); });
+                ad->OnAdClicked = queued<>([] { engine::Log::info("App open ad was clicked."); });
+                ad->OnAdFullScreenContentOpened =
+                    queued<>([] { engine::Log::info("App open ad full screen content opened."); });
+                ad->OnAdFullScreenContentClosed = queued<>([this] {
+                    engine::Log::info("App open ad full screen content closed.");
+                    if (auto cb = onAOASuccess) SafeCallback(cb);
+                    LoadAppOpenAd();
+                });
+                ad->OnAdFullScreenContentFailed = queued<const AdError&>([](const AdError& err) {
+                    engine::Log::error("App open ad failed to open full screen content with error : " + err.message);
+                });
+            }));
 }
 
 bool AdsAdmob::IsAOAAvailable() const { return appOpenAd && appOpenAd->CanShowAd(); }
@@ -438,12 +437,11 @@ void AdsAdmob::ShowAppOpenAd(std::function<void()> onSuccess, std::function<void
 
 void AdsAdmob::HandleAdPaidEvent(const AdValue& args, const std::string& unitID) {
     std::string network = rewardVideo ? rewardVideo->GetResponseInfo().adapterClassName : std::string();
-    FirebaseLib::FA::GAManager::Instance()->LogEvent(
-        "paid_ad_impression", {{"valuemicros", args.valueMicros},
-                               {"currency", args.currencyCode},
-                               {"precision", args.precision},
-                               {"adunitid", unitID},
-                               {"network", network}});
+    FirebaseLib::FA::GAManager::Instance()->LogEvent("paid_ad_impression", {{"valuemicros", args.valueMicros},
+                                                                            {"currency", args.currencyCode},
+                                                                            {"precision", args.precision},
+                                                                            {"adunitid", unitID},
+                                                                            {"network", network}});
 }
 
 }  // namespace JRB::Ads

@@ -18,12 +18,16 @@ enum class BannerSizeOp : int32_t {
 // SmartBanner does.
 inline engine::ads::AdSize ToAdSize(BannerSizeOp op) {
     switch (op) {
-        case BannerSizeOp::Banner_320x50: return engine::ads::AdSize::banner();
-        case BannerSizeOp::IABBanner_468x60: return engine::ads::AdSize::iabBanner();
-        case BannerSizeOp::Leaderboard_728x90: return engine::ads::AdSize::leaderboard();
+        case BannerSizeOp::Banner_320x50:
+            return engine::ads::AdSize::banner();
+        case BannerSizeOp::IABBanner_468x60:
+            return engine::ads::AdSize::iabBanner();
+        case BannerSizeOp::Leaderboard_728x90:
+            return engine::ads::AdSize::leaderboard();
         case BannerSizeOp::SmartBanner:
         case BannerSizeOp::MediumRectangle_300x250:
-        default: return engine::ads::AdSize::smartBanner();
+        default:
+            return engine::ads::AdSize::smartBanner();
     }
 }
 

@@ -17,21 +17,30 @@ namespace engine::ads {
 
 const char* adFormatName(AdFormat f) {
     switch (f) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::AppOpen: return "app_open";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::AppOpen:
+            return "app_open";
     }
     return "?";
 }
 
 const char* contentRatingName(MaxAdContentRating r) {
     switch (r) {
-        case MaxAdContentRating::Unspecified: return "unspecified";
-        case MaxAdContentRating::G: return "G";
-        case MaxAdContentRating::PG: return "PG";
-        case MaxAdContentRating::T: return "T";
-        case MaxAdContentRating::MA: return "MA";
+        case MaxAdContentRating::Unspecified:
+            return "unspecified";
+        case MaxAdContentRating::G:
+            return "G";
+        case MaxAdContentRating::PG:
+            return "PG";
+        case MaxAdContentRating::T:
+            return "T";
+        case MaxAdContentRating::MA:
+            return "MA";
     }
     return "?";
 }
@@ -95,11 +104,16 @@ void AdNetwork::loadSettings() {
 bool AdNetwork::applyMode(const std::string& mode) {
     FormatBehaviour b;
     b.latencySeconds = behaviour(AdFormat::Interstitial).latencySeconds;
-    if (mode == "nofill") b.fillRate = 0;
-    else if (mode == "empty") b.emptyNextLoads = 1 << 30;
-    else if (mode == "stall") b.stall = true;
-    else if (mode == "failshow") b.failShow = true;
-    else if (mode != "fill") return false;
+    if (mode == "nofill")
+        b.fillRate = 0;
+    else if (mode == "empty")
+        b.emptyNextLoads = 1 << 30;
+    else if (mode == "stall")
+        b.stall = true;
+    else if (mode == "failshow")
+        b.failShow = true;
+    else if (mode != "fill")
+        return false;
     for (auto& f : behaviour_) f = b;
     return true;
 }

@@ -104,8 +104,9 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
     stretch(dim->gameObject());
     GameObject* panel = box(root, "Frame", {0, 0}, {1500, 900}, Color::white(), "art/ads/ad_frame.svg")->gameObject();
     adTag(panel, {-520, 380}, 34);
-    const char* kind = rewarded ? "Rewarded test advert" : ad->format() == AdFormat::AppOpen ? "App-open test advert"
-                                                                                              : "Test advert";
+    const char* kind = rewarded                            ? "Rewarded test advert"
+                       : ad->format() == AdFormat::AppOpen ? "App-open test advert"
+                                                           : "Test advert";
     label(panel, "Kind", kind, {120, 380}, {700, 60}, 34, kSlate, TextAlign::MiddleLeft);
 
     // The advert's content: a tap is a click, which a simulated advert only reports.

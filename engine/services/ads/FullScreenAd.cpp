@@ -60,10 +60,14 @@ void FullScreenAd::Destroy() {
 bool FullScreenAd::present() {
     AdNetwork& net = AdNetwork::get();
     std::string why;
-    if (destroyed_) why = "The ad has been destroyed.";
-    else if (shown_) why = "The ad has already been shown.";
-    else if (net.fullScreenShown()) why = "Another full-screen ad is being shown.";
-    else if (net.behaviour(format_).failShow) why = "Simulated failure to show.";
+    if (destroyed_)
+        why = "The ad has been destroyed.";
+    else if (shown_)
+        why = "The ad has already been shown.";
+    else if (net.fullScreenShown())
+        why = "Another full-screen ad is being shown.";
+    else if (net.behaviour(format_).failShow)
+        why = "Simulated failure to show.";
     if (!why.empty()) {
         if (auto cb = OnAdFullScreenContentFailed) net.deliver([cb, why] { cb(AdError{1, why}); });
         return false;
