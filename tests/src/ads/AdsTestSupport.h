@@ -26,6 +26,7 @@ public:
     std::function<void()> pendingSuccess, pendingClosed;
 
     void setAdCount(int n) { adsStats.ad_count = n; }
+    void Setup() override {}  // no server, no downloads: the test says what the house side has
     bool IsDefaultAssetsAble() const override { return defaultAd; }
     bool HasAdsFromServer() const override { return fromServer; }
     bool ShowInterstitial(std::function<void(bool)> done) override {
