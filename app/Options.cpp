@@ -23,6 +23,8 @@ const char* usageText() {
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
+           "  --ad-network MODE       simulated ad network: fill, nofill, empty, stall or failshow\n"
+           "  --ad-config PLATFORM    ad-network settings asset: android (default) or ios\n"
            "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
            "  --help                  this text\n";
 }
@@ -86,6 +88,13 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";
             o.dumpUiAt = d;
+        } else if (a == "--ad-network") {
+            if (!value(o.adNetwork) || !(o.adNetwork == "fill" || o.adNetwork == "nofill" || o.adNetwork == "empty" ||
+                                         o.adNetwork == "stall" || o.adNetwork == "failshow"))
+                return "--ad-network needs fill, nofill, empty, stall or failshow";
+        } else if (a == "--ad-config") {
+            if (!value(v) || (v != "android" && v != "ios")) return "--ad-config needs android or ios";
+            o.iosAdConfig = v == "ios";
         } else {
             return "unknown option: " + a;
         }

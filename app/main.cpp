@@ -18,6 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
                              : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
+    JRB::Ads::AdsAdmob::UseIosConfig = opt.iosAdConfig;
+    if (!opt.adNetwork.empty()) engine::ads::AdNetwork::get().applyMode(opt.adNetwork);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;

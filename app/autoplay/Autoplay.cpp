@@ -5,6 +5,7 @@
 #include "app/autoplay/FrameView.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "src/games/game10_first/Game10Arrangement.h"
 
 namespace zubby::autoplay {
@@ -77,14 +78,38 @@ void Autoplay::fail(const std::string& why) {
     exitCode_ = 1;
 }
 
+bool Autoplay::waitOutAdvert() {
+    // A child waits for an advert's close button, looks a moment, then presses it.
+    auto* network = engine::Runtime::current().findService<engine::ads::AdNetwork>();
+    if (!network || !network->fullScreenShown()) {
+        advertSeen_ = false;
+        return false;
+    }
+    engine::GameObject* close = network->closeButtonShown();
+    if (!close) return true;
+    if (!advertSeen_) {
+        advertSeen_ = true;
+        ctx_.restLikeAChild();
+        ++advertsClosed_;
+        std::printf("autoplay: closing an advert at %.1f s\n", ctx_.now);
+    }
+    if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
+        finger_.tap(engine::ScriptedInput::Target::of(close));
+        ctx_.rest(1.0);
+    }
+    return true;
+}
+
 void Autoplay::tick() {
     if (finished_) return;
     ctx_.now = engine::Time::unscaledTime();
+    const bool advert = waitOutAdvert();
     const std::string& scene = engine::Runtime::current().scenes().activeSceneName();
     if (scene == "GamePlay") {
-        onGameplay(currentLevelKey());
+        onGameplay(currentLevelKey(), advert);
         return;
     }
+    if (advert) return;
     if (!currentGame_.empty()) {
         currentGame_.clear();
         strategy_.reset();
@@ -98,7 +123,7 @@ void Autoplay::tick() {
     }
 }
 
-void Autoplay::onGameplay(const std::string& level) {
+void Autoplay::onGameplay(const std::string& level, bool handsOff) {
     if (newGameplayScene_) {
         newGameplayScene_ = false;
         currentGame_ = level;
@@ -126,6 +151,7 @@ void Autoplay::onGameplay(const std::string& level) {
             return;
         }
     }
+    if (!strategy_ && handsOff) return;
     if (!strategy_) {
         // An empty gameplay scene: a child opens the game-select panel and picks the first game.
         if (!finger_.idle() || ctx_.now < ctx_.restUntil) return;
@@ -151,7 +177,7 @@ void Autoplay::onGameplay(const std::string& level) {
             }
             ctx_.rest(1.5);  // a child looks at the stars first
         }
-        if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
+        if (!handsOff && finger_.idle() && ctx_.now >= ctx_.restUntil) {
             engine::GameObject* replay = settings_.replay && !stopAfterNext_ ? replayButtonShown() : nullptr;
             finger_.tap(engine::ScriptedInput::Target::of(replay ? replay : next));
             ctx_.rest(2.0);
@@ -163,7 +189,7 @@ void Autoplay::onGameplay(const std::string& level) {
              (strategy_ ? strategy_->describe() : std::string("no strategy")));
         return;
     }
-    if (!finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;
+    if (handsOff || !finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;
     strategy_->act(ctx_);
 }
 

@@ -20,6 +20,7 @@
 #include "src/frame/LoadMenu.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/SpawnManager.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -35,7 +36,11 @@ struct Flow : ::testing::Test {
     LogCapture log;
     ScriptedInput input{t.runtime};
 
-    void SetUp() override { Registrations::runAll(t.runtime); }
+    void SetUp() override {
+        Registrations::runAll(t.runtime);
+        // These cases press through the flow; the adverts it asks for have their own tests.
+        engine::ads::AdNetwork::get().applyMode("stall");
+    }
     void TearDown() override {
         EXPECT_FALSE(log.contains(LogLevel::Warning, "Sound: ")) << "a clip was asked for that the list lacks";
     }
