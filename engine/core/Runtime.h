@@ -99,6 +99,9 @@ public:
     int forcedReachability = -1;
     std::string dataPathCache;  // Application::persistentDataPath, once resolved
     bool neverSleep = false;
+    // Window mode: the backend applies fullScreen each frame; hasWindow is set by a window backend.
+    bool fullScreen = false;
+    bool hasWindow = false;
 
     // Lifecycle bookkeeping used by GameObject.
     void queueStart(Component* c) { startQueue_.push_back(Ref<Component>(c)); }

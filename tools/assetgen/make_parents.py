@@ -82,6 +82,21 @@ def slider_parts():
     return track, fill, knob
 
 
+def round_calm(icon):
+    return svg(120, 120, f'<circle cx="60" cy="64" r="50" fill="{CALM_DEEP}"/>'
+                         f'<circle cx="60" cy="58" r="50" fill="{CALM}"/>{icon}')
+
+
+def wide_button():
+    return svg(480, 120, f'<rect x="8" y="18" width="464" height="94" rx="46" fill="{CALM_DEEP}"/>'
+                         f'<rect x="8" y="8" width="464" height="94" rx="46" fill="{CALM}"/>'
+                         '<path d="M40 40 Q48 24 70 22" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.6"/>')
+
+
+def hold_ring():
+    return svg(120, 120, '<circle cx="60" cy="60" r="54" fill="none" stroke="#4CC25A" stroke-width="10"/>')
+
+
 def toggle(on):
     # 200 x 110, well over the 96 px a small finger needs.
     bg = "#4CC25A" if on else "#C9CED6"
@@ -116,12 +131,38 @@ def good_night():
 <rect width="1920" height="1080" fill="url(#sky)"/>
 {stars}
 <g stroke="{OUTLINE}" stroke-width="8" stroke-linejoin="round" stroke-linecap="round">
-<path d="M1560 120 A120 120 0 1 0 1680 330 A96 96 0 1 1 1560 120 Z" fill="#FFE57A"/>
+<path d="M1600 120 A120 120 0 1 0 1670 320 A98 98 0 1 1 1600 120 Z" fill="#FFE57A"/>
 <path d="M0 880 Q480 800 960 860 Q1440 920 1920 840 L1920 1080 L0 1080 Z" fill="#3B6B5A"/>
-<path d="M560 900 Q560 820 660 820 L1260 820 Q1360 820 1360 900 L1360 960 L560 960 Z" fill="#9B7BD0"/>
-<path d="M540 940 L1380 940 L1380 1000 L540 1000 Z" fill="#7A5CB0"/>
-<path d="M600 870 Q620 800 720 806 Q790 812 790 870 Z" fill="#FFFFFF"/>
 </g>
+</svg>
+"""
+
+
+def zubby_asleep():
+    """Zubby tucked in on his pillow, eyes shut, from his own head drawing."""
+    head = open(os.path.join(ART, "characters", "Zubby", "head.svg")).read()
+    inner = head[head.index("<g "):head.rindex("</g>") + 4]
+    z = "".join('<path d="M{0} {1} L{2} {1} L{0} {3} L{2} {3}" fill="none" stroke="#FFFFFF" stroke-width="{4}" opacity="0.85"/>'
+                .format(x, y, x + w, y + w, sw) for x, y, w, sw in [(430, 120, 30, 7), (480, 70, 40, 8), (540, 16, 50, 9)])
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="640" height="380" viewBox="0 0 640 380">
+<g stroke="{OUTLINE}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
+<ellipse cx="150" cy="250" rx="130" ry="56" fill="#FFFFFF"/>
+</g>
+<g transform="translate(40 96) rotate(-12 125 117) scale(0.92)">{inner}
+<g stroke="{OUTLINE}" stroke-width="7" stroke-linecap="round" fill="none">
+<path d="M72 120 Q90 134 108 120"/><path d="M142 120 Q160 134 178 120"/>
+<path d="M108 158 Q125 168 142 158"/>
+</g>
+<ellipse cx="70" cy="146" rx="16" ry="10" fill="#FF7E8A" opacity="0.5"/>
+<ellipse cx="180" cy="146" rx="16" ry="10" fill="#FF7E8A" opacity="0.5"/>
+</g>
+<g stroke="{OUTLINE}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
+<path d="M210 250 Q230 180 330 186 L580 196 Q620 200 620 250 L620 330 L200 330 Z" fill="#7FA7C9"/>
+<path d="M260 230 Q300 212 360 218" fill="none" stroke="#FFFFFF" stroke-width="9" opacity="0.5"/>
+<circle cx="330" cy="280" r="10" fill="#FFE57A" stroke-width="4"/><circle cx="450" cy="260" r="10" fill="#FFE57A" stroke-width="4"/>
+<circle cx="560" cy="292" r="10" fill="#FFE57A" stroke-width="4"/>
+</g>
+{z}
 </svg>
 """
 
@@ -144,6 +185,11 @@ def main():
     write(os.path.join(OUT, "hold_bar_back.svg"), hold_bar(False))
     write(os.path.join(OUT, "hold_bar_fill.svg"), hold_bar(True))
     write(os.path.join(OUT, "good_night.svg"), good_night())
+    write(os.path.join(OUT, "zubby_asleep.svg"), zubby_asleep())
+    write(os.path.join(OUT, "btn_minus.svg"), round_calm('<path d="M34 58 L86 58" fill="none" stroke="#FFFFFF" stroke-width="16"/>'))
+    write(os.path.join(OUT, "btn_plus.svg"), round_calm('<path d="M34 58 L86 58 M60 32 L60 84" fill="none" stroke="#FFFFFF" stroke-width="16"/>'))
+    write(os.path.join(OUT, "btn_wide.svg"), wide_button())
+    write(os.path.join(OUT, "hold_ring.svg"), hold_ring())
 
 
 if __name__ == "__main__":

@@ -66,6 +66,7 @@ struct SdlBackend::Impl {
 
     WindowInput input;
     bool neverSleep = false;
+    bool fullScreen = false;
     uint64_t lastCounter = 0;
     uint64_t frameStart = 0;
 
@@ -127,6 +128,7 @@ struct SdlBackend::Impl {
             if (drawHook) runtime->removeHook(drawHook);
             if (audio) runtime->service<AudioSystem>().setDevice(nullptr);
             runtime->urlOpener = nullptr;
+            runtime->hasWindow = false;
         }
         screenshots.reset();
         audio.reset();
@@ -181,6 +183,7 @@ bool SdlBackend::init(Runtime& rt) {
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
+    rt.hasWindow = true;
     rt.urlOpener = [](const std::string& url) {
         if (!Application::isAcceptedURL(url)) return false;  // checked here too: this starts a browser
         if (SDL_OpenURL(url.c_str()) != 0) {
@@ -213,6 +216,11 @@ bool SdlBackend::pumpEvents(Runtime& rt) {
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
+    }
+    if (rt.fullScreen != m.fullScreen) {
+        m.fullScreen = rt.fullScreen;
+        if (SDL_SetWindowFullscreen(m.window, m.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
     }
     return !rt.quitRequested();
 }
