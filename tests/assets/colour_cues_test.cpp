@@ -53,7 +53,9 @@ TEST(ColourCues, ClothesAndBusesCarryTheirColoursCue) {
             EXPECT_NE(Slurp(p).find(tag), std::string::npos) << p;
         }
         const fs::path bus = kAssets / "art/game2" / ("bus_" + std::string(c.fileColour) + ".svg");
-        if (fs::exists(bus)) EXPECT_NE(Slurp(bus).find(tag), std::string::npos) << bus;
+        if (fs::exists(bus)) {
+            EXPECT_NE(Slurp(bus).find(tag), std::string::npos) << bus;
+        }
     }
 }
 
