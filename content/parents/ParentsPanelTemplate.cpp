@@ -112,10 +112,21 @@ GameObject* buildSends(GameObject* staging) {
     std::string left = "<color=#3D6A9A>To " + std::string(kDeviceRecordGoesTo) + ":</color>\n";
     for (const SentField& f : kDeviceRecord)
         left += std::string(f.name) + ": " + std::string(f.meaning) + "\n";
+    left += "\n<color=#3D6A9A>Also:</color>\n";
+    for (const SentField& f : kOtherRecipients)
+        left += "To " + std::string(f.name) + ": " + std::string(f.meaning) + "\n";
     std::string right = "<color=#3D6A9A>To " + std::string(kAnalyticsGoesTo) + ":</color>\n";
-    for (const SentEvent& e : kAnalyticsEvents)
-        right += std::string(e.pattern) + ": " + std::string(e.meaning) + "\n";
-    right += "\n<color=#3D6A9A>Nothing else leaves the device. No names, photos, contacts or places.\n"
+    // One line per meaning, listing its events.
+    for (size_t i = 0; i < kAnalyticsEvents.size();) {
+        std::string names;
+        size_t j = i;
+        for (; j < kAnalyticsEvents.size() && kAnalyticsEvents[j].meaning == kAnalyticsEvents[i].meaning; ++j)
+            names += (j > i ? ", " : "") + std::string(kAnalyticsEvents[j].pattern);
+        right += "<color=#3D2B4F>" + std::string(kAnalyticsEvents[i].meaning) + ":</color>\n<color=#6A5A7A>" + names +
+                 "</color>\n";
+        i = j;
+    }
+    right += "\n<color=#3D6A9A>Nothing else leaves the device: no names, photos, contacts or precise location.\n"
              "Ids are random per install: reinstalling makes new ones.</color>";
     parents::label(box, "DeviceRecord", left, {-400, -30}, {780, 760}, 22, parents::kInk, TextAlign::UpperLeft);
     parents::label(box, "Analytics", right, {410, -30}, {780, 760}, 22, parents::kInk, TextAlign::UpperLeft);

@@ -5,6 +5,7 @@
 // them; code that builds the record or an event takes its names from here.
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace Game::Scripts::Parents {
 
@@ -35,26 +36,57 @@ inline constexpr std::array<SentField, 15> kDeviceRecord{{
 inline constexpr std::string_view kDeviceRecordGoesTo =
     "the maker's own advert server, to choose and count its adverts for other games";
 
+// The other services the game talks to, and what they learn.
+inline constexpr std::array<SentField, 3> kOtherRecipients{{
+    {"an internet-address lookup service", "one request at start; it sees the internet address, "
+                                           "from which country and region are guessed"},
+    {"the advert network", "requests for adverts, marked as for children"},
+    {"the push-message service", "hands out the random token above"},
+}};
+
 struct SentEvent {
-    std::string_view pattern;  // the event name; <...> parts are filled in
-    std::string_view meaning;
+    // The event name as sent: <n> stands for a number, <word> for a lower-case word (may be empty).
+    std::string_view pattern;
+    std::string_view meaning;  // consecutive events of one meaning are listed together
 };
 
-// Analytics events (names only: no event carries a parameter but the ad revenue one).
-inline constexpr std::array<SentEvent, 12> kAnalyticsEvents{{
+// Analytics events. None carries a parameter but the advert revenue one, whose parameters are
+// kRevenueParameters.
+inline constexpr std::array<SentEvent, 27> kAnalyticsEvents{{
     {"play_level_<n>", "a mini-game started (its number)"},
-    {"inter_show_vey_ads_", "a full-screen advert for another game was shown"},
-    {"inter_click", "a grown-up opened the store from that advert"},
-    {"rv_show_vey_ads_", "a video advert for another game was shown"},
-    {"rv_click", "a grown-up opened the store from that video"},
-    {"icons_display", "the icons of other games were shown"},
-    {"icons_click", "a grown-up opened the store from an icon"},
-    {"native_display", "the panel of other games was shown"},
-    {"native_click", "a grown-up opened the store from that panel"},
-    {"paid_ad_impression", "what an advert earned (value, currency, ad unit, network)"},
-    {"level_<n>_..., session_..., done_level_<n>, quit_level_<n>", "play progress (names only)"},
-    {"..._mute_background_music, mainmenu_..._clicked", "menu use (names only)"},
+    {"level_<n>", "play progress in a mini-game (numbers and item names only)"},
+    {"session_<n>_<n>", "play progress in a mini-game (numbers and item names only)"},
+    {"done_level_<n>", "play progress in a mini-game (numbers and item names only)"},
+    {"quit_level_<n>", "play progress in a mini-game (numbers and item names only)"},
+    {"level_<n>_<word>_correct", "play progress in a mini-game (numbers and item names only)"},
+    {"level_<n>_<word>_wrong", "play progress in a mini-game (numbers and item names only)"},
+    {"level_<n>_<n>_spawn", "play progress in a mini-game (numbers and item names only)"},
+    {"level_<n>_<word>_back", "play progress in a mini-game (numbers and item names only)"},
+    {"<word>_mute_background_music", "menu use"},
+    {"<word>_unmute_background_music", "menu use"},
+    {"mainmenu_play_button_clicked", "menu use"},
+    {"mainmenu_dropdown_button_clicked", "menu use"},
+    {"<word>_show_ads_inter", "an advert was shown (where, which network)"},
+    {"inter_pos_<word>", "an advert was shown (where, which network)"},
+    {"inter_show_<word>_<word>", "an advert was shown (where, which network)"},
+    {"rv_display_<word>", "an advert was shown (where, which network)"},
+    {"rv_show_<word>_<word>", "an advert was shown (where, which network)"},
+    {"ri_pos_<word>", "an advert was shown (where, which network)"},
+    {"ri_show_<word>", "an advert was shown (where, which network)"},
+    {"icons_display", "an advert was shown (where, which network)"},
+    {"native_display", "an advert was shown (where, which network)"},
+    {"inter_click", "a grown-up went to the store from an advert (after the parental gate)"},
+    {"rv_click", "a grown-up went to the store from an advert (after the parental gate)"},
+    {"icons_click", "a grown-up went to the store from an advert (after the parental gate)"},
+    {"native_click", "a grown-up went to the store from an advert (after the parental gate)"},
+    {"paid_ad_impression", "what an advert earned: value in micros, currency, precision, ad unit, network"},
 }};
+
+inline constexpr std::array<std::string_view, 5> kRevenueParameters{"valuemicros", "currency", "precision",
+                                                                    "adunitid", "network"};
+
+// Whether an event name is one of the table's patterns.
+bool IsListedEvent(std::string_view name);
 
 inline constexpr std::string_view kAnalyticsGoesTo =
     "the app-analytics service, to count how the games are played";
