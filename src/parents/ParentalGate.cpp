@@ -60,7 +60,7 @@ void ParentalGate::OpenURLIfAdult(const std::string& url, std::function<void()> 
 }
 
 void ParentalGate::onCreate() {
-    if (Button* b = _btnClose.get()) b->onClick.addListener([this] { Close(); });
+    if (Button* b = _btnClose.get()) b->onClick.addListener(this, [this] { Close(); });
 }
 
 void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> onCancelled) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 
@@ -24,7 +25,10 @@ const char* volumeKey(ParentsSettings::Group g) {
 float sane(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
 }  // namespace
 
-ParentsSettings& ParentsSettings::Get() { return engine::Runtime::current().service<ParentsSettings>(); }
+ParentsSettings& ParentsSettings::Get() {
+    using Slot = engine::RuntimeSlot<ParentsSettings>;
+    return *Slot::get([] { Slot::set(std::make_unique<ParentsSettings>()); });
+}
 
 ParentsSettings::Group ParentsSettings::GroupOf(std::string_view name) {
     if (name == "Music") return Group::Music;

@@ -1,6 +1,6 @@
 #pragma once
 // What a grown-up sets in the parents' panel, kept in the settings store (each change is written
-// at once) and read by the audio manager, the window and the play-time limit. A runtime service:
+// at once) and read by the audio manager, the window and the play-time limit. One per runtime:
 //
 //   auto& s = ParentsSettings::Get();
 //   s.SetVolume(ParentsSettings::Group::Music, 0.5f);
@@ -8,11 +8,10 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/Runtime.h"
 
 namespace Game::Scripts::Parents {
 
-class ParentsSettings : public engine::Service {
+class ParentsSettings {
 public:
     // The sound list's mixer groups ("output" of content/audio/sounds.json).
     enum class Group { Music = 0, SFX = 1, Voice = 2, Other = 3 };
