@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/ScriptedInput.h"
+#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
@@ -176,7 +177,7 @@ TEST_F(Menu, ThePlayTimeLimitEndsInTheGoodNightScreen) {
     EXPECT_EQ(t.runtime.scenes().activeSceneName(), "Menu");
 }
 
-TEST_F(Menu, PanelButtonsStepTheVolumesInWholeTenths) {
+TEST_F(Menu, PanelStepsVolumesInWholeTenthsAndSwitchesFullScreen) {
     ParentsPanel* p = ParentsPanel::Open();
     ASSERT_TRUE(p);
     EXPECT_EQ(Time::timeScale(), 0.0f) << "the game waits while the panel is up";
@@ -184,6 +185,9 @@ TEST_F(Menu, PanelButtonsStepTheVolumesInWholeTenths) {
     EXPECT_FLOAT_EQ(ParentsSettings::Get().Volume(Group::Music), 0.7f);
     for (int i = 0; i < 12; ++i) p->StepVolume(Group::Music, -1);
     EXPECT_EQ(ParentsSettings::Get().Volume(Group::Music), 0.0f);
+    p->ToggleFullScreen();
+    EXPECT_TRUE(Screen::fullScreen()) << "the window backend applies it";
+    EXPECT_TRUE(ParentsSettings::Get().FullScreen());
     p->Close();
     t.frames(1);
     EXPECT_EQ(Time::timeScale(), 1.0f);
