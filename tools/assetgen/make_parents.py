@@ -77,9 +77,7 @@ def corner_button():
 def slider_parts():
     track = svg(560, 60, f'<rect x="10" y="14" width="540" height="32" rx="16" fill="#E3E8EE" stroke-width="5"/>')
     fill = svg(560, 60, f'<rect x="10" y="14" width="540" height="32" rx="16" fill="{shade("#4CC25A", 0.1)}" stroke-width="5"/>')
-    knob = svg(100, 100, f'<circle cx="50" cy="50" r="38" fill="#FFFFFF" stroke-width="6"/>'
-                         f'<circle cx="50" cy="50" r="14" fill="{CALM}" stroke-width="4"/>')
-    return track, fill, knob
+    return track, fill
 
 
 def round_calm(icon):
@@ -174,10 +172,9 @@ def main():
     write(os.path.join(OUT, "panel_settings.svg"), panel(1500, 920))
     write(os.path.join(OUT, "panel_sends.svg"), panel(1760, 1000))
     write(os.path.join(OUT, "btn_parents.svg"), corner_button())
-    track, fill, knob = slider_parts()
+    track, fill = slider_parts()
     write(os.path.join(OUT, "slider_track.svg"), track)
     write(os.path.join(OUT, "slider_fill.svg"), fill)
-    write(os.path.join(OUT, "slider_knob.svg"), knob)
     write(os.path.join(OUT, "toggle_on.svg"), toggle(True))
     write(os.path.join(OUT, "toggle_off.svg"), toggle(False))
     write(os.path.join(OUT, "choice_on.svg"), choice(True))
