@@ -100,8 +100,10 @@ public:
     int forcedReachability = -1;
     std::string dataPathCache;  // Application::persistentDataPath, once resolved
     bool neverSleep = false;
-    // Window mode: the backend applies fullScreen each frame; hasWindow is set by a window backend.
+    // Window mode: a window backend starts it from its options and applies every change to it;
+    // fullScreenFixed: the command line chose the mode for this run, so saved settings keep off it.
     bool fullScreen = false;
+    bool fullScreenFixed = false;
     bool hasWindow = false;
 
     // Lifecycle bookkeeping used by GameObject.

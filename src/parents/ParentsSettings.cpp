@@ -51,12 +51,14 @@ ParentsSettings::ParentsSettings() {
         volume_[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
     muted_ = SettingsStore::getInt(kMuteKey, 0) != 0;
     duck_ = SettingsStore::getInt(kDuckKey, 1) != 0;
-    fullScreen_ = SettingsStore::getInt(kFullScreenKey, 0) != 0;
     const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
     playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
     playStart_ = engine::Time::unscaledTime();
-    engine::Screen::setFullScreen(fullScreen_);
+    if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed)
+        engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
 }
+
+bool ParentsSettings::FullScreen() const { return engine::Screen::fullScreen(); }
 
 double ParentsSettings::PlayedSeconds() const { return engine::Time::unscaledTime() - playStart_; }
 
@@ -78,7 +80,6 @@ void ParentsSettings::SetDuckMusic(bool on) {
 }
 
 void ParentsSettings::SetFullScreen(bool on) {
-    fullScreen_ = on;
     SettingsStore::setInt(kFullScreenKey, on ? 1 : 0);
     engine::Screen::setFullScreen(on);
 }

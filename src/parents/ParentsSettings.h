@@ -32,7 +32,9 @@ public:
     void SetDuckMusic(bool on);
     // What a source of the group plays at, times its own volume: 0 while muted.
     float Gain(Group g) const { return muted_ ? 0.0f : volume_[size_t(g)]; }
-    bool FullScreen() const { return fullScreen_; }
+    // The window's mode (the backend's, from the command line or the install), changed here for
+    // good; a saved choice applies from the next start unless the command line picks the mode.
+    bool FullScreen() const;
     void SetFullScreen(bool on);
     int PlayLimitMinutes() const { return playLimit_; }
     void SetPlayLimitMinutes(int minutes);  // one of kPlayLimits, else 0
@@ -52,7 +54,7 @@ public:
 
 private:
     std::array<float, 4> volume_{1, 1, 1, 1};
-    bool muted_ = false, duck_ = true, fullScreen_ = false;
+    bool muted_ = false, duck_ = true;
     int playLimit_ = 0;
     double playStart_ = 0;
 };

@@ -197,6 +197,8 @@ bool SdlBackend::init(Runtime& rt) {
         return false;
     }
     SDL_SetWindowMinimumSize(m.window, 320, 180);
+    m.fullScreen = m.options.fullscreen;
+    rt.fullScreen = m.fullScreen;
     m.setIcon();
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);

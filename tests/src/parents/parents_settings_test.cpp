@@ -78,6 +78,16 @@ TEST(ParentsSettingsStore, KeptAcrossARestartWithSaneDefaults) {
         EXPECT_EQ(s.PlayLimitMinutes(), 20);
         s.SetPlayLimitMinutes(15);  // not one of the choices
         EXPECT_EQ(s.PlayLimitMinutes(), 0);
+        s.SetFullScreen(true);
+    }
+    {
+        Runtime rt(opts);
+        EXPECT_TRUE(ParentsSettings::Get().FullScreen()) << "the saved window mode is back";
+    }
+    {
+        Runtime rt(opts);
+        rt.fullScreenFixed = true;  // --windowed on the command line
+        EXPECT_FALSE(ParentsSettings::Get().FullScreen()) << "the command line wins for this run";
     }
     std::filesystem::remove_all(dir);
 }
