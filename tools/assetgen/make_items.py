@@ -15,7 +15,7 @@ TYPES = ["socks", "shirt", "trousers", "gloves", "hat", "scarf"]
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Where each type carries its colour's cue (centre and size, y down), on the plain cloth.
 CUE_SPOT = {
-    "socks": (80, 102, 36),
+    "socks": (118, 161, 36),
     "shirt": (86, 112, 40),
     "trousers": (68, 120, 34),
     "gloves": (98, 100, 40),
