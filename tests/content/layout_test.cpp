@@ -66,22 +66,49 @@ void collect(GameObject* g, std::vector<Control>& out, std::map<GameObject*, siz
     for (int i = 0; i < g->childCount(); ++i) collect(g->child(i), out, index);
 }
 
-// Every breach of the two rules on screen now, one line each.
-std::string breaches(const std::string& where) {
+// Every breach of the two rules on screen now: control path -> what is wrong.
+std::map<std::string, std::string> breachesNow() {
     std::vector<Control> controls;
     std::map<GameObject*, size_t> index;
     Runtime::current().scenes().forEachRoot([&](GameObject* root) { collect(root, controls, index); });
-    std::ostringstream out;
+    std::map<std::string, std::string> out;
     for (const Control& c : controls) {
         const Rect& r = c.rect;
-        if (r.y < kBottomEdge - kSlack)
-            out << where << ": " << c.path << " reaches y=" << std::lround(r.y) << " (bottom 8% ends at 86)\n";
+        if (r.width < 1 || r.height < 1) continue;  // shrunk to nothing: nothing there to hit
+        std::ostringstream why;
+        if (r.y < kBottomEdge - kSlack) why << " reaches y=" << std::lround(r.y) << " (bottom 8% ends at 86)";
         if (r.width < kMinControl - kSlack || r.height < kMinControl - kSlack)
-            out << where << ": " << c.path << " is " << std::lround(r.width) << "x" << std::lround(r.height)
-                << " (at least 96x96)\n";
+            why << " is " << std::lround(r.width) << "x" << std::lround(r.height) << " (at least 96x96)";
+        if (!why.str().empty()) out[c.path] = why.str();
     }
-    return out.str();
+    return out;
 }
+
+std::string breaches(const std::string& where) {
+    std::string out;
+    for (const auto& [path, why] : breachesNow()) out += where + ": " + path + why + "\n";
+    return out;
+}
+
+// A running game moves and scales its pieces (a toy pops in from nothing, flies to a friend): a
+// breach counts when the same control stays in breach for a second, which no pop-in or flight does.
+class SteadyBreaches {
+public:
+    static constexpr int kSamples = 5;  // 0.25 s apart
+    void sample(const std::string& where) {
+        auto now = breachesNow();
+        for (auto it = runs_.begin(); it != runs_.end();)
+            it = now.count(it->first) ? std::next(it) : runs_.erase(it);
+        for (const auto& [path, why] : now)
+            if (++runs_[path] == kSamples) found_ += where + " at " + std::to_string(int(Time::time())) + " s: " + path + why + "\n";
+    }
+    void reset() { runs_.clear(); }
+    const std::string& found() const { return found_; }
+
+private:
+    std::map<std::string, int> runs_;
+    std::string found_;
+};
 
 struct Layout : ::testing::Test {
     testing_support::TestRuntime t{"layout"};
@@ -111,12 +138,14 @@ TEST_F(Layout, EveryGameAndItsPanelsKeepTheRules) {
     std::string found;
     for (const char* key : {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"}) {
         GameManager::Instance()->SetGameLevel(key);
-        load("GamePlay", 3);
+        load("GamePlay", 1);
         // While the game runs: its pieces arrive, are played with and leave.
-        for (int i = 0; i < 4; ++i) {
-            found += breaches(std::string(key) + " at " + std::to_string(int(Time::time())) + " s");
-            t.seconds(7);
+        SteadyBreaches steady;
+        for (int i = 0; i < 120; ++i) {
+            steady.sample(key);
+            t.seconds(0.25);
         }
+        found += steady.found();
         if (LevelManager* lm = LevelManager::Instance()) {
             lm->ShowMenuSelectGame();
             t.seconds(1);
