@@ -16,7 +16,9 @@ struct Options {
     double screenshotEvery = 1.0;
     bool autoplay = false;
     int autoplayGames = -1;
+    bool autoplayReplay = false;  // with --autoplay: Replay on each finish menu instead of Next
     std::string inputScript;
+    std::string game10;  // "first" or "complete": which arrangement fills the GAME10 slot this run
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
     std::string level;  // the level Play opens on the first menu (default: the chain's first)

@@ -7,6 +7,7 @@
 #include "app/InputScriptPlayer.h"
 #include "app/InstallLayout.h"
 #include "app/autoplay/Autoplay.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 #include "app/Options.h"
 #include "app/GameState.h"
 #include "app/UiDump.h"
@@ -100,11 +101,14 @@ int main(int argc, char** argv) {
         }
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
+    if (!opt.game10.empty())
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {
         zubby::autoplay::Settings settings;
         settings.gamesLimit = opt.autoplayGames;
+        settings.replay = opt.autoplayReplay;
         settings.seed = unsigned(opt.seed.value_or(1) * 2654435761u + 1);
         bot = std::make_unique<zubby::autoplay::Autoplay>(settings);
     }

@@ -5,17 +5,23 @@
 #include "app/autoplay/FrameView.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 
 namespace zubby::autoplay {
+
+namespace Game10 = Game::Scripts::Gameplay::Game10;
 
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame3Strategy();
+std::unique_ptr<GameStrategy> makeGame4Strategy();
 std::unique_ptr<GameStrategy> makeGame5Strategy();
+std::unique_ptr<GameStrategy> makeGame6Strategy();
 std::unique_ptr<GameStrategy> makeGame7Strategy();
 std::unique_ptr<GameStrategy> makeGame8Strategy();
 std::unique_ptr<GameStrategy> makeGame9Strategy();
 std::unique_ptr<GameStrategy> makeGame10Strategy();
+std::unique_ptr<GameStrategy> makeGame10FirstStrategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
@@ -23,8 +29,9 @@ std::map<std::string, StrategyFactory>& strategies() {
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {
         {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
-        {"GAME5", makeGame5Strategy}, {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy},
-        {"GAME9", makeGame9Strategy}, {"GAME10", makeGame10Strategy}};
+        {"GAME4", makeGame4Strategy}, {"GAME5", makeGame5Strategy}, {"GAME6", makeGame6Strategy},
+        {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy}, {"GAME9", makeGame9Strategy},
+        {"GAME10", makeGame10Strategy}};
     return s;
 }
 
@@ -110,6 +117,9 @@ void Autoplay::onGameplay(const std::string& level) {
         }
         auto it = strategies().find(level);
         strategy_ = it == strategies().end() ? nullptr : it->second();
+        // The GAME10 slot holds the first arrangement when the setting says so.
+        if (level == "GAME10" && Game10::ChosenArrangement() == Game10::Arrangement::First)
+            strategy_ = makeGame10FirstStrategy();
         say(level, "started at", ctx_.now);
         if (!strategy_) {
             fail("no strategy for " + level);
@@ -142,7 +152,8 @@ void Autoplay::onGameplay(const std::string& level) {
             ctx_.rest(1.5);  // a child looks at the stars first
         }
         if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
-            finger_.tap(engine::ScriptedInput::Target::of(next));
+            engine::GameObject* replay = settings_.replay && !stopAfterNext_ ? replayButtonShown() : nullptr;
+            finger_.tap(engine::ScriptedInput::Target::of(replay ? replay : next));
             ctx_.rest(2.0);
         }
         return;

@@ -3,7 +3,7 @@
 // but it acts only through pointer input (taps, drags along a path with intermediate moves), waits
 // between moves like a child, and now and then makes a wrong move so the wrong paths run too.
 // It presses Play, plays every mini-game that has a strategy, presses Next on each finish menu and
-// prints one line per game started and finished.
+// prints one line per game started and finished. Settings::replay makes it play one game again and again.
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +51,9 @@ struct Settings {
     int gamesLimit = -1;            // stop after this many finished games
     double gameTimeLimit = 300;     // real seconds a game may take before the run fails
     unsigned seed = 1;
+    // Press Replay on each finish menu instead of Next (Next after the last of gamesLimit), so one
+    // game is played again and again.
+    bool replay = false;
 };
 
 class Autoplay {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Find.h"
@@ -213,7 +215,10 @@ TEST_F(Flow, FinishShowsTheMenuAndNextOrReplayReloadAfterAPauseWithAFreshScore) 
 
 TEST_F(Flow, KeysWithoutAGameOpenAnEmptySceneAndSelectIgnoresNonGameNames) {
     intoGamePlay();
-    for (const char* key : {"GAME4", "HOME2", "bogus"}) {
+    // A game key whose template this runtime lacks, then keys without a slot.
+    t.runtime.templates().forget("Game4");
+    const std::vector<std::string> keys = {"GAME4", "HOME2", "bogus"};
+    for (const std::string& key : keys) {
         GameManager::Instance()->SetGameLevel(key);
         t.runtime.scenes().loadScene("GamePlay");
         t.seconds(2.2);
