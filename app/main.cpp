@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    runtime.fullScreen = bo.fullscreen;
+    runtime.fullScreenFixed = opt.fullscreen.has_value();
     if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);

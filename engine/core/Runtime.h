@@ -106,6 +106,11 @@ public:
     int forcedReachability = -1;
     std::string dataPathCache;  // Application::persistentDataPath, once resolved
     bool neverSleep = false;
+    // Window mode: a window backend starts it from its options and applies every change to it;
+    // fullScreenFixed: the command line chose the mode for this run, so saved settings keep off it.
+    bool fullScreen = false;
+    bool fullScreenFixed = false;
+    bool hasWindow = false;
 
     // Lifecycle bookkeeping used by GameObject.
     void queueStart(Component* c) { startQueue_.push_back(Ref<Component>(c)); }
