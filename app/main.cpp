@@ -1,11 +1,13 @@
 // zubby: command line, backend choice, frame loop.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/InputScriptPlayer.h"
 #include "app/InstallLayout.h"
 #include "app/autoplay/Autoplay.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 #include "app/Options.h"
 #include "app/GameState.h"
 #include "app/UiDump.h"
@@ -16,6 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/ads/AdsAdmob.h"
+#include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -43,12 +48,16 @@ int main(int argc, char** argv) {
     engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
                              : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
+    JRB::Ads::AdsAdmob::UseIosConfig = opt.iosAdConfig;
+    if (!opt.adNetwork.empty()) engine::ads::AdNetwork::get().applyMode(opt.adNetwork);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    runtime.fullScreen = bo.fullscreen;
+    runtime.fullScreenFixed = opt.fullscreen.has_value();
     if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
@@ -71,6 +80,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zubby: no scene named %s\n", opt.scene.c_str());
         return 2;
     }
+    if (!opt.level.empty()) {
+        // The menu sets the chain's first game when it opens; the first menu of the run takes ours.
+        auto listener = std::make_shared<int>(0);
+        *listener = scenes.subscribeSceneLoaded([&scenes, listener, level = opt.level](const std::string& name) {
+            if (name != Game::Scripts::Manager::All::GameManager::MenuScene) return;
+            Game::Scripts::Manager::All::GameManager::SetNextGame(level);
+            scenes.unsubscribeSceneLoaded(*listener);
+        });
+    }
     scenes.loadSceneNow(opt.scene.empty() ? "Startup" : opt.scene);
 
     std::unique_ptr<zubby::InputScriptPlayer> script;
@@ -87,11 +105,14 @@ int main(int argc, char** argv) {
         }
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
+    if (!opt.game10.empty())
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {
         zubby::autoplay::Settings settings;
         settings.gamesLimit = opt.autoplayGames;
+        settings.replay = opt.autoplayReplay;
         settings.seed = unsigned(opt.seed.value_or(1) * 2654435761u + 1);
         bot = std::make_unique<zubby::autoplay::Autoplay>(settings);
     }

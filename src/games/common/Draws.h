@@ -11,6 +11,15 @@
 
 namespace Game::Scripts::Common {
 
+// Moves a random entry out of a non-empty `from` and returns it.
+template <class T>
+T TakeRandom(std::vector<T>& from) {
+    size_t pick = size_t(engine::Random::range(0, int(from.size())));
+    T taken = from[pick];
+    from.erase(from.begin() + long(pick));
+    return taken;
+}
+
 // Moves up to `wanted` entries (rounded down to whole pairs) out of `candidates` as pairs: a random
 // entry that still has a partner among the candidates, then its first partner. Entries without a
 // partner are never drawn. `who` names the caller in the error line.
@@ -45,10 +54,10 @@ std::vector<T> DrawPairs(std::vector<T>& candidates, size_t wanted, Same same, c
 
 // Moves entries out of `pool` until `keys` holds `wanted` distinct keys: each draw is a random entry
 // whose key is not yet in `keys`. Appends the drawn entries to `drawn` and their keys to `keys`.
-// Returns false (after an error line) when nothing left has a new key.
+// Returns false (after an error line) when nothing left has a new key; `what` names the keys there.
 template <class T, class K, class KeyOf>
 bool DrawDistinct(std::vector<T>& pool, size_t wanted, std::vector<K>& keys, std::vector<T>& drawn, KeyOf keyOf,
-                  const std::string& who) {
+                  const std::string& who, const std::string& what = "colours") {
     std::vector<size_t> fits;
     while (keys.size() < wanted) {
         fits.clear();
@@ -56,7 +65,7 @@ bool DrawDistinct(std::vector<T>& pool, size_t wanted, std::vector<K>& keys, std
             if (std::find(keys.begin(), keys.end(), keyOf(pool[i])) == keys.end()) fits.push_back(i);
         if (fits.empty()) {
             engine::Log::error(who + ": only " + std::to_string(keys.size()) + " of " + std::to_string(wanted) +
-                               " distinct colours are left to draw");
+                               " distinct " + what + " are left to draw");
             return false;
         }
         size_t pick = fits[size_t(engine::Random::range(0, int(fits.size())))];
