@@ -91,9 +91,12 @@ GameObject* buildPanel(GameObject* staging) {
     }
     panel->_limitText = parents::label(box, "PlayTimeNote", "", {375, -240}, {620, 50}, 28);
 
-    Button* sends = calmButton(box, "Sends", "art/parents/btn_wide.svg", {375, -315}, {500, 110}, ref,
+    Button* sends = calmButton(box, "Sends", "art/parents/btn_wide.svg", {205, -315}, {340, 110}, ref,
                                [](ParentsPanel& p) { p.OpenSends(); });
-    parents::label(sends->gameObject(), "Text", "What this game sends", {0, 5}, {480, 90}, 32, Color::white());
+    parents::label(sends->gameObject(), "Text", "What this\ngame sends", {0, 5}, {320, 96}, 28, Color::white());
+    Button* more = calmButton(box, "MoreApps", "art/parents/btn_wide.svg", {565, -315}, {340, 110}, ref,
+                              [](ParentsPanel& p) { p.OpenMoreApps(); });
+    parents::label(more->gameObject(), "Text", "More apps\nfrom us", {0, 5}, {320, 96}, 28, Color::white());
 
     calmButton(box, "Close", "art/ui/btn_close.svg", {690, 410}, {140, 140}, ref, [](ParentsPanel& p) { p.Close(); });
     return root;

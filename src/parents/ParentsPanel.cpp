@@ -96,6 +96,11 @@ void ParentsPanel::OpenSends() {
     if (!page) Log::error("Parents panel: the sends page is missing");
 }
 
+void ParentsPanel::OpenMoreApps() {
+    GameObject* page = Runtime::current().templates().instantiate(kMoreAppsTemplateName, gameObject());
+    if (!page) Log::error("Parents panel: the more-apps page is missing");
+}
+
 void ParentsPanel::Refresh() {
     const auto& s = ParentsSettings::Get();
     for (size_t i = 0; i < _volumeFill.size(); ++i) {

@@ -18,6 +18,8 @@ class ParentsPanel : public engine::Component {
 public:
     static constexpr const char* kTemplateName = "Parents Panel";
     static constexpr const char* kSendsTemplateName = "Parents Sends";
+    // The studio's other apps, behind the same gate (authored with the cross-promotion views).
+    static constexpr const char* kMoreAppsTemplateName = "Parents More Apps";
     static constexpr float kVolumeStep = 0.1f;
 
     static ParentsPanel* Open();
@@ -38,6 +40,7 @@ public:
     void ToggleFullScreen();
     void SetPlayLimit(int minutes);
     void OpenSends();
+    void OpenMoreApps();
     void Close();
     void Refresh();
 
