@@ -392,6 +392,10 @@ const char* const kRequiredArt[] = {
     "game2/background.svg", "game2/exhaust_smoke.svg", "game2/bus_stop.svg",
     "game2/bus_red.svg", "game2/bus_white.svg", "game2/bus_orange.svg", "game2/bus_violet.svg",
     "game2/roof_red.svg", "game2/roof_white.svg", "game2/roof_orange.svg", "game2/roof_violet.svg",
+    "game10/locomotive.svg", "game10/wheel.svg",
+    "game10/car_back_orange.svg", "game10/car_back_white.svg", "game10/car_back_violet.svg", "game10/car_back_red.svg",
+    "game10/car_front_orange.svg", "game10/car_front_white.svg", "game10/car_front_violet.svg",
+    "game10/car_front_red.svg",
 };
 
 TEST(ArtKit, HasEveryNamedPicture) {
