@@ -10,7 +10,10 @@ const char* usageText() {
            "  --frames N              stop after N frames\n"
            "  --seed N                fix the random generator\n"
            "  --data-dir DIR          persistent data folder (default $XDG_DATA_HOME/zubby)\n"
-           "  --resources DIR         packaged resources folder (default ./resources of the source tree)\n"
+           "  --resources DIR         packaged resources folder (default: share/zubby/resources found beside\n"
+           "                          the executable, installed or in the build tree)\n"
+           "  --fullscreen            start fullscreen (the default when installed)\n"
+           "  --windowed              start in a window (the default in the build tree)\n"
            "  --screenshots DIR       write PNG frames into DIR\n"
            "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
@@ -39,6 +42,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/InputScriptPlayer.h"
+#include "app/InstallLayout.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Options.h"
 #include "app/GameState.h"
@@ -28,17 +29,27 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<zubby::InstallLayout> layout = zubby::findInstallLayout(zubby::executablePath());
     engine::RuntimeOptions ro;
     ro.dataDir = opt.dataDir;
-    ro.resourcesDir = opt.resourcesDir;
+    if (layout) {
+        ro.resourcesDir = layout->resources();
+        ro.assetsDir = layout->assets();
+        ro.contentDir = layout->content();
+    }
+    if (!opt.resourcesDir.empty()) ro.resourcesDir = opt.resourcesDir;
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
+    engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
+                             : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
+    bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
     if (!backend) {
