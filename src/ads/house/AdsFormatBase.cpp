@@ -91,7 +91,7 @@ engine::tween::TweenRef AdsFormatBase::TweenChangeAlphaImage(engine::Graphic* im
                                                       bool isUsingUnscaleTime) {
     if (!image) return {};
     image->setAlpha(start);
-    return engine::tween::fadeTo(image, to, duration)->setUpdate(isUsingUnscaleTime)->setOwner(this);
+    return own(engine::tween::fadeTo(image, to, duration))->setUpdate(isUsingUnscaleTime);
 }
 
 }  // namespace JRB::Ads::Format

@@ -1,5 +1,6 @@
 #include "src/ads/house/DefaultAssetsStore.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -18,6 +19,21 @@ const char* kFiles[] = {ConstValue::DefaultIconPath, ConstValue::DefaultBannerPa
 
 std::string full(const std::string& shortPath) { return FileLib::ConvertShortPathToFullPath(shortPath); }
 std::string staged(const char* name) { return full(std::string(name) + ".next"); }
+
+// Temporary files of writes cut short ("<name>.tmp<pid>", "<name>.next.tmp<pid>").
+void dropLeftovers() {
+    std::string folder = FileLib::ConvertShortPathToFullPath(JournalPath);
+    folder = folder.substr(0, folder.find_last_of('/'));
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        std::string n = e.path().filename().string();
+        for (const char* f : {kFiles[0], kFiles[1], kFiles[2], JournalPath})
+            if (n.rfind(std::string(f) + ".", 0) == 0 && n.find(".tmp") != std::string::npos) {
+                std::error_code rm;
+                std::filesystem::remove(e.path(), rm);
+            }
+    }
+}
 
 void dropStaged() {
     for (const char* f : kFiles) engine::Files::remove(staged(f));
@@ -65,6 +81,7 @@ bool Replace(const std::vector<uint8_t>& iconPng, const std::vector<uint8_t>& ba
 }
 
 void Recover() {
+    dropLeftovers();
     std::string path = full(JournalPath);
     auto text = engine::Files::readText(path);
     if (!text) {

@@ -11,9 +11,9 @@ void InterstitialsAdsFormat::Show(const AdAsset* asset, std::function<void()> on
         engine::Button* bannerBtn = bannerImage ? bannerImage->gameObject()->getComponent<engine::Button>() : nullptr;
         for (engine::Button* b : {bannerBtn, downloadBtn.get(), closeBtn.get()})
             if (b) b->onClick.removeAllListeners();
-        if (bannerBtn) bannerBtn->onClick.addListener([this] { Callback_OpenStore(); });
-        if (downloadBtn) downloadBtn->onClick.addListener([this] { Callback_OpenStore(); });
-        if (closeBtn) closeBtn->onClick.addListener([this] { Callback_CloseAds(); });
+        if (bannerBtn) bannerBtn->onClick.addListener(this, [this] { Callback_OpenStore(); });
+        if (downloadBtn) downloadBtn->onClick.addListener(this, [this] { Callback_OpenStore(); });
+        if (closeBtn) closeBtn->onClick.addListener(this, [this] { Callback_CloseAds(); });
         closeAdsTimer = std::make_unique<JRB::Common::Timer>(this);
         closeAdsTimer->OnStart = [this] {
             PauseGame();

@@ -2,19 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/tween/Tweens.h"
 
 namespace JRB::Ads::Format {
 
-namespace {
-struct PopupSlot : engine::Service {
-    engine::Ref<RewardInterstitialPopup> instance;
-};
-}  // namespace
-
 RewardInterstitialPopup* RewardInterstitialPopup::Instance() {
-    auto& slot = engine::Runtime::current().service<PopupSlot>();
-    if (RewardInterstitialPopup* p = slot.instance.get()) return p;
+    using Slot = engine::RuntimeSlot<engine::Ref<RewardInterstitialPopup>>;
+    engine::Ref<RewardInterstitialPopup>& slot =
+        *Slot::get([] { Slot::set(std::make_unique<engine::Ref<RewardInterstitialPopup>>()); });
+    if (RewardInterstitialPopup* p = slot.get()) return p;
     engine::GameObject* g = engine::Runtime::current().templates().instantiate(TemplateName);
     RewardInterstitialPopup* p = g ? g->getComponent<RewardInterstitialPopup>() : nullptr;
     if (!p) {
@@ -23,7 +20,7 @@ RewardInterstitialPopup* RewardInterstitialPopup::Instance() {
     }
     engine::Runtime::current().scenes().dontDestroyOnLoad(g);
     p->SetUp();
-    slot.instance = p;
+    slot = p;
     return p;
 }
 
@@ -32,11 +29,11 @@ void RewardInterstitialPopup::SetUp() {
     if (_dialog) _dialog->setActive(false);
     if (_closeBtn) {
         _closeBtn->onClick.removeAllListeners();
-        _closeBtn->onClick.addListener([this] { Callback_OnClickCloseBtn(); });
+        _closeBtn->onClick.addListener(this, [this] { Callback_OnClickCloseBtn(); });
     }
     if (_runAdsBtn) {
         _runAdsBtn->onClick.removeAllListeners();
-        _runAdsBtn->onClick.addListener([this] { Callback_OnClickRunAdsBtn(); });
+        _runAdsBtn->onClick.addListener(this, [this] { Callback_OnClickRunAdsBtn(); });
     }
     timer = std::make_unique<JRB::Common::Timer>(this);
     timer->OnTimeChange = [this](int t) { Event_OnTimeChange(t); };
@@ -62,7 +59,7 @@ void RewardInterstitialPopup::Open(const std::string& bannerName) {
     if (_dialog) {
         engine::tween::kill(&_dialog->transform());
         _dialog->transform().setLocalScale({0.7f, 0.7f, 1});
-        engine::tween::scaleTo(&_dialog->transform(), {1, 1, 1}, 0.2f)->setEase(engine::tween::Ease::OutBack)->setOwner(this);
+        own(engine::tween::scaleTo(&_dialog->transform(), {1, 1, 1}, 0.2f))->setEase(engine::tween::Ease::OutBack);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/Multicast.h"
+#include "engine/core/Multicast.h"
 #include "src/ads/SafeCallBack.h"
 #include "src/ads/house/AdAsset.h"
 #include "src/ads/house/AdGetData.h"

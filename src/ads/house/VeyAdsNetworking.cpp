@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/net/HttpRequest.h"
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/VeyAdsLog.h"
@@ -15,9 +16,7 @@ namespace JRB::Ads {
 namespace {
 
 // Per runtime, so every test (and every run) starts without a device record.
-struct NetworkingState : engine::Service {
-    bool configLoaded = false;
-    std::optional<VeyAdsConfig> config;
+struct NetworkingState {
     engine::Ref<engine::Component> host;
     bool enableLog = false;
     std::optional<DataPost> dataPost;
@@ -26,7 +25,10 @@ struct NetworkingState : engine::Service {
     int lookups = 0;
 };
 
-NetworkingState& state() { return engine::Runtime::current().service<NetworkingState>(); }
+NetworkingState& state() {
+    return *engine::RuntimeSlot<NetworkingState>::get(
+        [] { engine::RuntimeSlot<NetworkingState>::set(std::make_unique<NetworkingState>()); });
+}
 
 constexpr size_t kMaxReplyBytes = 1 << 20;
 
@@ -67,12 +69,10 @@ const char* ToString(RequestMethob m) {
 }
 
 const VeyAdsConfig* VeyAdsNetworking::Config() {
-    NetworkingState& st = state();
-    if (!st.configLoaded) {
-        st.configLoaded = true;
-        st.config = engine::Resources::loadSettings<VeyAdsConfig>(VeyAdsConfig::AssetName);
-    }
-    return st.config ? &*st.config : nullptr;
+    return engine::RuntimeSlot<VeyAdsConfig>::get([] {
+        if (auto c = engine::Resources::loadSettings<VeyAdsConfig>(VeyAdsConfig::AssetName))
+            engine::RuntimeSlot<VeyAdsConfig>::set(std::make_unique<VeyAdsConfig>(*c));
+    });
 }
 
 void VeyAdsNetworking::SetHost(engine::Component* host) { state().host = host; }

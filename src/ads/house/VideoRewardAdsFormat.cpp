@@ -18,11 +18,11 @@ void VideoRewardAdsFormat::Show(const AdAsset* asset, std::function<void(bool)> 
         engine::Button* stop = stopAdsPopup ? stopAdsPopup->StopBtn() : nullptr;
         for (engine::Button* b : {videoBtn, downloadBtn.get(), closeBtn.get(), resume, stop})
             if (b) b->onClick.removeAllListeners();
-        if (videoBtn) videoBtn->onClick.addListener([this] { Callback_OpenStore(); });
-        if (downloadBtn) downloadBtn->onClick.addListener([this] { Callback_OpenStore(); });
-        if (closeBtn) closeBtn->onClick.addListener([this] { Callback_OnClickCloseAds(); });
-        if (resume) resume->onClick.addListener([this] { Callback_OnClickResumeAds(); });
-        if (stop) stop->onClick.addListener([this] { Callback_OnClickStopImmediately(); });
+        if (videoBtn) videoBtn->onClick.addListener(this, [this] { Callback_OpenStore(); });
+        if (downloadBtn) downloadBtn->onClick.addListener(this, [this] { Callback_OpenStore(); });
+        if (closeBtn) closeBtn->onClick.addListener(this, [this] { Callback_OnClickCloseAds(); });
+        if (resume) resume->onClick.addListener(this, [this] { Callback_OnClickResumeAds(); });
+        if (stop) stop->onClick.addListener(this, [this] { Callback_OnClickStopImmediately(); });
         if (stopAdsPopup) stopAdsPopup->ClosePopUp();
         closeAdsTimer = std::make_unique<JRB::Common::Timer>(this);
         closeAdsTimer->OnStart = [this] {
@@ -53,22 +53,19 @@ void VideoRewardAdsFormat::Show(const AdAsset* asset, std::function<void(bool)> 
                 TweenChangeAlphaImage(bannerImage_Image.get(), 0, 1, 0.25f, true);
             }
             if (close_Cover)
-                engine::tween::sizeTo(close_Cover.get(), rewardSize, animTime)
+                own(engine::tween::sizeTo(close_Cover.get(), rewardSize, animTime))
                     ->setUpdate(true)
-                    ->setEase(engine::tween::Ease::Linear)
-                    ->setOwner(this);
+                    ->setEase(engine::tween::Ease::Linear);
             if (close_RewardText) {
                 close_RewardText->gameObject()->setActive(true);
-                engine::tween::fadeTo(close_RewardText.get(), 1, animTime)
+                own(engine::tween::fadeTo(close_RewardText.get(), 1, animTime))
                     ->setUpdate(true)
-                    ->setEase(engine::tween::Ease::Linear)
-                    ->setOwner(this);
+                    ->setEase(engine::tween::Ease::Linear);
             }
             if (close_RemainText)
-                engine::tween::fadeTo(close_RemainText.get(), 0, animTime)
+                own(engine::tween::fadeTo(close_RemainText.get(), 0, animTime))
                     ->setUpdate(true)
-                    ->setEase(engine::tween::Ease::Linear)
-                    ->setOwner(this);
+                    ->setEase(engine::tween::Ease::Linear);
             state = RewardVideoState::Complete;
         };
     }
