@@ -1,0 +1,68 @@
+// "HouseAds": shows the house-advert screens on their own, for screenshots and for trying them in a
+// window: the house-ad manager fetches from the development server (scripts/play starts one), then
+// the interstitial shows; once its count-down allows, it closes and the rewarded video follows.
+//   zubby --headless --scene HouseAds --frames 20000 --screenshots out/ --every 1   (quits after the video)
+#include <chrono>
+
+#include "content/kit/Kit.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registrations.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
+#include "src/ads/house/InterstitialsAdsFormat.h"
+#include "src/ads/house/VeyAdsManager.h"
+
+namespace content::dev {
+
+using namespace engine;
+using JRB::Ads::VeyAdsManager;
+
+namespace {
+
+class HouseAdsDemo : public Component {
+public:
+    void onStart() override { startRoutine(run()); }
+
+private:
+    Routine run() {
+        GameObject* host = GameObject::create("AdsManager");
+        Runtime::current().scenes().dontDestroyOnLoad(host);
+        VeyAdsManager* manager = host->addComponent<VeyAdsManager>();
+        manager->Setup();
+        // Headless frames run far faster than the network answers, so the wait is on the wall clock.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        WaitUntil ready([manager, giveUp] { return manager->HasAds() || std::chrono::steady_clock::now() > giveUp; });
+        co_await ready;
+        Log::info(std::string("HouseAds: ") + (manager->HasAds() ? "showing the interstitial" : "no advert came"));
+        bool closed = false;
+        bool* closedFlag = &closed;
+        if (!manager->ShowInterstitial([closedFlag](bool) { *closedFlag = true; })) co_return;
+        // Close as a child would, once the count-down has run out.
+        JRB::Ads::Format::InterstitialsAdsFormat* screen = manager->InterAds();
+        WaitUntil closeable([screen] { return screen->IsCloseable(); });
+        co_await closeable;
+        co_await WaitSecondsRealtime(1.0);
+        screen->Callback_CloseAds();
+        Log::info("HouseAds: showing the rewarded video");
+        manager->ShowRewardVideo([] { Log::info("HouseAds: reward earned"); },
+                                 [] { Log::info("HouseAds: video closed"); });
+        co_await WaitSecondsRealtime(10.0);
+        Application::quit();
+    }
+};
+
+void build(Scene&) {
+    kit::camera();
+    GameObject* canvas = kit::canvas();
+    kit::fullScreenImage(canvas, "Background", "art/ui/background_gameplay.svg");
+    canvas->addComponent<HouseAdsDemo>();
+}
+
+void registerScene(Runtime& rt) { rt.scenes().registerScene("HouseAds", build); }
+ZUBBY_REGISTER(registerScene);
+
+}  // namespace
+
+}  // namespace content::dev
