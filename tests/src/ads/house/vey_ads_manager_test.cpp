@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/kit/Kit.h"
+#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -205,6 +207,7 @@ struct ShowFixture : ::testing::Test {
 TEST_F(ShowFixture, InterstitialFreezesTheGameClosesOnlyAfterItsCountDownAndRestoresTime) {
     int results = 0;
     bool result = false;
+    engine::LogCapture log;
     ASSERT_TRUE(run->manager->ShowInterstitial([&](bool r) {
         ++results;
         result = r;
@@ -228,6 +231,7 @@ TEST_F(ShowFixture, InterstitialFreezesTheGameClosesOnlyAfterItsCountDownAndRest
     EXPECT_TRUE(result);
     ASSERT_TRUE(run->until([&] { return dev.server.counts().count == 1; }));
     EXPECT_EQ(dev.server.counts().impression, 1);
+    EXPECT_EQ(log.count("Analytics event: inter_show_vey_ads_"), 1);
 }
 
 TEST_F(ShowFixture, StoreButtonAsksTheParentalGateFirstAndCountsNothingUntilItPasses) {
@@ -241,6 +245,44 @@ TEST_F(ShowFixture, StoreButtonAsksTheParentalGateFirstAndCountsNothingUntilItPa
     EXPECT_EQ(engine::SettingsStore::getInt(ConstValue::ClickVeyAdCountKey), 0);
     EXPECT_EQ(dev.server.counts().click, 0);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);  // the advert is still up and keeps the game frozen
+}
+
+// Through pointer input, as in the game: the download button opens the gate; once a grown-up
+// passes it the click is counted (analytics, settings, server) and the store address is opened.
+TEST_F(ShowFixture, AClickCountsOnlyAfterTheParentalGatePasses) {
+    using Target = engine::ScriptedInput::Target;
+    using Game::Scripts::Parents::ParentalGate;
+    content::kit::camera();
+    engine::ScriptedInput input(run->t.runtime);
+    engine::LogCapture log;
+    std::string url;
+    run->t.runtime.urlOpener = [&](const std::string& u) {
+        url = u;
+        return true;
+    };
+    ASSERT_TRUE(run->manager->ShowInterstitial({}));
+    run->t.frames(2);
+    Format::InterstitialsAdsFormat* screen = run->manager->InterAds();
+    input.tap(Target::of(screen->downloadBtn->gameObject()));
+    while (!input.idle()) run->t.frames(1);
+    run->t.frames(2);
+    ASSERT_TRUE(ParentalGate::IsOpen());
+    EXPECT_EQ(engine::SettingsStore::getInt(ConstValue::ClickVeyAdCountKey), 0);
+    for (int round = 0; round < ParentalGate::kRounds; ++round) {
+        input.press(Target::of(ParentalGate::Current()->TargetTile(0)), 0);
+        input.press(Target::of(ParentalGate::Current()->TargetTile(1)), 1);
+        input.wait(int((ParentalGate::kHoldSeconds + 0.2) * 60));
+        input.release(engine::Vec2{0, 0}, 0).release(engine::Vec2{0, 0}, 1);
+        while (!input.idle()) run->t.frames(1);
+        run->t.frames(2);
+    }
+    EXPECT_FALSE(ParentalGate::IsOpen());
+    EXPECT_EQ(url.rfind("https://play.google.com/store/apps/details?id=zubby.pebbleton.", 0), 0u) << url;
+    EXPECT_EQ(engine::SettingsStore::getInt(ConstValue::ClickVeyAdCountKey), 1);
+    EXPECT_EQ(log.count("Analytics event: inter_click"), 1);
+    ASSERT_TRUE(run->until([&] { return dev.server.counts().click == 1; }));
+    EXPECT_TRUE(screen->gameObject()->activeSelf());  // the advert stays up
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
 TEST_F(ShowFixture, RewardVideoPlaysAndGrantsOnlyAfterTheFullCountDown) {
