@@ -48,6 +48,26 @@ void DownloadAssets::RequestDownload() {
     });
 }
 
+SafeCallBack* DownloadAssets::HostIfAllowed() {
+    SafeCallBack* host = safeCallBackControl.get();
+    if (!host) return nullptr;
+    if (!VeyAdsConfig::IsAllowedAddress(Address())) {
+        AdsLogError(ConstValue::VeyAds, "Refused " + assetName + " address (not https): " + withoutQuery(Address()));
+        OnDownloadFail();
+        return nullptr;
+    }
+    return host;
+}
+
+void DownloadAssets::Delivered(bool ok, const std::function<void()>& deliver) {
+    if (!ok) {
+        OnDownloadFail();
+        return;
+    }
+    deliver();
+    OnDownloadSuccess();
+}
+
 void DownloadAssets::OnDownloadSuccess() {
     AdsLog(ConstValue::VeyAds, "Download success: " + assetName, enableLog);
     retryTurn = 0;
@@ -66,24 +86,15 @@ DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control,
     : DownloadAssets(std::move(name), control, log), url(std::move(u)), maxBytes_(maxBytes) {}
 
 void DownloadTex::DoRequestDownload() {
-    SafeCallBack* host = safeCallBackControl.get();
+    SafeCallBack* host = HostIfAllowed();
     if (!host) return;
-    if (!VeyAdsConfig::IsAllowedAddress(url)) {
-        AdsLogError(ConstValue::VeyAds, "Refused " + assetName + " address (not https): " + withoutQuery(url));
-        OnDownloadFail();
-        return;
-    }
     std::weak_ptr<bool> alive = alive_;
     JRB::Common::FileLib::DownloadTexture(
         host, url,
         [this, alive](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-            if (alive.expired() || !*alive.lock()) return;
-            if (!ok || !sprite) {
-                OnDownloadFail();
-                return;
-            }
-            if (OnComplete) OnComplete(sprite);
-            OnDownloadSuccess();
+            if (!alive.expired() && *alive.lock()) Delivered(ok && sprite, [&] {
+                    if (OnComplete) OnComplete(sprite);
+                });
         },
         {}, maxBytes_);
 }
@@ -93,24 +104,15 @@ DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string 
     : DownloadAssets(std::move(name), control, log), url(std::move(u)), shortPath(std::move(sp)), maxBytes_(maxBytes) {}
 
 void DownloadVideoClip::DoRequestDownload() {
-    SafeCallBack* host = safeCallBackControl.get();
+    SafeCallBack* host = HostIfAllowed();
     if (!host) return;
-    if (!VeyAdsConfig::IsAllowedAddress(url)) {
-        AdsLogError(ConstValue::VeyAds, "Refused " + assetName + " address (not https): " + withoutQuery(url));
-        OnDownloadFail();
-        return;
-    }
     std::weak_ptr<bool> alive = alive_;
     JRB::Common::FileLib::DownloadAndSaveVideo(
         host, url, shortPath,
         [this, alive](bool ok, const std::string& fullPath) {
-            if (alive.expired() || !*alive.lock()) return;
-            if (!ok) {
-                OnDownloadFail();
-                return;
-            }
-            if (OnComplete) OnComplete(fullPath);
-            OnDownloadSuccess();
+            if (!alive.expired() && *alive.lock()) Delivered(ok, [&] {
+                    if (OnComplete) OnComplete(fullPath);
+                });
         },
         {}, maxBytes_);
 }

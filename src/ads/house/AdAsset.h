@@ -31,6 +31,11 @@ public:
     int RetryTurn() const { return retryTurn; }
 
 protected:
+    // The manager, or null (the failure counted) when it is gone or the address is refused.
+    SafeCallBack* HostIfAllowed();
+    // A finished download: deliver and count a success, or count a failure (and retry).
+    void Delivered(bool ok, const std::function<void()>& deliver);
+
     bool isDownloaded = false;
     bool isRequesting = false;
     int retryTurn = 0;

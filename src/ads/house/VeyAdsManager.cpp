@@ -196,26 +196,27 @@ AdAsset* VeyAdsManager::GetDefaultAssetIfHas() {
     return defaultAssets.get();
 }
 
-Format::InterstitialsAdsFormat* VeyAdsManager::InterAds() {
-    if (!interAds) {
-        const char* name = JRB::Common::Master::IsPortrait() ? InterPortrait : InterLandscape;
-        engine::GameObject* g = engine::Runtime::current().templates().instantiate(name, gameObject());
-        interAds = g ? g->getComponent<Format::InterstitialsAdsFormat>() : nullptr;
-        if (!interAds) AdsLogError(ConstValue::VeyAds, std::string("Missing template: ") + name);
-        if (g && !interAds) engine::GameObject::destroy(g);
+namespace {
+// The screen of this orientation, made from its template under the manager on first use.
+template <class Screen>
+Screen* screenFor(engine::Ref<Screen>& slot, engine::GameObject* parent, const char* portrait, const char* landscape) {
+    if (!slot) {
+        const char* name = JRB::Common::Master::IsPortrait() ? portrait : landscape;
+        engine::GameObject* g = engine::Runtime::current().templates().instantiate(name, parent);
+        slot = g ? g->getComponent<Screen>() : nullptr;
+        if (!slot) AdsLogError(ConstValue::VeyAds, std::string("Missing template: ") + name);
+        if (g && !slot) engine::GameObject::destroy(g);
     }
-    return interAds.get();
+    return slot.get();
+}
+}  // namespace
+
+Format::InterstitialsAdsFormat* VeyAdsManager::InterAds() {
+    return screenFor(interAds, gameObject(), InterPortrait, InterLandscape);
 }
 
 Format::VideoRewardAdsFormat* VeyAdsManager::VideoRewardAds() {
-    if (!videoRewardAds) {
-        const char* name = JRB::Common::Master::IsPortrait() ? VideoPortrait : VideoLandscape;
-        engine::GameObject* g = engine::Runtime::current().templates().instantiate(name, gameObject());
-        videoRewardAds = g ? g->getComponent<Format::VideoRewardAdsFormat>() : nullptr;
-        if (!videoRewardAds) AdsLogError(ConstValue::VeyAds, std::string("Missing template: ") + name);
-        if (g && !videoRewardAds) engine::GameObject::destroy(g);
-    }
-    return videoRewardAds.get();
+    return screenFor(videoRewardAds, gameObject(), VideoPortrait, VideoLandscape);
 }
 
 bool VeyAdsManager::ShowInterstitial(std::function<void(bool)> onShowAdFinished) {

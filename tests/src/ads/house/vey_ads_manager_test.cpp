@@ -65,6 +65,27 @@ bool halfWrittenLeft(const std::string& dir) {
     return false;
 }
 
+// A default advert on disk as a finished earlier run leaves it: `app`'s pictures, and its video
+// cut to `videoFraction` of its length.
+void seedDefault(const std::string& dir, const std::string& app, const std::string& title, double videoFraction = 1) {
+    TestRuntime t("seed", [&] {
+        engine::RuntimeOptions o;
+        o.dataDir = dir;
+        return o;
+    }());
+    std::string src = std::string(ZUBBY_SOURCE_DIR) + "/tools/house-ad-server/files/";
+    std::string video = readAll(src + "video_" + app + ".mp4");
+    video.resize(size_t(double(video.size()) * videoFraction));
+    engine::Files::writeBytesAtomic(dir + "/temp_video_0.mp4", std::vector<uint8_t>(video.begin(), video.end()));
+    std::string error;
+    ASSERT_TRUE(DefaultAssetsStore::Replace(*engine::Files::readBytes(src + "icon_" + app + ".png"),
+                                            *engine::Files::readBytes(src + "banner_" + app + ".png"),
+                                            "temp_video_0.mp4", title,
+                                            "https://play.google.com/store/apps/details?id=zubby.pebbleton." + app,
+                                            error))
+        << error;
+}
+
 TEST(VeyAdsManagerTest, FirstRunCachesTheFirstCompleteAdvertAndASecondRunOfflineShowsIt) {
     std::string dir = makeTempDir("veyads-runs");
     std::string firstTitle;
@@ -125,20 +146,13 @@ TEST(VeyAdsManagerTest, MissingOrBrokenDefaultPiecesMeanNoDefault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string dir = makeTempDir("veyads-default");
+        seedDefault(dir, "paint", "Zubby Paints");
         {
-            TestRuntime t("seed", [&] {
+            TestRuntime t("spoil", [&] {
                 engine::RuntimeOptions o;
                 o.dataDir = dir;
                 return o;
             }());
-            std::string src = std::string(ZUBBY_SOURCE_DIR) + "/tools/house-ad-server/files/";
-            auto png = engine::Files::readBytes(src + "icon_paint.png");
-            auto banner = engine::Files::readBytes(src + "banner_paint.png");
-            engine::Files::copy(src + "video_paint.mp4", dir + "/temp_video_0.mp4");
-            std::string error;
-            ASSERT_TRUE(DefaultAssetsStore::Replace(*png, *banner, "temp_video_0.mp4", "Zubby Paints",
-                                                    "https://play.google.com/store/apps/details?id=x", error))
-                << error;
             c.spoil(dir);
         }
         engine::LogCapture log;
@@ -328,22 +342,7 @@ TEST_F(ShowFixture, StoppingTheVideoEarlyGivesNoReward) {
 
 TEST(VeyAdsManagerTest, ADefaultVideoThatIsCutOffClosesTheScreenAsIfNoAdvertWasReady) {
     std::string dir = makeTempDir("veyads-badvideo");
-    {
-        TestRuntime t("seed", [&] {
-            engine::RuntimeOptions o;
-            o.dataDir = dir;
-            return o;
-        }());
-        std::string src = std::string(ZUBBY_SOURCE_DIR) + "/tools/house-ad-server/files/";
-        std::string video = readAll(src + "video_music.mp4");
-        engine::Files::writeBytesAtomic(dir + "/temp_video_1.mp4",
-                                        std::vector<uint8_t>(video.begin(), video.begin() + long(video.size() / 2)));
-        std::string error;
-        ASSERT_TRUE(DefaultAssetsStore::Replace(*engine::Files::readBytes(src + "icon_music.png"),
-                                                *engine::Files::readBytes(src + "banner_music.png"), "temp_video_1.mp4",
-                                                "Moffle's Music Band", "https://play.google.com/store/apps/details?id=y",
-                                                error));
-    }
+    seedDefault(dir, "music", "Moffle's Music Band", 0.5);
     HouseRun run(dir);  // no server: only the default
     ASSERT_TRUE(run.manager->HasAds());
     engine::Time::setTimeScale(1);
