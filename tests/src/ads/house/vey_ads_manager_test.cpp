@@ -192,7 +192,9 @@ TEST(VeyAdsManagerTest, MisbehavingServerLeavesNoTornCacheAndTheNextSuccessWorks
         ASSERT_TRUE(run.until([&] { return run.manager->IsInforAdsAble(); }));
         dev.server.setMisbehaviour(mode);
         engine::LogCapture log;
-        ASSERT_TRUE(run.until([&] { return log.count("Download fail: video clip") >= 3; }));
+        // The first try at once, then 2, 5 and 10 s before the next ones.
+        ASSERT_TRUE(run.until([&] { return log.contains("Will Request after 10s, retry=3, name=video clip"); }));
+        EXPECT_TRUE(log.contains("Will Request after 5s, retry=2, name=video clip"));
         EXPECT_FALSE(run.manager->IsAdsAssetsAble());
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(fs::exists(run.file(ConstValue::GetVideoClipShortPath(i))));
         EXPECT_FALSE(halfWrittenLeft(dir));
@@ -338,6 +340,26 @@ TEST_F(ShowFixture, StoppingTheVideoEarlyGivesNoReward) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+// The server failing while a cached advert is on screen: the screen still works and closes, and
+// the game's time comes back.
+TEST(VeyAdsManagerTest, ServerFailingDuringAShowDoesNotHoldTheGame) {
+    std::string dir = makeTempDir("veyads-fail-show");
+    seedDefault(dir, "garden", "Tizzy's Garden");
+    DevServer dev;
+    dev.server.setMisbehaviour(Misbehaviour::Http500);
+    HouseRun run(dir);
+    engine::Time::setTimeScale(1);
+    bool done = false;
+    ASSERT_TRUE(run.manager->ShowInterstitial([&](bool) { done = true; }));
+    run.t.seconds(5.5);
+    run.manager->InterAds()->Callback_CloseAds();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(run.until([&] { return !run.manager->IsRequestingInfor(); }));
+    EXPECT_FALSE(run.manager->IsInforAdsAble());
+    EXPECT_FALSE(halfWrittenLeft(dir));
 }
 
 TEST(VeyAdsManagerTest, ADefaultVideoThatIsCutOffClosesTheScreenAsIfNoAdvertWasReady) {

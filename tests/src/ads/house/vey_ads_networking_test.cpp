@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,11 @@ using house_ads::Misbehaviour;
 namespace {
 
 struct Host : engine::Component {};
+
+std::string readFileForTest(const std::string& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 struct Reply {
     int calls = 0;
@@ -157,6 +163,24 @@ TEST_F(NetworkingFixture, TheAccessKeyIsCheckedAndNeverLogged) {
     EXPECT_FALSE(bad.ok);
     EXPECT_EQ(dev.server.counts().click, 1);
     for (const auto& l : log.lines()) EXPECT_EQ(l.text.find(kShippedKey), std::string::npos) << l.text;
+}
+
+TEST(HouseAdServerTest, CountsSurviveARestart) {
+    std::string counts = makeTempDir("house-counts") + "/counts.json";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        DevServer dev(counts);
+        EXPECT_EQ(dev.server.counts().impression, run - 1);
+        TestRuntime t{"veyads-counts"};
+        Host* host = engine::GameObject::create("AdsManager")->addComponent<Host>();
+        VeyAdsNetworking::SetHost(host);
+        Reply r;
+        VeyAdsNetworking::PostData(ConstValue::AdImpression, r.done());
+        ASSERT_TRUE(runUntil(t.runtime, [&] { return r.calls > 0; }));
+        EXPECT_EQ(dev.server.counts().impression, run);
+        EXPECT_EQ(dev.server.counts().devices.size(), 0u);  // only "token" registers a device
+    }
+    EXPECT_NE(readFileForTest(counts).find("\"ad-impression\": 2"), std::string::npos);
 }
 
 TEST(VeyAdsNetworkingAddressTest, PlainHttpOnlyToThisMachine) {
