@@ -21,6 +21,7 @@ const char* usageText() {
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
+           "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
            "  --help                  this text\n";
 }
 
@@ -28,6 +29,13 @@ template <class T>
 static bool number(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// GAME1 ... GAME10.
+static bool isLevelKey(const std::string& s) {
+    int n = 0;
+    return s.rfind("GAME", 0) == 0 && s.size() > 4 && number(s.substr(4), n) && n >= 1 && n <= 10 &&
+           s.substr(4) == std::to_string(n);
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
@@ -66,6 +74,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
+        } else if (a == "--level") {
+            if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";
         } else if (a == "--dump-ui") {
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";

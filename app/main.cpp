@@ -1,5 +1,6 @@
 // zubby: command line, backend choice, frame loop.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -70,6 +72,15 @@ int main(int argc, char** argv) {
     if (!opt.scene.empty() && !scenes.hasScene(opt.scene)) {
         std::fprintf(stderr, "zubby: no scene named %s\n", opt.scene.c_str());
         return 2;
+    }
+    if (!opt.level.empty()) {
+        // The menu sets the chain's first game when it opens; the first menu of the run takes ours.
+        auto listener = std::make_shared<int>(0);
+        *listener = scenes.subscribeSceneLoaded([&scenes, listener, level = opt.level](const std::string& name) {
+            if (name != Game::Scripts::Manager::All::GameManager::MenuScene) return;
+            Game::Scripts::Manager::All::GameManager::SetNextGame(level);
+            scenes.unsubscribeSceneLoaded(*listener);
+        });
     }
     scenes.loadSceneNow(opt.scene.empty() ? "Startup" : opt.scene);
 

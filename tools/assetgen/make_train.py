@@ -6,7 +6,7 @@ Placement (pixels, y down from the top of each picture; see docs/art.md):
   car_back_<c>.svg / car_front_<c>.svg  340x260, the same canvas: overlay them at one spot.
       Inside of the car x 26..314; the front wall's top edge is at y 120, the back wall's at y 52.
       A rider's feet go near y 200 (hidden by the front wall), a load's centre near y 110.
-      The badge plate for the colour cue is centred at (170, 178), radius 46.
+      The colour cue (its shape on a white plate) is centred at (170, 178), radius 46.
       Wheels: centres at x 80 and 260, y 240 (a wheel is 100x100).
   locomotive.svg  460x360, faces right. The cab's window (x 42..150, y 62..176) is open: a driver
       drawn behind the picture shows through it; stand the driver's feet near (96, 300).
@@ -17,6 +17,7 @@ Placement (pixels, y down from the top of each picture; see docs/art.md):
 
 import os
 
+from colour_cues import cue_svg
 from zubbyart import ART, CLOTHES, OUTLINE, shade, write
 
 CAR_COLOURS = ["orange", "white", "violet", "red"]
@@ -51,6 +52,7 @@ def car_front(name):
 <path d="M30 134 L310 134" fill="none" stroke="{light}" stroke-width="10" opacity="0.8"/>
 <rect x="20" y="222" width="300" height="24" rx="10" fill="{dark}"/>
 <circle cx="170" cy="178" r="46" fill="#FFFFFF" stroke-width="7"/>
+{cue_svg(name, 170, 178, 62)}
 <circle cx="64" cy="180" r="9" fill="{dark}" stroke-width="4"/>
 <circle cx="276" cy="180" r="9" fill="{dark}" stroke-width="4"/>
 </g>
