@@ -126,7 +126,8 @@ GameObject* buildVideoReward(GameObject* staging, const Layout& l, const char* n
 
     f->remainSize = {530, 110};
     f->rewardSize = {400, 110};
-    Vec2 closePos = l.close - Vec2{l.close.x > 500 ? 0.0f : 60.0f, 0};
+    // Landscape: top right; portrait: centred, as the wide count-down would not fit beside the edge.
+    Vec2 closePos = l.close.x > 500 ? l.close : Vec2{0, l.close.y};
     Button* close = kit::button(root, "Close", "art/houseads/close_cover.svg", closePos, f->remainSize);
     f->closeBtn = close;
     f->close_Cover = close->rectTransform();

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
 #include "src/ads/house/InterstitialsAdsFormat.h"
+#include "src/ads/house/VideoRewardAdsFormat.h"
 #include "src/ads/house/VeyAdsManager.h"
 
 namespace content::dev {
@@ -23,9 +24,31 @@ namespace {
 
 class HouseAdsDemo : public Component {
 public:
-    void onStart() override { startRoutine(run()); }
+    // "HouseAdsPortrait": the portrait screens, drawn in the middle of the landscape window.
+    bool portrait = false;
+    void onStart() override { startRoutine(portrait ? runPortrait() : run()); }
 
 private:
+    Routine runPortrait() {
+        GameObject* host = GameObject::create("AdsManager");
+        Runtime::current().scenes().dontDestroyOnLoad(host);
+        VeyAdsManager* manager = host->addComponent<VeyAdsManager>();
+        manager->Setup();
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        WaitUntil ready([manager, giveUp] { return manager->HasAds() || std::chrono::steady_clock::now() > giveUp; });
+        co_await ready;
+        JRB::Ads::AdAsset* asset = manager->GetAdAsset();
+        if (!asset) co_return;
+        GameObject* inter = Runtime::current().templates().instantiate(VeyAdsManager::InterPortrait, host);
+        inter->getComponent<JRB::Ads::Format::InterstitialsAdsFormat>()->Show(asset, {});
+        co_await WaitSecondsRealtime(6.0);
+        inter->setActive(false);
+        GameObject* video = Runtime::current().templates().instantiate(VeyAdsManager::VideoPortrait, host);
+        video->getComponent<JRB::Ads::Format::VideoRewardAdsFormat>()->Show(asset, {});
+        co_await WaitSecondsRealtime(6.0);
+        Application::quit();
+    }
+
     Routine run() {
         GameObject* host = GameObject::create("AdsManager");
         Runtime::current().scenes().dontDestroyOnLoad(host);
@@ -53,14 +76,17 @@ private:
     }
 };
 
-void build(Scene&) {
+void build(Scene&, bool portrait) {
     kit::camera();
     GameObject* canvas = kit::canvas();
     kit::fullScreenImage(canvas, "Background", "art/ui/background_gameplay.svg");
-    canvas->addComponent<HouseAdsDemo>();
+    canvas->addComponent<HouseAdsDemo>()->portrait = portrait;
 }
 
-void registerScene(Runtime& rt) { rt.scenes().registerScene("HouseAds", build); }
+void registerScene(Runtime& rt) {
+    rt.scenes().registerScene("HouseAds", [](Scene& s) { build(s, false); });
+    rt.scenes().registerScene("HouseAdsPortrait", [](Scene& s) { build(s, true); });
+}
 ZUBBY_REGISTER(registerScene);
 
 }  // namespace

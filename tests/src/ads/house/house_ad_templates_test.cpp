@@ -1,6 +1,6 @@
 // The authored house-advert screens: each template carries what its component expects, and keeps
 // the children's layout rules: every control at least 96 reference pixels each way, none in the
-// bottom 8% of the screen (below y = 86 of 1080).
+// bottom 8% of the screen (below y = 86 of 1080), and the portrait ones inside a 9:16 screen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -73,6 +73,11 @@ TEST(HouseAdTemplatesTest, EveryScreenIsCompleteAndKeepsTheLayoutRules) {
             EXPECT_GE(r.height, 96.0f) << b->gameObject()->path();
             EXPECT_GE(r.y, 86.0f) << b->gameObject()->path();
             EXPECT_LE(r.y + r.height, 1080.0f) << b->gameObject()->path();
+            if (std::string(c.name).find("portrait") != std::string::npos) {
+                // A 9:16 screen's canvas is 1080 x 9 / 16 = 607.5 wide, centred.
+                EXPECT_GE(r.x, 960.0f - 303.75f) << b->gameObject()->path();
+                EXPECT_LE(r.x + r.width, 960.0f + 303.75f) << b->gameObject()->path();
+            }
         }
     }
 }
