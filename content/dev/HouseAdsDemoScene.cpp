@@ -3,6 +3,7 @@
 // the interstitial shows; once its count-down allows, it closes and the rewarded video follows.
 //   zubby --headless --scene HouseAds --frames 20000 --screenshots out/ --every 1   (quits after the video)
 #include <chrono>
+#include <functional>
 
 #include "content/kit/Kit.h"
 #include "engine/core/Application.h"
@@ -29,13 +30,23 @@ public:
     void onStart() override { startRoutine(portrait ? runPortrait() : run()); }
 
 private:
-    Routine runPortrait() {
+    // The house-ad manager on its persistent object, set up; `ready` holds once it has an advert
+    // (or 20 s of wall clock have passed: headless frames run far faster than the network answers).
+    VeyAdsManager* startManager(std::function<bool()>& ready) {
         GameObject* host = GameObject::create("AdsManager");
         Runtime::current().scenes().dontDestroyOnLoad(host);
         VeyAdsManager* manager = host->addComponent<VeyAdsManager>();
         manager->Setup();
         auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        WaitUntil ready([manager, giveUp] { return manager->HasAds() || std::chrono::steady_clock::now() > giveUp; });
+        ready = [manager, giveUp] { return manager->HasAds() || std::chrono::steady_clock::now() > giveUp; };
+        return manager;
+    }
+
+    Routine runPortrait() {
+        std::function<bool()> hasAds;
+        VeyAdsManager* manager = startManager(hasAds);
+        GameObject* host = manager->gameObject();
+        WaitUntil ready(hasAds);
         co_await ready;
         JRB::Ads::AdAsset* asset = manager->GetAdAsset();
         if (!asset) co_return;
@@ -50,13 +61,9 @@ private:
     }
 
     Routine run() {
-        GameObject* host = GameObject::create("AdsManager");
-        Runtime::current().scenes().dontDestroyOnLoad(host);
-        VeyAdsManager* manager = host->addComponent<VeyAdsManager>();
-        manager->Setup();
-        // Headless frames run far faster than the network answers, so the wait is on the wall clock.
-        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        WaitUntil ready([manager, giveUp] { return manager->HasAds() || std::chrono::steady_clock::now() > giveUp; });
+        std::function<bool()> hasAds;
+        VeyAdsManager* manager = startManager(hasAds);
+        WaitUntil ready(hasAds);
         co_await ready;
         Log::info(std::string("HouseAds: ") + (manager->HasAds() ? "showing the interstitial" : "no advert came"));
         bool closed = false;
