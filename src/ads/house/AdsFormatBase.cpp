@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UiTweens.h"
@@ -15,6 +16,27 @@
 namespace JRB::Ads::Format {
 
 using JRB::FirebaseLib::FA::GAManager;
+
+namespace {
+using ShownList = std::vector<engine::Ref<AdsFormatBase>>;
+ShownList& shownList() {
+    return *engine::RuntimeSlot<ShownList>::get([] { engine::RuntimeSlot<ShownList>::set(std::make_unique<ShownList>()); });
+}
+}  // namespace
+
+AdsFormatBase* AdsFormatBase::Shown() {
+    ShownList& list = shownList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (AdsFormatBase* f = it->get(); f && f->isActiveAndEnabled()) return f;
+    return nullptr;
+}
+
+void AdsFormatBase::onEnable() { shownList().emplace_back(this); }
+
+void AdsFormatBase::onDisable() {
+    ShownList& list = shownList();
+    std::erase_if(list, [this](const engine::Ref<AdsFormatBase>& r) { return !r || r.get() == this; });
+}
 
 void AdsFormatBase::TrackingShowAds(bool isInterAds, const std::string& showPos) {
     if (GAManager* ga = GAManager::Instance()) {

@@ -32,6 +32,16 @@ public:
                                            bool isUsingUnscaleTime);
 
     bool IsGamePaused() const { return gamePaused_; }
+
+    // The house-advert screen on screen now (the most recently shown), or null. For players that
+    // act from outside, such as the autoplay bot: wait while one is up, press its close button once
+    // CloseButtonIfCloseable() gives one.
+    static AdsFormatBase* Shown();
+    // The close button when pressing it now closes the screen (with the reward, for the video).
+    virtual engine::GameObject* CloseButtonIfCloseable() const { return nullptr; }
+
+    void onEnable() override;
+    void onDisable() override;
     const std::string& UrlGame() const { return urlGame; }
 
 protected:

@@ -33,6 +33,9 @@ public:
     void Callback_CloseAds();
 
     bool IsCloseable() const { return isCloseable; }
+    engine::GameObject* CloseButtonIfCloseable() const override {
+        return isCloseable && closeBtn ? closeBtn->gameObject() : nullptr;
+    }
     JRB::Common::Timer* CloseAdsTimer() const { return closeAdsTimer.get(); }
 
     void onDestroy() override;

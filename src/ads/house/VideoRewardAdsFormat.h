@@ -53,6 +53,9 @@ public:
     void Callback_OnClickResumeAds();
 
     RewardVideoState State() const { return state; }
+    engine::GameObject* CloseButtonIfCloseable() const override {
+        return state == RewardVideoState::Complete && closeBtn ? closeBtn->gameObject() : nullptr;
+    }
     JRB::Common::Timer* CloseAdsTimer() const { return closeAdsTimer.get(); }
 
     void onUpdate() override;

@@ -237,11 +237,15 @@ TEST_F(ShowFixture, InterstitialFreezesTheGameClosesOnlyAfterItsCountDownAndRest
     screen->Callback_CloseAds();  // too early: ignored
     EXPECT_TRUE(screen->gameObject()->activeSelf());
     EXPECT_EQ(screen->closeTimeText->text(), "3");
+    EXPECT_EQ(Format::AdsFormatBase::Shown(), screen);
+    EXPECT_EQ(screen->CloseButtonIfCloseable(), nullptr);
     run->t.seconds(3.0);
     EXPECT_TRUE(screen->IsCloseable());
+    EXPECT_EQ(screen->CloseButtonIfCloseable(), screen->closeBtn->gameObject());
     EXPECT_TRUE(screen->checkMarkCloseObj->activeSelf());
     screen->Callback_CloseAds();
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+    EXPECT_EQ(Format::AdsFormatBase::Shown(), nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(result);
