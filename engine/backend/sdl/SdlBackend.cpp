@@ -67,6 +67,7 @@ struct SdlBackend::Impl {
 
     WindowInput input;
     bool neverSleep = false;
+    bool fullScreen = false;
     uint64_t lastCounter = 0;
     uint64_t frameStart = 0;
 
@@ -149,6 +150,7 @@ struct SdlBackend::Impl {
             if (drawHook) runtime->removeHook(drawHook);
             if (audio) runtime->service<AudioSystem>().setDevice(nullptr);
             runtime->urlOpener = nullptr;
+            runtime->hasWindow = false;
         }
         screenshots.reset();
         audio.reset();
@@ -195,6 +197,8 @@ bool SdlBackend::init(Runtime& rt) {
         return false;
     }
     SDL_SetWindowMinimumSize(m.window, 320, 180);
+    m.fullScreen = m.options.fullscreen;
+    rt.fullScreen = m.fullScreen;
     m.setIcon();
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
@@ -206,6 +210,7 @@ bool SdlBackend::init(Runtime& rt) {
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
+    rt.hasWindow = true;
     rt.urlOpener = [](const std::string& url) {
         if (!Application::isAcceptedURL(url)) return false;  // checked here too: this starts a browser
         if (SDL_OpenURL(url.c_str()) != 0) {
@@ -238,6 +243,11 @@ bool SdlBackend::pumpEvents(Runtime& rt) {
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
+    }
+    if (rt.fullScreen != m.fullScreen) {
+        m.fullScreen = rt.fullScreen;
+        if (SDL_SetWindowFullscreen(m.window, m.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
     }
     return !rt.quitRequested();
 }
