@@ -1,4 +1,5 @@
 #include "app/autoplay/Autoplay.h"
+#include "src/ads/house/AdsFormatBase.h"
 
 #include <cstdio>
 
@@ -81,11 +82,13 @@ void Autoplay::fail(const std::string& why) {
 bool Autoplay::waitOutAdvert() {
     // A child waits for an advert's close button, looks a moment, then presses it.
     auto* network = engine::Runtime::current().findService<engine::ads::AdNetwork>();
-    if (!network || !network->fullScreenShown()) {
+    JRB::Ads::Format::AdsFormatBase* house = JRB::Ads::Format::AdsFormatBase::Shown();
+    if (!house && (!network || !network->fullScreenShown())) {
         advertSeen_ = false;
         return false;
     }
-    engine::GameObject* close = network->closeButtonShown();
+    // A house advert's close button counts once its count-down allows closing.
+    engine::GameObject* close = house ? house->CloseButtonIfCloseable() : network->closeButtonShown();
     if (!close) return true;
     if (!advertSeen_) {
         advertSeen_ = true;

@@ -85,9 +85,9 @@ std::shared_ptr<engine::Sprite> FileLib::ConvertBytesToSprite(const std::vector<
 }
 
 engine::RoutineHandle FileLib::DownloadTexture(engine::Component* host, const std::string& imageURL,
-                                               SpriteDone onComplete, Progress onProgress) {
+                                               SpriteDone onComplete, Progress onProgress, size_t maxBytes) {
     if (!host) return {};
-    return host->startRoutine(DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress)));
+    return host->startRoutine(DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress), maxBytes));
 }
 
 engine::RoutineHandle FileLib::DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
@@ -98,10 +98,10 @@ engine::RoutineHandle FileLib::DownloadText(engine::Component* host, const std::
 
 engine::RoutineHandle FileLib::DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                     const std::string& shortPath, FileDone onComplete,
-                                                    Progress onProgress) {
+                                                    Progress onProgress, size_t maxBytes) {
     if (!host) return {};
     return host->startRoutine(
-        DownloadAndSaveVideoIE(videoURL, shortPath, std::move(onComplete), std::move(onProgress)));
+        DownloadAndSaveVideoIE(videoURL, shortPath, std::move(onComplete), std::move(onProgress), maxBytes));
 }
 
 engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress) {
@@ -115,8 +115,10 @@ engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Pr
     }
 }
 
-engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress) {
+engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress,
+                                           size_t maxBytes) {
     auto request = engine::HttpRequest::get(imageURL);
+    if (maxBytes) request->setMaxReplyBytes(maxBytes);
     co_await runRequest(request, onProgress);
     if (request->result() != engine::HttpResult::Success) {
         engine::Log::error("Error: " + request->error());
@@ -133,7 +135,7 @@ engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onCo
 }
 
 engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
-                                                Progress onProgress) {
+                                                Progress onProgress, size_t maxBytes) {
     std::string full = ConvertShortPathToFullPath(shortPath);
     if (full.empty()) {
         engine::Log::error("Error: no place to save " + videoURL);
@@ -141,6 +143,7 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
         co_return;
     }
     auto request = engine::HttpRequest::get(videoURL);
+    if (maxBytes) request->setMaxReplyBytes(maxBytes);
     co_await runRequest(request, onProgress);
     if (request->result() != engine::HttpResult::Success) {
         engine::Log::error("Error: " + request->error());

@@ -42,16 +42,18 @@ public:
 
     static engine::RoutineHandle DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
                                               Progress onProgress = {});
+    // maxBytes: a longer reply is a failure (0: the HTTP layer's own limit).
     static engine::RoutineHandle DownloadTexture(engine::Component* host, const std::string& imageURL,
-                                                 SpriteDone onComplete, Progress onProgress = {});
+                                                 SpriteDone onComplete, Progress onProgress = {}, size_t maxBytes = 0);
     static engine::RoutineHandle DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                       const std::string& shortPath, FileDone onComplete,
-                                                      Progress onProgress = {});
+                                                      Progress onProgress = {}, size_t maxBytes = 0);
 
     static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {});
-    static engine::Routine DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress = {});
+    static engine::Routine DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress = {},
+                                             size_t maxBytes = 0);
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
-                                                  Progress onProgress = {});
+                                                  Progress onProgress = {}, size_t maxBytes = 0);
 };
 
 }  // namespace JRB::Common

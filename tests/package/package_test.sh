@@ -12,7 +12,8 @@ for tool in cpack dpkg-deb desktop-file-validate appstreamcli lintian; do
   fi
 done
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+server_pid=""
+trap '[ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 
 (cd "$build_dir" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb="$(ls "$tmp"/pkg/zubby_*.deb)"
@@ -28,6 +29,13 @@ if ! lintian --fail-on error "$deb" >/dev/null 2>&1; then
   echo "lintian reports errors:"; echo "$lintian_out"; exit 1
 fi
 [ -z "$lintian_out" ] || echo "lintian: $lintian_out"
+
+# The game's house adverts come from the development house-ad server: give the run one of its own.
+"$build_dir/tools/house-ad-server/house-ad-server" --port 0 --port-file "$tmp/ad-port" \
+  --counts "$tmp/ad-counts.json" --quiet >/dev/null 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/ad-port" ] && break; sleep 0.05; done
+[ -s "$tmp/ad-port" ] && export ZUBBY_HOUSE_ADS_URL="http://127.0.0.1:$(cat "$tmp/ad-port")/api/v1"
 
 # From an empty folder, with a fresh data folder: only the unpacked tree can be found.
 mkdir -p "$tmp/cwd"

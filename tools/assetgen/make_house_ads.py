@@ -140,10 +140,14 @@ def pieces():
                 '<rect x="22" y="16" width="316" height="40" rx="20" fill="#FFFFFF" opacity="0.35" stroke="none"/>'
                 '<path d="M 150 38 V 78 M 132 62 L 150 80 L 168 62" stroke="#FFFFFF" stroke-width="10" fill="none"/>'
                 '<path d="M 126 88 H 174" stroke="#FFFFFF" stroke-width="10"/>' % CLOTHES["green"])
+    resume = svg(220, 120, '<rect x="6" y="6" width="208" height="108" rx="54" fill="%s"/>'
+                 '<path d="M 92 34 L 140 60 L 92 86 Z" fill="#FFFFFF" stroke-width="6"/>' % CLOTHES["green"])
+    stop = svg(220, 120, '<rect x="6" y="6" width="208" height="108" rx="54" fill="%s"/>'
+               '<rect x="88" y="38" width="44" height="44" rx="6" fill="#FFFFFF" stroke-width="6"/>' % CLOTHES["red"])
     panel = svg(600, 200, '<rect x="6" y="6" width="588" height="188" rx="40" fill="#FFF6E0"/>')
     cover = svg(540, 100, '<rect x="4" y="4" width="532" height="92" rx="46" fill="#3D2B4F" opacity="0.75" stroke="none"/>')
     return {"close.svg": close, "check.svg": check, "btn_store.svg": store, "panel_title.svg": panel,
-            "close_cover.svg": cover}
+            "close_cover.svg": cover, "btn_resume.svg": resume, "btn_stop.svg": stop}
 
 
 def rasterise(svg_path, png_path, w, h):

@@ -1,0 +1,173 @@
+#include "src/ads/house/AdAsset.h"
+
+#include "src/ads/ConstValue.h"
+#include "engine/core/Runtime.h"
+#include "src/ads/house/VeyAdsConfig.h"
+#include "src/ads/house/VeyAdsNetworking.h"
+#include "src/ads/house/VeyAdsLog.h"
+#include "src/frame/InternetManager.h"
+#include "src/toolkit/FileLib.h"
+
+namespace JRB::Ads {
+
+namespace {
+std::string withoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
+// A server on this machine needs no outside network.
+bool isLoopback(const std::string& url) {
+    return url.rfind("http://127.0.0.1", 0) == 0 || url.rfind("http://localhost", 0) == 0 ||
+           url.rfind("http://[::1]", 0) == 0;
+}
+}  // namespace
+
+DownloadAssets::DownloadAssets(std::string name, SafeCallBack* control, bool log)
+    : assetName(std::move(name)), enableLog(log), safeCallBackControl(control) {}
+
+void DownloadAssets::RequestDownload() {
+    if (isRequesting) return;
+    if (retryTurn >= int(std::size(kRetryTimes))) retryTurn = int(std::size(kRetryTimes)) - 1;
+    int delay = kRetryTimes[retryTurn];
+    isRequesting = true;
+    AdsLog(ConstValue::VeyAds,
+           "Will Request after " + std::to_string(delay) + "s, retry=" + std::to_string(retryTurn) + ", name=" + assetName,
+           enableLog);
+    SafeCallBack* control = safeCallBackControl.get();
+    if (!control) return;
+    std::weak_ptr<bool> alive = alive_;
+    control->DelayCallback(float(delay), [this, alive] {
+        if (alive.expired() || !*alive.lock()) return;
+        SafeCallBack* host = safeCallBackControl.get();
+        if (!host) return;
+        if (isLoopback(Address()) || JRB::Common::InternetManager::IsInternetAvailable()) {
+            DoRequestDownload();
+            return;
+        }
+        AdsLogError(ConstValue::VeyAds, "Request " + assetName + ": Waiting for internet...");
+        JRB::Common::InternetManager::WaitInternet(host, [this, alive] {
+            if (!alive.expired() && *alive.lock()) DoRequestDownload();
+        });
+    });
+}
+
+SafeCallBack* DownloadAssets::HostIfAllowed() {
+    SafeCallBack* host = safeCallBackControl.get();
+    if (!host) return nullptr;
+    if (!VeyAdsConfig::IsAllowedAddress(Address())) {
+        AdsLogError(ConstValue::VeyAds, "Refused " + assetName + " address (not https): " + withoutQuery(Address()));
+        OnDownloadFail();
+        return nullptr;
+    }
+    return host;
+}
+
+void DownloadAssets::Delivered(bool ok, const std::function<void()>& deliver) {
+    if (!ok) {
+        OnDownloadFail();
+        return;
+    }
+    deliver();
+    OnDownloadSuccess();
+}
+
+void DownloadAssets::OnDownloadSuccess() {
+    AdsLog(ConstValue::VeyAds, "Download success: " + assetName, enableLog);
+    retryTurn = 0;
+    isDownloaded = true;
+    isRequesting = false;
+}
+
+void DownloadAssets::OnDownloadFail() {
+    AdsLogError(ConstValue::VeyAds, "Download fail: " + assetName);
+    isRequesting = false;
+    ++retryTurn;
+    RequestDownload();
+}
+
+DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes)
+    : DownloadAssets(std::move(name), control, log), url(std::move(u)), maxBytes_(maxBytes) {}
+
+void DownloadTex::DoRequestDownload() {
+    SafeCallBack* host = HostIfAllowed();
+    if (!host) return;
+    std::weak_ptr<bool> alive = alive_;
+    JRB::Common::FileLib::DownloadTexture(
+        host, url,
+        [this, alive](bool ok, std::shared_ptr<engine::Sprite> sprite) {
+            if (!alive.expired() && *alive.lock()) Delivered(ok && sprite, [&] {
+                    if (OnComplete) OnComplete(sprite);
+                });
+        },
+        {}, maxBytes_);
+}
+
+DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string name, SafeCallBack* control, bool log,
+                                     size_t maxBytes)
+    : DownloadAssets(std::move(name), control, log), url(std::move(u)), shortPath(std::move(sp)), maxBytes_(maxBytes) {}
+
+void DownloadVideoClip::DoRequestDownload() {
+    SafeCallBack* host = HostIfAllowed();
+    if (!host) return;
+    std::weak_ptr<bool> alive = alive_;
+    JRB::Common::FileLib::DownloadAndSaveVideo(
+        host, url, shortPath,
+        [this, alive](bool ok, const std::string& fullPath) {
+            if (!alive.expired() && *alive.lock()) Delivered(ok, [&] {
+                    if (OnComplete) OnComplete(fullPath);
+                });
+        },
+        {}, maxBytes_);
+}
+
+AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeCallBack* control, bool enableLog)
+    : nameGame(infor.title), urlGame(infor.install_url) {
+    const VeyAdsConfig* config = nullptr;
+    if (engine::Runtime::exists()) config = VeyAdsNetworking::Config();
+    size_t maxImage = config ? size_t(config->maxImageBytes) : size_t(4) << 20;
+    size_t maxVideo = config ? size_t(config->maxVideoBytes) : size_t(16) << 20;
+    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage);
+    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage);
+    downloadVideoClip =
+        std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control, enableLog, maxVideo);
+    downloadIcon->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetIcon(std::move(s)); };
+    downloadBanner->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetBanner(std::move(s)); };
+    downloadVideoClip->OnComplete = [this](const std::string& p) { SetUrlVideoClip(p); };
+}
+
+AdAsset::AdAsset(std::shared_ptr<engine::Sprite> i, std::shared_ptr<engine::Sprite> b, std::string video,
+                 std::string name, std::string url)
+    : icon(std::move(i)), banner(std::move(b)), fullPathVideoClip(std::move(video)), nameGame(std::move(name)),
+      urlGame(std::move(url)), able(true), checks{true, true, true} {}
+
+void AdAsset::RequestDownload() {
+    if (!downloadIcon) return;
+    isDownloading = true;
+    downloadIcon->RequestDownload();
+    downloadBanner->RequestDownload();
+    downloadVideoClip->RequestDownload();
+}
+
+void AdAsset::CheckAbleAll() {
+    if (able || !(checks[0] && checks[1] && checks[2])) return;
+    isDownloading = false;
+    able = true;
+    if (OnAble) OnAble();
+}
+
+void AdAsset::SetIcon(std::shared_ptr<engine::Sprite> s) {
+    icon = std::move(s);
+    checks[0] = true;
+    CheckAbleAll();
+}
+
+void AdAsset::SetBanner(std::shared_ptr<engine::Sprite> s) {
+    banner = std::move(s);
+    checks[1] = true;
+    CheckAbleAll();
+}
+
+void AdAsset::SetUrlVideoClip(const std::string& path) {
+    fullPathVideoClip = path;
+    checks[2] = true;
+    CheckAbleAll();
+}
+
+}  // namespace JRB::Ads

@@ -1,0 +1,54 @@
+#include "src/ads/house/VeyAdsConfig.h"
+
+#include <cstdlib>
+
+#include "src/toolkit/Master.h"
+
+namespace JRB::Ads {
+
+int VeyAdsConfig::GameStoreId() const { return JRB::Common::Master::IsAndroid() ? gameStoreIdAndroid : gameStoreIdIos; }
+
+std::string VeyAdsConfig::URL() const {
+    if (const char* env = std::getenv(UrlOverrideEnv); env && *env) {
+        std::string u = env;
+        while (!u.empty() && u.back() == '/') u.pop_back();
+        return u;
+    }
+    return useDevServer ? URL_Dev : URL_Main;
+}
+
+std::string VeyAdsConfig::IpLookupURL() const {
+    if (ipLookupUrl.empty() || ipLookupUrl[0] != '/') return ipLookupUrl;
+    std::string base = URL();
+    size_t scheme = base.find("://");
+    size_t path = scheme == std::string::npos ? std::string::npos : base.find('/', scheme + 3);
+    return (path == std::string::npos ? base : base.substr(0, path)) + ipLookupUrl;
+}
+
+bool VeyAdsConfig::IsAllowedAddress(const std::string& url) {
+    if (url.rfind("https://", 0) == 0) return url.size() > 8;
+    if (url.rfind("http://", 0) != 0) return false;
+    std::string rest = url.substr(7);
+    std::string host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.find('@') != std::string::npos) return false;  // no user part that could hide the host
+    if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
+    host = host.substr(0, host.find(':'));
+    return host == "127.0.0.1" || host == "localhost";
+}
+
+void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
+    c.enableLog = j.value("enableLog", false);
+    c.useDevServer = j.value("useDevServer", false);
+    c.sendTrackingWhileEditor = j.value("sendTrackingWhileEditor", false);
+    c.isBlockAds = j.value("isBlockAds", false);
+    c.useInterstitialAd = j.value("useInterstitialAd", false);
+    c.useRewardVideoAd = j.value("useRewardVideoAd", false);
+    c.gameStoreIdAndroid = j.value("gameStoreIdAndroid", 0);
+    c.gameStoreIdIos = j.value("gameStoreIdIos", 0);
+    c.apiKey = j.value("apiKey", std::string());
+    c.ipLookupUrl = j.value("ipLookupUrl", std::string("/ip"));
+    c.maxImageBytes = j.value("maxImageBytes", int64_t(4) << 20);
+    c.maxVideoBytes = j.value("maxVideoBytes", int64_t(16) << 20);
+}
+
+}  // namespace JRB::Ads

@@ -1,0 +1,53 @@
+#pragma once
+// Settings of the whole house-ad system, the asset "VeyAds config" under resources/settings/.
+//
+// The server's base address is URL_Dev (the development server on this machine) when useDevServer
+// is on, else URL_Main; the environment variable ZUBBY_HOUSE_ADS_URL replaces either (scripts/play
+// sets it when it starts the development server on a free port). Device records, access keys and
+// advert files travel only over https, or plain http to this machine (127.0.0.1, ::1, localhost):
+// any other address is refused (IsAllowedAddress).
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace JRB::Ads {
+
+class VeyAdsConfig {
+public:
+    static constexpr const char* AssetName = "VeyAds config";
+    static constexpr const char* URL_Dev = "http://127.0.0.1:8765/api/v1";
+    static constexpr const char* URL_Main = "https://ads.pebbleton.example/api/v1";
+    static constexpr const char* UrlOverrideEnv = "ZUBBY_HOUSE_ADS_URL";
+
+    bool enableLog = false;
+    bool useDevServer = false;
+    bool sendTrackingWhileEditor = false;
+    bool isBlockAds = false;
+    bool useInterstitialAd = false;
+    bool useRewardVideoAd = false;
+    int gameStoreIdAndroid = 0;
+    int gameStoreIdIos = 0;
+    std::string apiKey;
+    // The IP lookup; a path starting with "/" is on the house-ad server's own host.
+    std::string ipLookupUrl = "/ip";
+    // Largest advert files kept; a bigger download is dropped as a failure.
+    int64_t maxImageBytes = 4 << 20;
+    int64_t maxVideoBytes = 16 << 20;
+
+    bool EnableLog() const { return enableLog; }
+    bool UseInterstitialAd() const { return useInterstitialAd; }
+    bool UseRewardVideoAd() const { return useRewardVideoAd; }
+    bool IsBlockAds() const { return isBlockAds; }
+    bool SendTrackingWhileEditor() const { return sendTrackingWhileEditor; }
+    const std::string& ApiKey() const { return apiKey; }
+    int GameStoreId() const;
+    std::string URL() const;
+    std::string IpLookupURL() const;
+
+    // https anywhere, http only to this machine.
+    static bool IsAllowedAddress(const std::string& url);
+
+    friend void from_json(const nlohmann::json& j, VeyAdsConfig& c);
+};
+
+}  // namespace JRB::Ads
