@@ -1,0 +1,27 @@
+#pragma once
+// One icon of the house-ad icon row: the advertised app's icon; a tap (behind the parental gate)
+// opens its store address. Each time it is shown it counts an "icons_display".
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace JRB::Ads::CrossPromo {
+
+class ItemIconCrossPromo : public engine::Component {
+public:
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Button> btn;
+    std::string url;
+
+    void InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_);
+    void OnClickIcon();
+
+    void onStart() override;
+    void onEnable() override;
+};
+
+}  // namespace JRB::Ads::CrossPromo
