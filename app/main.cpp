@@ -3,18 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScriptPlayer.h"
-#include "app/autoplay/Autoplay.h"
-#include "app/Options.h"
+#include "app/AppDescription.h"
 #include "app/GameState.h"
+#include "app/InputScriptPlayer.h"
+#include "app/Options.h"
 #include "app/UiDump.h"
-#include "engine/core/Files.h"
-#include "engine/core/Time.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::RuntimeOptions ro;
+    engine::RuntimeOptions ro = zubby::runtimeOptions();
     ro.dataDir = opt.dataDir;
     ro.resourcesDir = opt.resourcesDir;
     ro.headless = opt.headless;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/AppDescription.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
@@ -16,7 +17,7 @@ using Game::Scripts::Manager::All::GameManager;
 
 void BM_GameFrame(benchmark::State& state, const char* scene, const char* level) {
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-gameplay-bench").string();
     engine::Runtime rt(opts);
     engine::Registrations::runAll(rt);

@@ -10,9 +10,9 @@ class Runtime;
 
 struct BackendOptions {
     bool headless = true;
-    std::string screenshotDir;    // write PNG frames here (empty: none)
-    double screenshotEvery = 1.0; // seconds of game time between screenshots
-    std::string windowTitle = "Zubby";
+    std::string screenshotDir;     // write PNG frames here (empty: none)
+    double screenshotEvery = 1.0;  // seconds of game time between screenshots
+    std::string windowTitle;       // empty: the application's name
 };
 
 class Backend {

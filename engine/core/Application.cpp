@@ -29,26 +29,44 @@ std::string Application::persistentDataPath() {
     if (!dir.empty()) return dir;
     dir = Runtime::current().options().dataDir;
     if (dir.empty()) {
+        const std::string& folder = description().dataFolderName;
         if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-            dir = std::string(xdg) + "/zubby";
+            dir = std::string(xdg) + "/" + folder;
         else if (const char* home = std::getenv("HOME"); home && *home)
-            dir = std::string(home) + "/.local/share/zubby";
+            dir = std::string(home) + "/.local/share/" + folder;
         else
-            dir = "zubby-data";
+            dir = folder + "-data";
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
     return dir;
 }
 
-std::string Application::resourcesPath() {
-    const std::string& d = Runtime::current().options().resourcesDir;
-    return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/resources" : d;
+const AppDescription& Application::description() { return Runtime::current().options().app; }
+
+namespace {
+std::string firstHolding(const std::string& override, const std::vector<std::string>& roots,
+                         const std::string& relative) {
+    if (!override.empty()) return override + "/" + relative;
+    if (roots.empty()) return {};
+    if (roots.size() > 1)
+        for (auto& root : roots) {
+            std::error_code ec;
+            std::string path = root + "/" + relative;
+            if (fs::exists(path, ec)) return path;
+        }
+    return roots.front() + "/" + relative;
+}
+}  // namespace
+
+std::string Application::resourcePath(const std::string& relative) {
+    const auto& o = Runtime::current().options();
+    return firstHolding(o.resourcesDir, o.app.resourceRoots, relative);
 }
 
-std::string Application::assetsPath() {
-    const std::string& d = Runtime::current().options().assetsDir;
-    return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/assets" : d;
+std::string Application::assetPath(const std::string& relative) {
+    const auto& o = Runtime::current().options();
+    return firstHolding(o.assetsDir, o.app.assetRoots, relative);
 }
 
 void Application::quit() { Runtime::current().requestQuit(); }

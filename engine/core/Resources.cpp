@@ -6,7 +6,7 @@
 namespace engine {
 
 std::string Resources::settingsPath(const std::string& name) {
-    return Application::resourcesPath() + "/settings/" + name + ".json";
+    return Application::resourcePath("settings/" + name + ".json");
 }
 
 std::optional<nlohmann::json> Resources::loadJson(const std::string& name) {

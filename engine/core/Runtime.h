@@ -29,10 +29,11 @@ namespace engine {
 class Camera;
 
 struct RuntimeOptions {
-    std::string dataDir;       // empty: $XDG_DATA_HOME/zubby (or ~/.local/share/zubby)
-    std::string resourcesDir;  // empty: the source tree's resources/
-    std::string assetsDir;     // empty: the source tree's assets/
-    bool headless = true;  // manual clock: frames also wait for worker answers (AsyncWork)
+    AppDescription app;        // filled in by the application
+    std::string dataDir;       // empty: $XDG_DATA_HOME/<app.dataFolderName> (or ~/.local/share/...)
+    std::string resourcesDir;  // non-empty: the only resource root (app.resourceRoots otherwise)
+    std::string assetsDir;     // non-empty: the only asset root (app.assetRoots otherwise)
+    bool headless = true;      // manual clock: frames also wait for worker answers (AsyncWork)
     int screenWidth = 1920, screenHeight = 1080;
 };
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <random>
 
-#include "engine/core/AsyncWork.h"
 #include "engine/core/Application.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Files.h"
 
 namespace engine {
@@ -51,9 +51,8 @@ std::shared_ptr<const PushTokenRequest> PushTokenService::requestToken() {
     bool fail = failures_ > 0;
     if (fail) --failures_;
     ++requests_;
-    workers_.emplace_back([this, r, path = std::move(path), fail, latency = latencySeconds, ticket = AsyncWork::begin()] {
-        work(r, path, fail, latency);
-    });
+    workers_.emplace_back([this, r, path = std::move(path), fail, latency = latencySeconds,
+                           ticket = AsyncWork::begin()] { work(r, path, fail, latency); });
     return r;
 }
 
@@ -85,7 +84,7 @@ void PushTokenService::work(std::shared_ptr<PushTokenRequest> r, std::string pat
     }
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
-    std::string token = "zubby:";
+    std::string token = "local:";  // made on this device, not by a messaging server
     for (int i = 0; i < 48; ++i) token += hex[rd() % 16];
     std::string error;
     if (!Files::writeTextAtomic(path, token, &error)) {

@@ -164,7 +164,8 @@ bool SdlBackend::init(Runtime& rt) {
             h = fit.h;
         }
     }
-    m.window = SDL_CreateWindow(m.options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    const std::string& title = m.options.windowTitle.empty() ? rt.options().app.name : m.options.windowTitle;
+    m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) {
         Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
