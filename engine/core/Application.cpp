@@ -23,24 +23,7 @@ RuntimePlatform Application::platform() {
 
 std::string Application::platformName() { return platform() == RuntimePlatform::Headless ? "Headless" : "Linux"; }
 
-std::string Application::persistentDataPath() {
-    // Resolved and created once per runtime: callers ask for it on every file they touch.
-    std::string& dir = Runtime::current().dataPathCache;
-    if (!dir.empty()) return dir;
-    dir = Runtime::current().options().dataDir;
-    if (dir.empty()) {
-        const std::string& folder = description().dataFolderName;
-        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-            dir = std::string(xdg) + "/" + folder;
-        else if (const char* home = std::getenv("HOME"); home && *home)
-            dir = std::string(home) + "/.local/share/" + folder;
-        else
-            dir = folder + "-data";
-    }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return dir;
-}
+std::string Application::persistentDataPath() { return Runtime::current().persistentDataPath(); }
 
 const AppDescription& Application::description() { return Runtime::current().options().app; }
 
@@ -83,7 +66,7 @@ bool Application::openURL(const std::string& url) {
         Log::warning("OpenURL refused (only https and market addresses are opened): " + url);
         return false;
     }
-    auto& opener = Runtime::current().urlOpener;
+    auto& opener = Runtime::current().urlOpener();
     if (!opener) {
         Log::info("OpenURL (no browser in this backend): " + url);
         return false;
@@ -92,7 +75,7 @@ bool Application::openURL(const std::string& url) {
 }
 
 NetworkReachability Application::internetReachability() {
-    int forced = Runtime::current().forcedReachability;
+    int forced = Runtime::current().forcedReachability();
     if (forced >= 0) return NetworkReachability(forced);
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
@@ -105,7 +88,7 @@ NetworkReachability Application::internetReachability() {
     return up ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-void Application::forceReachability(int value) { Runtime::current().forcedReachability = value; }
+void Application::forceReachability(int value) { Runtime::current().setForcedReachability(value); }
 
 std::string Application::deviceUniqueIdentifier() {
     // A random id made once and kept in the data folder, like a device id.
@@ -127,7 +110,7 @@ std::string Application::operatingSystem() {
 
 int Screen::width() { return Runtime::current().options().screenWidth; }
 int Screen::height() { return Runtime::current().options().screenHeight; }
-bool Screen::neverSleep() { return Runtime::current().neverSleep; }
-void Screen::setNeverSleep(bool on) { Runtime::current().neverSleep = on; }
+bool Screen::neverSleep() { return Runtime::current().neverSleep(); }
+void Screen::setNeverSleep(bool on) { Runtime::current().setNeverSleep(on); }
 
 }  // namespace engine

@@ -96,11 +96,20 @@ public:
     const std::shared_ptr<std::atomic<int>>& asyncCounter() const { return asyncCounter_; }
 
     // Backend-provided URL opener; headless has none.
-    std::function<bool(const std::string&)> urlOpener;
-    int forcedReachability = -1;
-    std::string dataPathCache;  // Application::persistentDataPath, once resolved
-    bool neverSleep = false;
+    using UrlOpener = std::function<bool(const std::string&)>;
+    const UrlOpener& urlOpener() const { return urlOpener_; }
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    int forcedReachability() const { return forcedReachability_; }  // -1: detect
+    void setForcedReachability(int value) { forcedReachability_ = value; }
+    bool neverSleep() const { return neverSleep_; }
+    void setNeverSleep(bool on) { neverSleep_ = on; }
+    // The persistent data folder (options, else the application's folder under $XDG_DATA_HOME),
+    // resolved and created on first use; a folder that cannot be created is reported once.
+    const std::string& persistentDataPath();
 
+private:
+    friend class GameObject;
+    friend class Component;
     // Lifecycle bookkeeping used by GameObject.
     void queueStart(Component* c) { startQueue_.push_back(Ref<Component>(c)); }
     void queueDestroy(GameObject* g) { destroyQueue_.push_back(Ref<GameObject>(g)); }
@@ -108,7 +117,6 @@ public:
     void bury(std::unique_ptr<GameObject> g) { graveyard_.push_back(std::move(g)); }
     void bury(std::unique_ptr<Component> c) { graveComponents_.push_back(std::move(c)); }
 
-private:
     void runStarts();
     void runUpdates(GameObject* g, bool late);
     void runHooks(FramePhase phase);
@@ -141,6 +149,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> graveComponents_;
     bool quit_ = false;
+    UrlOpener urlOpener_;
+    int forcedReachability_ = -1;
+    bool neverSleep_ = false;
+    std::string dataPath_;  // resolved on first use
     std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
 };
 

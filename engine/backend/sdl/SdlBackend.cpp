@@ -126,7 +126,7 @@ struct SdlBackend::Impl {
         if (ours) {
             if (drawHook) runtime->removeHook(drawHook);
             if (audio) runtime->service<AudioSystem>().setDevice(nullptr);
-            runtime->urlOpener = nullptr;
+            runtime->setUrlOpener(nullptr);
         }
         screenshots.reset();
         audio.reset();
@@ -182,14 +182,14 @@ bool SdlBackend::init(Runtime& rt) {
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
-    rt.urlOpener = [](const std::string& url) {
+    rt.setUrlOpener([](const std::string& url) {
         if (!Application::isAcceptedURL(url)) return false;  // checked here too: this starts a browser
         if (SDL_OpenURL(url.c_str()) != 0) {
             Log::warning("OpenURL failed: " + url + " (" + SDL_GetError() + ")");
             return false;
         }
         return true;
-    };
+    });
     if (!m.options.screenshotDir.empty())
         m.screenshots = SdlScreenshots::attach(rt, m.options.screenshotDir, m.options.screenshotEvery);
     m.drawHook = rt.addHook(FramePhase::Draw, [this] {
@@ -208,8 +208,8 @@ bool SdlBackend::pumpEvents(Runtime& rt) {
     m.frameStart = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) m.translate(e, rt);
-    if (rt.neverSleep != m.neverSleep) {
-        m.neverSleep = rt.neverSleep;
+    if (rt.neverSleep() != m.neverSleep) {
+        m.neverSleep = rt.neverSleep();
         if (m.neverSleep)
             SDL_DisableScreenSaver();
         else
