@@ -48,7 +48,7 @@ void AnalyticsService::logEvent(std::string_view name, const std::vector<Analyti
     nlohmann::json params = nlohmann::json::object();
     for (auto& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     nlohmann::json line = {{"time", nowSeconds()}, {"type", "event"}, {"name", name}, {"params", params}};
-    Log::info("Analytics event: " + std::string(name) + (parameters.empty() ? "" : " " + dumpSafe(params)));
+    Log::debug("Analytics event: " + std::string(name) + (parameters.empty() ? "" : " " + dumpSafe(params)));
     records_.push_back({AnalyticsRecord::Kind::Event, std::string(name), parameters, {}});
     append(dumpSafe(line));
 }
@@ -60,7 +60,7 @@ void AnalyticsService::setUserProperty(std::string_view name, std::string_view v
         return;
     }
     nlohmann::json line = {{"time", nowSeconds()}, {"type", "user_property"}, {"name", name}, {"value", value}};
-    Log::info("Analytics user property: " + std::string(name) + " = " + std::string(value));
+    Log::debug("Analytics user property: " + std::string(name) + " = " + std::string(value));
     records_.push_back({AnalyticsRecord::Kind::UserProperty, std::string(name), {}, std::string(value)});
     append(dumpSafe(line));
 }
