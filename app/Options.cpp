@@ -18,6 +18,7 @@ const char* usageText() {
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
+           "  --verbose               also log debug lines, each sound started and stopped, each scene load\n"
            "  --help                  this text\n";
 }
 
@@ -36,9 +37,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {
@@ -56,7 +62,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !number(v, d) || d <= 0) return "--every needs a positive number of seconds";
             o.screenshotEvery = d;
         } else if (a == "--autoplay-games") {
-            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
+            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1)
+                return "--autoplay-games needs a positive number";
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {

@@ -19,6 +19,7 @@ struct Options {
     std::string inputScript;
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    bool verbose = false;
     bool help = false;
 };
 

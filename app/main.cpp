@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::Log::setVerbose(opt.verbose);
     engine::RuntimeOptions ro = zubby::runtimeOptions();
     ro.dataDir = opt.dataDir;
     ro.resourcesDir = opt.resourcesDir;
