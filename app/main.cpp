@@ -66,10 +66,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<zubby::InputScriptPlayer> script;
     if (!opt.inputScript.empty()) {
-        auto text = engine::Files::readText(opt.inputScript);
+        std::string error;
+        auto text = engine::Files::readText(opt.inputScript, &error);
         zubby::InputScript parsed;
         if (!text) {
-            std::fprintf(stderr, "zubby: cannot read input script %s\n", opt.inputScript.c_str());
+            std::fprintf(stderr, "zubby: input script: %s\n", error.c_str());
             return 2;
         }
         if (auto err = zubby::InputScript::parse(*text, parsed)) {

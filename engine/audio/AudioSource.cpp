@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -12,6 +13,8 @@
 namespace engine {
 
 double AudioClip::wavLength(const std::string& path) {
+    // Only the header is read, so no whole-file read here; a folder or device is no clip.
+    if (std::error_code ec; !std::filesystem::is_regular_file(path, ec)) return -1;
     std::ifstream in(path, std::ios::binary);
     if (!in) return -1;
     char riff[12];

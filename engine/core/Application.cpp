@@ -98,7 +98,8 @@ std::string Application::deviceUniqueIdentifier() {
     static const char* hex = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-    Files::writeTextAtomic(path, id);
+    if (std::string error; !Files::writeTextAtomic(path, id, &error))
+        Log::warning("Device id: cannot keep it (" + error + "); a new one is made next time");
     return id;
 }
 
