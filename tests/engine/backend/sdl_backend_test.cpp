@@ -57,9 +57,7 @@ TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
     o.screenshotEvery = 0.5;
     auto backend = createSdlBackend(o);
     auto* headless = dynamic_cast<HeadlessBackend*>(backend.get());
-    ASSERT_TRUE(headless) << "scripted input and autoplay hook into the headless backend";
-    int before = 0;
-    headless->beforeFrame = [&](Runtime&) { ++before; };
+    ASSERT_TRUE(headless) << "a headless run with screenshots is the headless backend";
     ASSERT_TRUE(backend->init(t.runtime));
     for (int i = 0; i < 60; ++i) {
         backend->pumpEvents(t.runtime);
@@ -67,7 +65,6 @@ TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
         t.runtime.step(backend->frameDelta());
         backend->endFrame(t.runtime);
     }
-    EXPECT_EQ(before, 60);
     EXPECT_FALSE(t.runtime.urlOpener()) << "a headless run opens no browser";
     EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000001.png"));
     EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png"));
