@@ -2,7 +2,7 @@
 
 namespace zubby {
 
-engine::AppDescription appDescription() {
+engine::AppDescription appDescription(const InstallLayout* layout) {
     engine::AppDescription d;
     d.identifier = "zubby.pebbleton.kids.learning.games";
     d.name = "Zubby";
@@ -10,15 +10,22 @@ engine::AppDescription appDescription() {
     d.dataFolderName = "zubby";
     d.sortingLayers = {"Background", "Default", "Character", "UI", "Effect", "Tutorial", "Popup", "Overlay"};
     d.defaultSortingLayer = "Default";
-    // The source tree for now; a packaged build adds the folders beside its executable here.
-    d.resourceRoots = {std::string(ZUBBY_SOURCE_DIR) + "/resources"};
-    d.assetRoots = {std::string(ZUBBY_SOURCE_DIR) + "/assets"};
+    if (layout) {
+        d.resourceRoots = {layout->resources()};
+        d.assetRoots = {layout->assets()};
+        d.contentRoots = {layout->content()};
+    } else {
+        const std::string source = ZUBBY_SOURCE_DIR;
+        d.resourceRoots = {source + "/resources"};
+        d.assetRoots = {source + "/assets"};
+        d.contentRoots = {source + "/content"};
+    }
     return d;
 }
 
-engine::RuntimeOptions runtimeOptions() {
+engine::RuntimeOptions runtimeOptions(const InstallLayout* layout) {
     engine::RuntimeOptions o;
-    o.app = appDescription();
+    o.app = appDescription(layout);
     return o;
 }
 

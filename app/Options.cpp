@@ -10,7 +10,10 @@ const char* usageText() {
            "  --frames N              stop after N frames\n"
            "  --seed N                fix the random generator\n"
            "  --data-dir DIR          persistent data folder (default $XDG_DATA_HOME/zubby)\n"
-           "  --resources DIR         packaged resources folder (default ./resources of the source tree)\n"
+           "  --resources DIR         packaged resources folder (default: share/zubby/resources found beside\n"
+           "                          the executable, installed or in the build tree)\n"
+           "  --fullscreen            start fullscreen (the default when installed)\n"
+           "  --windowed              start in a window (the default in the build tree)\n"
            "  --screenshots DIR       write PNG frames into DIR\n"
            "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
@@ -18,6 +21,7 @@ const char* usageText() {
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
+           "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
            "  --verbose               also log debug lines, each sound started and stopped, each scene load\n"
            "  --help                  this text\n";
 }
@@ -26,6 +30,13 @@ template <class T>
 static bool number(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// GAME1 ... GAME10.
+static bool isLevelKey(const std::string& s) {
+    int n = 0;
+    return s.rfind("GAME", 0) == 0 && s.size() > 4 && number(s.substr(4), n) && n >= 1 && n <= 10 &&
+           s.substr(4) == std::to_string(n);
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
@@ -45,6 +56,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.verbose = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--windowed")
+            o.fullscreen = false;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {
@@ -68,6 +83,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
+        } else if (a == "--level") {
+            if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";
         } else if (a == "--dump-ui") {
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";

@@ -19,6 +19,8 @@ struct Options {
     std::string inputScript;
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    std::string level;  // the level Play opens on the first menu (default: the chain's first)
+    std::optional<bool> fullscreen;  // unset: fullscreen when installed, windowed from a build tree
     bool verbose = false;
     bool help = false;
 };

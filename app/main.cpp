@@ -1,9 +1,11 @@
 // zubby: command line, backend choice, frame loop.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppDescription.h"
+#include "app/InstallLayout.h"
 #include "app/GameState.h"
 #include "app/InputScriptPlayer.h"
 #include "app/Options.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -30,17 +33,22 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::setVerbose(opt.verbose);
-    engine::RuntimeOptions ro = zubby::runtimeOptions();
+    std::optional<zubby::InstallLayout> layout = zubby::findInstallLayout(zubby::executablePath());
+    engine::RuntimeOptions ro = zubby::runtimeOptions(layout ? &*layout : nullptr);
     ro.dataDir = opt.dataDir;
-    ro.resourcesDir = opt.resourcesDir;
+    ro.resourcesDir = opt.resourcesDir;  // --resources: the only resource root
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
+    engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
+                             : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
+    bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
     if (!backend) {
@@ -61,6 +69,15 @@ int main(int argc, char** argv) {
     if (!opt.scene.empty() && !scenes.hasScene(opt.scene)) {
         std::fprintf(stderr, "zubby: no scene named %s\n", opt.scene.c_str());
         return 2;
+    }
+    if (!opt.level.empty()) {
+        // The menu sets the chain's first game when it opens; the first menu of the run takes ours.
+        auto listener = std::make_shared<int>(0);
+        *listener = scenes.subscribeSceneLoaded([&scenes, listener, level = opt.level](const std::string& name) {
+            if (name != Game::Scripts::Manager::All::GameManager::MenuScene) return;
+            Game::Scripts::Manager::All::GameManager::SetNextGame(level);
+            scenes.unsubscribeSceneLoaded(*listener);
+        });
     }
     scenes.loadSceneNow(opt.scene.empty() ? "Startup" : opt.scene);
 

@@ -52,6 +52,12 @@ std::string Application::assetPath(const std::string& relative) {
     return firstHolding(o.assetsDir, o.app.assetRoots, relative);
 }
 
+std::string Application::contentPath() {
+    const auto& o = Runtime::current().options();
+    if (!o.contentDir.empty()) return o.contentDir;
+    return o.app.contentRoots.empty() ? std::string() : o.app.contentRoots.front();
+}
+
 void Application::quit() { Runtime::current().requestQuit(); }
 bool Application::quitRequested() { return Runtime::current().quitRequested(); }
 

@@ -20,6 +20,7 @@ struct AppDescription {
     // <root>/settings/<name>.json under a resource root; art and audio sit under an asset root.
     std::vector<std::string> resourceRoots;
     std::vector<std::string> assetRoots;
+    std::vector<std::string> contentRoots;  // authored data files (the sound list)
 };
 
 enum class RuntimePlatform { LinuxDesktop, Headless };
@@ -38,6 +39,9 @@ public:
     // path); empty when there are no roots.
     static std::string resourcePath(const std::string& relative);
     static std::string assetPath(const std::string& relative);
+    // The authored content folder (data files such as the sound list): the override, else the
+    // first content root.
+    static std::string contentPath();
     static void quit();
     static bool quitRequested();
     static const std::string& identifier() { return description().identifier; }

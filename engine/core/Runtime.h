@@ -33,6 +33,7 @@ struct RuntimeOptions {
     std::string dataDir;       // empty: $XDG_DATA_HOME/<app.dataFolderName> (or ~/.local/share/...)
     std::string resourcesDir;  // non-empty: the only resource root (app.resourceRoots otherwise)
     std::string assetsDir;     // non-empty: the only asset root (app.assetRoots otherwise)
+    std::string contentDir;    // non-empty: the content folder (app.contentRoots otherwise)
     bool headless = true;      // manual clock: frames also wait for worker answers (AsyncWork)
     int screenWidth = 1920, screenHeight = 1080;
 };

@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -98,8 +99,10 @@ struct SdlBackend::Impl {
                 if (!e.key.repeat) input.key(rt, e.type == SDL_KEYDOWN, engineKey(e.key.keysym.sym));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    showCursor(true);
                     input.mouseMove(rt, geometry(), float(e.motion.x), float(e.motion.y));
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -110,6 +113,7 @@ struct SdlBackend::Impl {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
+                if (e.type == SDL_FINGERDOWN) showCursor(false);  // a pointer left on screen would distract
                 FingerPhase ph = e.type == SDL_FINGERDOWN ? FingerPhase::Down
                                  : e.type == SDL_FINGERUP ? FingerPhase::Up
                                                           : FingerPhase::Move;
@@ -119,6 +123,24 @@ struct SdlBackend::Impl {
             default:
                 break;
         }
+    }
+
+    bool cursorShown = true;
+    void showCursor(bool on) {
+        if (on == cursorShown) return;
+        cursorShown = on;
+        SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    void setIcon() {
+        if (options.windowIcon.empty()) return;
+        SDL_Surface* icon = IMG_Load(options.windowIcon.c_str());
+        if (!icon) {
+            Log::warning("Window: cannot read the icon " + options.windowIcon + " (" + IMG_GetError() + ")");
+            return;
+        }
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
     }
 
     ~Impl() {
@@ -165,13 +187,15 @@ bool SdlBackend::init(Runtime& rt) {
         }
     }
     const std::string& title = m.options.windowTitle.empty() ? rt.options().app.name : m.options.windowTitle;
-    m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!m.window) {
         Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         return false;
     }
     SDL_SetWindowMinimumSize(m.window, 320, 180);
+    m.setIcon();
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
     if (!m.renderer) {
