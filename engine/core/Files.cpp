@@ -19,6 +19,21 @@ bool Files::exists(const std::string& path) {
 }
 
 namespace {
+// Writes all of it, retrying after signals; false with errno set on failure.
+bool writeAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
 // Reads a whole regular file into `out`; false with the cause in `error` otherwise.
 template <class Buffer>
 bool readWhole(const std::string& path, Buffer& out, std::string* error) {
@@ -82,19 +97,11 @@ bool Files::appendLine(const std::string& path, const std::string& line, std::st
     out += line;
     out += '\n';
     // One write: O_APPEND keeps the line whole against other appenders.
-    const char* p = out.data();
-    size_t left = out.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            errno = saved;
-            return fail("cannot append to");
-        }
-        p += n;
-        left -= size_t(n);
+    if (!writeAll(fd, out.data(), out.size())) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return fail("cannot append to");
     }
     if (::close(fd) != 0) return fail("cannot close");
     return true;
@@ -111,20 +118,12 @@ static bool writeAtomic(const std::string& path, const void* data, size_t size, 
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create " + tmp);
-    const char* p = static_cast<const char*>(data);
-    size_t left = size;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            errno = saved;
-            return fail("cannot write " + tmp);
-        }
-        p += n;
-        left -= size_t(n);
+    if (!writeAll(fd, data, size)) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot write " + tmp);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         int saved = errno;
