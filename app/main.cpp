@@ -6,6 +6,7 @@
 
 #include "app/AppDescription.h"
 #include "app/InstallLayout.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 #include "app/GameState.h"
 #include "app/InputScriptPlayer.h"
 #include "app/Options.h"
@@ -18,6 +19,8 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
                              : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
+    JRB::Ads::AdsAdmob::UseIosConfig = opt.iosAdConfig;
+    if (!opt.adNetwork.empty()) engine::ads::AdNetwork::get().applyMode(opt.adNetwork);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
@@ -96,11 +101,14 @@ int main(int argc, char** argv) {
         }
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
+    if (!opt.game10.empty())
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {
         zubby::autoplay::Settings settings;
         settings.gamesLimit = opt.autoplayGames;
+        settings.replay = opt.autoplayReplay;
         settings.seed = unsigned(opt.seed.value_or(1) * 2654435761u + 1);
         bot = std::make_unique<zubby::autoplay::Autoplay>(settings);
     }

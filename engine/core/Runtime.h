@@ -4,7 +4,8 @@
 // facades (Time, Input, Log-free helpers) read it. A test makes a fresh one per case.
 //
 // One frame (step):
-//   1. input: queued backend events become this frame's state; Input hooks run (event system)
+//   1. input: queued backend events become this frame's state; worker answers queued for the main
+//      thread run (AsyncWork); Input hooks run (event system, HTTP)
 //   2. onStart for newly enabled components, then onUpdate in hierarchy order
 //   3. routines resume
 //   4. Tweens hooks (tween library), scaled or unscaled time per tween
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/CallbackQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -27,6 +29,7 @@
 namespace engine {
 
 class Camera;
+class WorkerPool;
 
 struct RuntimeOptions {
     AppDescription app;        // filled in by the application
@@ -93,8 +96,11 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
-    // Open answers of worker-thread stand-ins (see AsyncWork).
+    // Open answers of worker-thread stand-ins, their pool and the queue their answers come back on
+    // (drained at the start of the input phase); see AsyncWork.
     const std::shared_ptr<std::atomic<int>>& asyncCounter() const { return asyncCounter_; }
+    const std::shared_ptr<CallbackQueue>& mainQueue() const { return mainQueue_; }
+    WorkerPool& workers();
 
     // Backend-provided URL opener; headless has none.
     using UrlOpener = std::function<bool(const std::string&)>;
@@ -155,6 +161,8 @@ private:
     bool neverSleep_ = false;
     std::string dataPath_;  // resolved on first use
     std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<CallbackQueue> mainQueue_ = std::make_shared<CallbackQueue>();
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace engine
