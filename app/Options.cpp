@@ -26,6 +26,7 @@ const char* usageText() {
            "  --ad-network MODE       simulated ad network: fill, nofill, empty, stall or failshow\n"
            "  --ad-config PLATFORM    ad-network settings asset: android (default) or ios\n"
            "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
+           "  --verbose               also log debug lines, each sound started and stopped, each scene load\n"
            "  --help                  this text\n";
 }
 
@@ -51,12 +52,20 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--autoplay-replay") o.autoplayReplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--windowed") o.fullscreen = false;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--autoplay-replay")
+            o.autoplayReplay = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--windowed")
+            o.fullscreen = false;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {

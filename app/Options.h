@@ -25,6 +25,7 @@ struct Options {
     bool iosAdConfig = false;  // read "Admob config ios" instead of the Android asset
     std::string level;  // the level Play opens on the first menu (default: the chain's first)
     std::optional<bool> fullscreen;  // unset: fullscreen when installed, windowed from a build tree
+    bool verbose = false;
     bool help = false;
 };
 

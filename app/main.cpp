@@ -4,20 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScriptPlayer.h"
+#include "app/AppDescription.h"
 #include "app/InstallLayout.h"
-#include "app/autoplay/Autoplay.h"
 #include "src/games/game10_first/Game10Arrangement.h"
-#include "app/Options.h"
 #include "app/GameState.h"
+#include "app/InputScriptPlayer.h"
+#include "app/Options.h"
 #include "app/UiDump.h"
-#include "engine/core/Files.h"
-#include "engine/core/Time.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
@@ -34,15 +35,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::Log::setVerbose(opt.verbose);
     std::optional<zubby::InstallLayout> layout = zubby::findInstallLayout(zubby::executablePath());
-    engine::RuntimeOptions ro;
+    engine::RuntimeOptions ro = zubby::runtimeOptions(layout ? &*layout : nullptr);
     ro.dataDir = opt.dataDir;
-    if (layout) {
-        ro.resourcesDir = layout->resources();
-        ro.assetsDir = layout->assets();
-        ro.contentDir = layout->content();
-    }
-    if (!opt.resourcesDir.empty()) ro.resourcesDir = opt.resourcesDir;
+    ro.resourcesDir = opt.resourcesDir;  // --resources: the only resource root
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
     engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
@@ -56,8 +53,8 @@ int main(int argc, char** argv) {
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
-    runtime.fullScreen = bo.fullscreen;
-    runtime.fullScreenFixed = opt.fullscreen.has_value();
+    runtime.setFullScreen(bo.fullscreen);
+    runtime.setFullScreenFixed(opt.fullscreen.has_value());
     if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
@@ -93,10 +90,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<zubby::InputScriptPlayer> script;
     if (!opt.inputScript.empty()) {
-        auto text = engine::Files::readText(opt.inputScript);
+        std::string error;
+        auto text = engine::Files::readText(opt.inputScript, &error);
         zubby::InputScript parsed;
         if (!text) {
-            std::fprintf(stderr, "zubby: cannot read input script %s\n", opt.inputScript.c_str());
+            std::fprintf(stderr, "zubby: input script: %s\n", error.c_str());
             return 2;
         }
         if (auto err = zubby::InputScript::parse(*text, parsed)) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/AppDescription.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,7 @@ namespace {
 using namespace engine;
 
 void BM_DrawFrame(benchmark::State& state) {
-    RuntimeOptions opts;
+    RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = "/tmp/zubby-bench";
     Runtime rt(opts);
     GameObject* cam = GameObject::create("Main Camera");

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "app/AppDescription.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenEngine.h"
@@ -21,7 +22,7 @@ namespace tw = engine::tween;
 constexpr float kDt = 1.0f / 60.0f;
 
 engine::RuntimeOptions options() {
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = "/tmp/zubby-bench";
     return opts;
 }

@@ -145,4 +145,4 @@ void registerParents(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerParents);
+ENGINE_REGISTER(registerParents);

@@ -10,11 +10,11 @@ class Runtime;
 
 struct BackendOptions {
     bool headless = true;
-    std::string screenshotDir;    // write PNG frames here (empty: none)
-    double screenshotEvery = 1.0; // seconds of game time between screenshots
-    std::string windowTitle = "Zubby";
-    std::string windowIcon;       // PNG or SVG file for the window's icon (empty: none)
-    bool fullscreen = false;      // the desktop's own resolution, letterboxed as in a window
+    std::string screenshotDir;     // write PNG frames here (empty: none)
+    double screenshotEvery = 1.0;  // seconds of game time between screenshots
+    std::string windowTitle;       // empty: the application's name
+    std::string windowIcon;        // PNG or SVG file for the window's icon (empty: none)
+    bool fullscreen = false;       // the desktop's own resolution, letterboxed as in a window
 };
 
 class Backend {

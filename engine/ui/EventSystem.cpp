@@ -86,7 +86,7 @@ EventSystem::EventSystem() {
     hookId_ = Runtime::current().addHook(FramePhase::Input, [this] {
         updateLayout();
         listFresh_ = false;
-        if (enabled) process(Runtime::current().inputState().frameEvents);
+        process(Runtime::current().inputState().frameEvents);
     });
 }
 
@@ -244,7 +244,7 @@ void EventSystem::onDown(PointerState& s, Vec2 pos) {
     d.eligibleForClick = true;
     hit(pos, d.pointerCurrentRaycast);
     d.pointerPressRaycast = d.pointerCurrentRaycast;
-    GameObject* target = d.pointerCurrentRaycast.gameObject;
+    GameObject* target = d.pointerCurrentRaycast.gameObject.get();
     s.rawPress = target;
     s.drag = findHandler(target, EventTriggerType::Drag);
     s.press = nullptr;
@@ -264,7 +264,7 @@ void EventSystem::onMove(PointerState& s, Vec2 pos) {
     d.position = pos;
     if (d.delta == Vec2{0, 0}) return;
     hit(pos, d.pointerCurrentRaycast);
-    hover(s, d.pointerCurrentRaycast.gameObject);
+    hover(s, d.pointerCurrentRaycast.gameObject.get());
     refresh(s);
     if (!s.dragging && s.drag && (pos - d.pressPosition).length() >= kDragThreshold) {
         d.eligibleForClick = false;
@@ -290,12 +290,13 @@ void EventSystem::onUp(PointerState& s, Vec2 pos) {
     d.delta = pos - d.position;
     d.position = pos;
     hit(pos, d.pointerCurrentRaycast);
-    hover(s, d.pointerCurrentRaycast.gameObject);
+    hover(s, d.pointerCurrentRaycast.gameObject.get());
     refresh(s);
     if (GameObject* press = s.press.get()) {
         execute(press, EventTriggerType::PointerUp, d);
         refresh(s);
-        GameObject* clickHandler = findHandler(d.pointerCurrentRaycast.gameObject, EventTriggerType::PointerClick);
+        GameObject* clickHandler =
+            findHandler(d.pointerCurrentRaycast.gameObject.get(), EventTriggerType::PointerClick);
         if (d.eligibleForClick && s.press && s.press.get() == clickHandler) {
             d.clickCount = 1;
             execute(s.press.get(), EventTriggerType::PointerClick, d);
@@ -304,7 +305,7 @@ void EventSystem::onUp(PointerState& s, Vec2 pos) {
     if (s.dragging) {
         // The pointer up or click may have changed the scene: hit again for the drop.
         hit(pos, d.pointerCurrentRaycast);
-        GameObject* over = d.pointerCurrentRaycast.gameObject;
+        GameObject* over = d.pointerCurrentRaycast.gameObject.get();
         refresh(s);
         if (s.drag) executeHierarchy(over, EventTriggerType::Drop, d);
         refresh(s);

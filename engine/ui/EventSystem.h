@@ -45,7 +45,6 @@ public:
 
     // Processes the given events now (the Input hook calls this with the frame's events).
     void process(const std::vector<InputEvent>& events);
-    bool enabled = true;
 
     // The object that would take an event of this type at a hit object: it or its nearest ancestor
     // with a handler; nullptr when none.
@@ -67,8 +66,6 @@ public:
     void registerLayout(LayoutGroup* g);
     void unregisterLayout(LayoutGroup* g);
     void updateLayout();
-
-    ui::DrawList& scratchList() { return list_; }
 
 private:
     struct PointerState {

@@ -126,7 +126,7 @@ const std::string& ParentalGate::TargetName(int k) const {
 
 int ParentalGate::tileAt(Vec2 screen) const {
     RaycastResult hit = EventSystem::current().raycastScreen(screen);
-    for (GameObject* g = hit.gameObject; g; g = g->parent()) {
+    for (GameObject* g = hit.gameObject.get(); g; g = g->parent()) {
         for (size_t i = 0; i < _tiles.size(); ++i) {
             Image* img = _tiles[i].get();
             if (img && img->gameObject() == g) return int(i);

@@ -149,8 +149,8 @@ struct SdlBackend::Impl {
         if (ours) {
             if (drawHook) runtime->removeHook(drawHook);
             if (audio) runtime->service<AudioSystem>().setDevice(nullptr);
-            runtime->urlOpener = nullptr;
-            runtime->hasWindow = false;
+            runtime->setUrlOpener(nullptr);
+            runtime->setHasWindow(false);
         }
         screenshots.reset();
         audio.reset();
@@ -188,17 +188,17 @@ bool SdlBackend::init(Runtime& rt) {
             h = fit.h;
         }
     }
+    const std::string& title = m.options.windowTitle.empty() ? rt.options().app.name : m.options.windowTitle;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m.window = SDL_CreateWindow(m.options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                flags);
+    m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!m.window) {
         Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         return false;
     }
     SDL_SetWindowMinimumSize(m.window, 320, 180);
     m.fullScreen = m.options.fullscreen;
-    rt.fullScreen = m.fullScreen;
+    rt.setFullScreen(m.fullScreen);
     m.setIcon();
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
@@ -210,15 +210,15 @@ bool SdlBackend::init(Runtime& rt) {
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
-    rt.hasWindow = true;
-    rt.urlOpener = [](const std::string& url) {
+    rt.setHasWindow(true);
+    rt.setUrlOpener([](const std::string& url) {
         if (!Application::isAcceptedURL(url)) return false;  // checked here too: this starts a browser
         if (SDL_OpenURL(url.c_str()) != 0) {
             Log::warning("OpenURL failed: " + url + " (" + SDL_GetError() + ")");
             return false;
         }
         return true;
-    };
+    });
     if (!m.options.screenshotDir.empty())
         m.screenshots = SdlScreenshots::attach(rt, m.options.screenshotDir, m.options.screenshotEvery);
     m.drawHook = rt.addHook(FramePhase::Draw, [this] {
@@ -237,15 +237,15 @@ bool SdlBackend::pumpEvents(Runtime& rt) {
     m.frameStart = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) m.translate(e, rt);
-    if (rt.neverSleep != m.neverSleep) {
-        m.neverSleep = rt.neverSleep;
+    if (rt.neverSleep() != m.neverSleep) {
+        m.neverSleep = rt.neverSleep();
         if (m.neverSleep)
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
     }
-    if (rt.fullScreen != m.fullScreen) {
-        m.fullScreen = rt.fullScreen;
+    if (rt.fullScreen() != m.fullScreen) {
+        m.fullScreen = rt.fullScreen();
         if (SDL_SetWindowFullscreen(m.window, m.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
     }

@@ -29,7 +29,7 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
         auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
         ASSERT_TRUE(sdl);
         ASSERT_TRUE(backend->init(t.runtime));
-        EXPECT_TRUE(t.runtime.urlOpener);
+        EXPECT_TRUE(t.runtime.urlOpener());
         ASSERT_TRUE(sdl->audioDevice()) << "the dummy audio driver opens";
         EXPECT_EQ(t.runtime.service<AudioSystem>().device(), static_cast<AudioDevice*>(sdl->audioDevice()));
         double real = 0;
@@ -43,7 +43,7 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
         EXPECT_EQ(sdl->windowStats().frames, 6);
         EXPECT_GT(real, 4.0 / 60.0) << "frames are paced to the target rate, and deltas are real";
     }
-    EXPECT_FALSE(t.runtime.urlOpener);
+    EXPECT_FALSE(t.runtime.urlOpener());
     EXPECT_EQ(t.runtime.service<AudioSystem>().device(), nullptr);
     t.frames(1);  // no draw hook of the gone backend runs
 }
@@ -57,9 +57,7 @@ TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
     o.screenshotEvery = 0.5;
     auto backend = createSdlBackend(o);
     auto* headless = dynamic_cast<HeadlessBackend*>(backend.get());
-    ASSERT_TRUE(headless) << "scripted input and autoplay hook into the headless backend";
-    int before = 0;
-    headless->beforeFrame = [&](Runtime&) { ++before; };
+    ASSERT_TRUE(headless) << "a headless run with screenshots is the headless backend";
     ASSERT_TRUE(backend->init(t.runtime));
     for (int i = 0; i < 60; ++i) {
         backend->pumpEvents(t.runtime);
@@ -67,8 +65,7 @@ TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
         t.runtime.step(backend->frameDelta());
         backend->endFrame(t.runtime);
     }
-    EXPECT_EQ(before, 60);
-    EXPECT_FALSE(t.runtime.urlOpener) << "a headless run opens no browser";
+    EXPECT_FALSE(t.runtime.urlOpener()) << "a headless run opens no browser";
     EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000001.png"));
     EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png"));
     EXPECT_FALSE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png.tmp"));

@@ -174,10 +174,10 @@ TEST_F(Gate, ASecondRequestWhileOpenIsCancelled) {
 
 TEST_F(Gate, AStoreLinkOpensOnlyAfterTheGate) {
     std::vector<std::string> opened;
-    t.runtime.urlOpener = [&](const std::string& url) {
+    t.runtime.setUrlOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
-    };
+    });
     const std::string link = "market://details?id=zubby.pebbleton.kids.learning.games";
     ParentalGate::OpenURLIfAdult(link);
     t.frames(1);
