@@ -86,6 +86,7 @@ TweenRef Tween::setTarget(Object* target) {
     target_ = target;
     targetLife_ = target ? target->lifeToken() : nullptr;
     targetExplicit_ = true;
+    if (TweenEngine* e = TweenEngine::byUid(engine_)) e->index(this);
     return ref();
 }
 
@@ -167,6 +168,7 @@ TweenRef Tween::addItem(double at, TweenRef child, const char* what) {
     if (!targetExplicit_ && !target_ && c->target_) {
         target_ = c->target_;
         targetLife_ = c->targetLife_;
+        if (TweenEngine* e = TweenEngine::byUid(engine_)) e->index(this);
     }
     return ref();
 }
@@ -505,6 +507,7 @@ void Tween::reset() {
     for (int i = 0; i < 4; ++i) a_[i] = b_[i] = c_[i] = 0;
     axis_ = 0;
     floatFn_ = nullptr;
+    value_ = nullptr;
     getFn_ = nullptr;
     setFn_ = nullptr;
     points_.clear();

@@ -209,6 +209,7 @@ private:
 
 public:
     std::function<void(float)> floatFn_;
+    float* value_ = nullptr;  // a free value written directly
     float c_[4]{};  // kind data
     int axis_ = 0;
     std::function<void(float*)> getFn_;
@@ -217,6 +218,9 @@ public:
     std::string text_;
 
 private:
+    // The engine's target index: the list of tweens filed under indexed_.
+    const Object* indexed_ = nullptr;
+    Tween *indexPrev_ = nullptr, *indexNext_ = nullptr;
     int64_t loop_ = 0;  // sequences: current loop
     double lastInsert_ = 0;
     uint64_t serial_ = 0;
