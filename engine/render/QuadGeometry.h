@@ -19,6 +19,7 @@ struct RenderVertex {
 struct RGBA8 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr bool operator==(const RGBA8&) const = default;
+    constexpr uint32_t packed() const { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
 };
 RGBA8 toRGBA8(Color c);
 

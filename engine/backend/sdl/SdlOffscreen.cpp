@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -57,6 +58,18 @@ void SdlOffscreen::draw() {
     m.painter->draw(m.list, m.surface->w, m.surface->h);
     SDL_RenderFlush(m.renderer);  // the surface holds the picture only after a flush
 }
+
+bool SdlOffscreen::drawChanged() {
+    Impl& m = *impl_;
+    const double start = threadCpuSeconds();
+    ui::collectDrawList(m.list);
+    bool drew = m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Partial);
+    if (drew) SDL_RenderFlush(m.renderer);
+    m.stats.drawSeconds = threadCpuSeconds() - start;
+    return drew;
+}
+
+void SdlOffscreen::setTextureBudget(size_t bytes) { impl_->painter->setTextureBudget(bytes); }
 
 void SdlOffscreen::pixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
     SDL_Surface* s = impl_->surface;
@@ -123,9 +136,27 @@ SdlScreenshots::~SdlScreenshots() {
 
 bool SdlHeadlessBackend::init(Runtime& rt) {
     if (!HeadlessBackend::init(rt)) return false;
+    runtime_ = &rt;
     if (!options_.screenshotDir.empty())
         screenshots_ = SdlScreenshots::attach(rt, options_.screenshotDir, options_.screenshotEvery);
+    if (options_.draw) {
+        picture_ = SdlOffscreen::create();
+        if (!picture_) return false;
+        picture_->setTextureBudget(options_.textureBudget);
+        SdlOffscreen* p = picture_.get();
+        drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawChanged(); });
+    }
     return true;
+}
+
+SdlHeadlessBackend::~SdlHeadlessBackend() {
+    if (drawHook_ && runtime_ && Runtime::exists() && &Runtime::current() == runtime_) runtime_->removeHook(drawHook_);
+}
+
+const RenderStats* SdlHeadlessBackend::renderStats() const {
+    if (picture_) return &picture_->stats();
+    if (screenshots_) return &screenshots_->stats();
+    return nullptr;
 }
 
 }  // namespace engine

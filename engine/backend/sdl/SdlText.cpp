@@ -158,6 +158,7 @@ void SdlTextCache::render(Entry& e) {
     TTF_Font* f = font(st.pixelSize, 0);
     if (!f) return;
     ++stats_.textRenders;
+    ++stats_.texturesCreated;
     TTF_SetFontStyle(f, st.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     const bool tint = tintable(e.runs, st);
 

@@ -40,7 +40,10 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
             t.runtime.step(dt);
             backend->endFrame(t.runtime);
         }
-        EXPECT_EQ(sdl->windowStats().frames, 6);
+        // A still scene is drawn and presented once; the frames after it change nothing.
+        EXPECT_EQ(sdl->windowStats().frames, 1);
+        EXPECT_EQ(sdl->windowStats().presents, 1);
+        EXPECT_EQ(sdl->windowStats().skippedFrames, 5);
         EXPECT_GT(real, 4.0 / 60.0) << "frames are paced to the target rate, and deltas are real";
     }
     EXPECT_FALSE(t.runtime.urlOpener);
