@@ -18,6 +18,9 @@ const char* usageText() {
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
+           "  --draw                  with --headless: draw every frame offscreen without saving it\n"
+           "  --frame-stats FILE      write one CSV line of costs per frame into FILE\n"
+           "  --texture-budget MB     texture memory a renderer keeps (default 48)\n"
            "  --help                  this text\n";
 }
 
@@ -61,6 +64,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
+        } else if (a == "--draw") {
+            o.draw = true;
+        } else if (a == "--frame-stats") {
+            if (!value(o.frameStats) || o.frameStats.empty()) return "--frame-stats needs a file";
+        } else if (a == "--texture-budget") {
+            double d;
+            if (!value(v) || !number(v, d) || d < 1 || d > 4096) return "--texture-budget needs megabytes (1 to 4096)";
+            o.textureBudgetMb = d;
         } else if (a == "--dump-ui") {
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";

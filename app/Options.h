@@ -19,6 +19,9 @@ struct Options {
     std::string inputScript;
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    bool draw = false;       // headless: draw every frame offscreen
+    std::string frameStats;  // CSV of per-frame costs
+    double textureBudgetMb = 48;
     bool help = false;
 };
 
