@@ -191,23 +191,7 @@ Tween* TweenEngine::makeSequence() {
     return t;
 }
 
-void TweenEngine::update(float scaledDelta, float unscaledDelta) {
-    // Tweens made during this loop (by callbacks) first advance next frame.
-    const size_t n = active_.size();
-    bool sweepNeeded = false;
-    for (size_t i = 0; i < n; ++i) {
-        Tween* t = active_[i];
-        if (t->dead_ || t->parent_) {
-            sweepNeeded = true;
-            continue;
-        }
-        if (t->paused_) continue;
-        t->advance(t->unscaled_ ? unscaledDelta : scaledDelta);
-        sweepNeeded |= t->dead_;
-    }
-    // A tween that died after its turn in this loop is noticed in the next one.
-    if (sweepNeeded) sweep();
-}
+// update() is in Tween.cpp, beside the step it calls for every tween, so the two inline.
 
 void TweenEngine::sweep() {
     size_t w = 0;
