@@ -336,8 +336,8 @@ void SdlBackend::endFrame(Runtime&) {
     if (m.drew && m.renderer) {
         if (m.software) {
             SDL_RenderFlush(m.renderer);
-            const SDL_Rect& d = m.painter->damage();
-            SDL_UpdateWindowSurfaceRects(m.window, &d, 1);
+            const auto& d = m.painter->damage();
+            SDL_UpdateWindowSurfaceRects(m.window, d.data(), int(d.size()));
         } else {
             SDL_RenderPresent(m.renderer);
         }

@@ -38,7 +38,8 @@ SdlOffscreen::~SdlOffscreen() = default;
 std::unique_ptr<SdlOffscreen> SdlOffscreen::create() {
     std::unique_ptr<SdlOffscreen> o(new SdlOffscreen());
     Impl& m = *o->impl_;
-    m.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the layout of SDL's fast blended blits (and of the usual window surface).
+    m.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m.surface) {
         Log::error(std::string("Offscreen picture: cannot make the surface (") + SDL_GetError() + ")");
         return nullptr;
@@ -77,9 +78,7 @@ void SdlOffscreen::pixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
     h = s->h;
     rgba.resize(size_t(w) * size_t(h) * 4);
     SDL_LockSurface(s);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(rgba.data() + size_t(y) * size_t(w) * 4, static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
-                    size_t(w) * 4);
+    SDL_ConvertPixels(w, h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
     SDL_UnlockSurface(s);
 }
 

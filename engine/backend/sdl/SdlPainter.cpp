@@ -71,6 +71,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, RenderStats& stats)
     : renderer_(renderer), stats_(stats), textures_(renderer, stats), texts_(renderer, stats) {
     geometry_.vertices.reserve(4096);
     geometry_.indices.reserve(8192);
+    current_.reserve(512);
+    previous_.reserve(512);
+    damage_.reserve(kMaxDamageRects + 1);
     if (Runtime::exists()) {
         runtime_ = &Runtime::current();
         sceneListener_ = runtime_->scenes().subscribeSceneLoaded([this](const std::string&) { prepareScenes(); });
@@ -255,20 +258,42 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
     }
 }
 
-SDL_Rect SdlPainter::damageSince(const SDL_Rect& whole) const {
+void SdlPainter::addDamage(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    // Overlapping or touching rectangles merge (and the merged one may then reach others); past a
+    // handful, everything becomes one, so a busy frame does not pay per rectangle.
+    SDL_Rect m = r;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < damage_.size(); ++i) {
+            SDL_Rect grown{damage_[i].x - 8, damage_[i].y - 8, damage_[i].w + 16, damage_[i].h + 16};
+            if (!overlapsRect(grown, m)) continue;
+            m = unite(m, damage_[i]);
+            damage_.erase(damage_.begin() + long(i));
+            merged = true;
+            break;
+        }
+    }
+    damage_.push_back(m);
+    if (damage_.size() > kMaxDamageRects) {
+        SDL_Rect all = damage_[0];
+        for (const SDL_Rect& d : damage_) all = unite(all, d);
+        damage_.assign(1, all);
+    }
+}
+
+void SdlPainter::collectDamage(const SDL_Rect& whole) {
     // Pairs at the same place in both lists that show the same thing cost nothing; every other
     // item, old or new, damages its box. A pixel outside every damaged box is covered by the same
     // pictures, in the same order, as in the last frame.
-    SDL_Rect d{0, 0, 0, 0};
     const size_t n = std::max(current_.size(), previous_.size());
     for (size_t i = 0; i < n; ++i) {
         const Prepared* c = i < current_.size() ? &current_[i] : nullptr;
         const Mark* p = i < previous_.size() ? &previous_[i] : nullptr;
         if (c && p && c->item->component == p->component && c->signature == p->signature) continue;
-        if (c) d = unite(d, c->box);
-        if (p) d = unite(d, p->box);
+        if (c) addDamage(cut(c->box, whole));
+        if (p) addDamage(cut(p->box, whole));
     }
-    return cut(d, whole);
 }
 
 bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mode) {
@@ -288,8 +313,12 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     // A new raster or upload may change any picture that uses it: then everything is damaged.
     bool all = mode == DrawMode::Full || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
                b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
-    SDL_Rect damage = all ? whole : damageSince(whole);
-    if (mode == DrawMode::Changed && damage.w > 0) damage = whole;
+    damage_.clear();
+    if (all)
+        damage_.push_back(whole);
+    else
+        collectDamage(whole);
+    if (mode == DrawMode::Changed && !damage_.empty()) damage_.assign(1, whole);
     previous_.clear();
     for (const Prepared& p : current_) previous_.push_back(Mark{p.item->component, p.signature, p.box});
     havePrevious_ = true;
@@ -297,52 +326,52 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     previousH_ = outH;
     previousBackground_ = b.packed();
     previousTextureChanges_ = textureChanges;
-    if (damage.w <= 0 || damage.h <= 0) {
+    if (damage_.empty()) {
         ++stats_.skippedFrames;
         stats_.textureBytes = int64_t(textures_.bytes());
         return false;
     }
-    damage_ = damage;
 
-    SDL_RenderSetClipRect(renderer_, &damage);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &damage);
-    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-    SDL_Rect back = cut(pic, damage);
-    if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    batchTexture_ = nullptr;
-    batchClip_ = damage;
-    geometry_.clear();
     int64_t drawn = 0;
-    for (const Prepared& p : current_) {
-        if (!overlapsRect(p.box, damage)) continue;
-        SDL_Rect clip = cut(p.clip, damage);
-        if (clip.w <= 0) continue;
-        const ui::DrawItem& item = *p.item;
-        itemDrew_ = false;
-        batchClipPending_ = clip;
-        switch (item.kind) {
-            case ui::DrawKind::Image:
-                drawImage(item, *static_cast<const Image*>(item.component), p.q);
-                break;
-            case ui::DrawKind::Text:
-                drawText(item, *static_cast<const Text*>(item.component), p.q);
-                break;
-            case ui::DrawKind::RawImage:
-                drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
-                break;
-            case ui::DrawKind::Sprite:
-                drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
-                break;
-            default:
-                break;
+    for (const SDL_Rect& damage : damage_) {
+        SDL_RenderSetClipRect(renderer_, &damage);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &damage);
+        SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+        SDL_Rect back = cut(pic, damage);
+        if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        batchTexture_ = nullptr;
+        batchClip_ = damage;
+        geometry_.clear();
+        for (const Prepared& p : current_) {
+            if (!overlapsRect(p.box, damage)) continue;
+            SDL_Rect clip = cut(p.clip, damage);
+            if (clip.w <= 0) continue;
+            const ui::DrawItem& item = *p.item;
+            itemDrew_ = false;
+            batchClipPending_ = clip;
+            switch (item.kind) {
+                case ui::DrawKind::Image:
+                    drawImage(item, *static_cast<const Image*>(item.component), p.q);
+                    break;
+                case ui::DrawKind::Text:
+                    drawText(item, *static_cast<const Text*>(item.component), p.q);
+                    break;
+                case ui::DrawKind::RawImage:
+                    drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
+                    break;
+                case ui::DrawKind::Sprite:
+                    drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
+                    break;
+                default:
+                    break;
+            }
+            if (itemDrew_) ++drawn;
         }
-        if (itemDrew_) ++drawn;
+        flush();
     }
-    flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
@@ -364,6 +393,7 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
     if (!straight || (radial && fill.amount < 1)) {
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // triangle edges blend
         use(t, batchClipPending_);
         if (geometry_.appendQuad(q, part, uv, c, fill) > 0) itemDrew_ = true;
         return;
@@ -409,6 +439,8 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    const bool copy = c.a == 255 && SdlTextureCache::isOpaque(t);
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     // Geometry carries its colour in the vertices; leave the texture unmodulated for it.
     SDL_SetTextureColorMod(t, 255, 255, 255);

@@ -46,8 +46,9 @@ public:
     // Damage: items whose picture, place, colour, clip or order changed since the last draw, and
     // what they uncovered; a new raster or upload, a resize or a new background damages it all.
     bool draw(const ui::DrawList& list, int outputWidth, int outputHeight, DrawMode mode = DrawMode::Full);
-    // The region the last draw that drew covered, in output pixels.
-    const SDL_Rect& damage() const { return damage_; }
+    // The rectangles the last draw that drew covered, in output pixels.
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    static constexpr size_t kMaxDamageRects = 8;
     // The next draw redraws everything (the target lost its pixels).
     void invalidate();
     SdlTextureCache& textures() { return textures_; }
@@ -68,7 +69,8 @@ private:
         SDL_Rect box;
     };
     void prepare(const ui::DrawList& list, const SDL_Rect& pic);
-    SDL_Rect damageSince(const SDL_Rect& whole) const;
+    void collectDamage(const SDL_Rect& whole);
+    void addDamage(const SDL_Rect& r);
     void prepareScenes();
     void drawImage(const ui::DrawItem& item, const Image& image, const Quad& q);
     void drawRawImage(const ui::DrawItem& item, const RawImage& image, const Quad& q);
@@ -99,7 +101,7 @@ private:
     int previousW_ = 0, previousH_ = 0;
     uint32_t previousBackground_ = 0;
     uint64_t previousTextureChanges_ = 0;
-    SDL_Rect damage_{0, 0, 0, 0};
+    std::vector<SDL_Rect> damage_;
 };
 
 }  // namespace engine

@@ -18,16 +18,42 @@ namespace {
 // A raster that is at least this much narrower than it is drawn is made again, larger.
 constexpr float kUpgradeRatio = 1.5f;
 
+// Pictures are kept as ARGB8888, the layout SDL's software blitters have fast paths for (a
+// blended copy of any other layout goes pixel by pixel through a generic converter).
+SDL_Surface* toBlitFormat(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+// Whether every pixel of an ARGB8888 surface is opaque.
+bool allOpaque(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 SDL_Surface* rasterise(const std::string& path, int w, int h) {
     SDL_Surface* s = nullptr;
     if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
         s = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
     }
-    return s;
+    return toBlitFormat(s);
 }
 
 }  // namespace
+
+void SdlTextureCache::markOpaque(SDL_Texture* t, bool opaque) {
+    SDL_SetTextureUserData(t, opaque ? reinterpret_cast<void*>(uintptr_t(1)) : nullptr);
+}
+
+bool SdlTextureCache::isOpaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) != nullptr; }
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
 
@@ -68,7 +94,7 @@ void SdlTextureCache::workerLoop() {
 
 int SdlTextureCache::svgWidthFor(const Texture& tex, float drawnWidth) const {
     float own = float(std::max(1, tex.width)) * outputScale_;
-    int w = std::min(kMaxSide, sizeBucket(std::max(own, drawnWidth)));
+    int w = std::min(kMaxSide, int(std::ceil(std::max(own, drawnWidth) - 0.01f)));
     // Tall pictures are capped by their height.
     double aspect = double(tex.height) / std::max(1, tex.width);
     if (double(w) * aspect > kMaxSide) w = std::max(1, int(kMaxSide / aspect));
@@ -108,6 +134,7 @@ void SdlTextureCache::rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e
 }
 
 void SdlTextureCache::adopt(Entry& e, SDL_Surface* s) {
+    const bool opaque = allOpaque(s);
     drop(e);
     e.width = s->w;
     e.height = s->h;
@@ -119,6 +146,7 @@ void SdlTextureCache::adopt(Entry& e, SDL_Surface* s) {
     if (!e.sdl) return;
     SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
+    markOpaque(e.sdl, opaque);
     bytes_ += size_t(e.width) * size_t(e.height) * 4;
     ++stats_.texturesCreated;
 }
@@ -186,7 +214,7 @@ void SdlTextureCache::fillPixels(Entry& e, const Texture& tex) {
     if (tex.width <= 0 || tex.height <= 0 || tex.rgba.size() < size_t(tex.width) * size_t(tex.height) * 4) return;
     if (e.sdl && (e.fromFile || e.width != tex.width || e.height != tex.height)) drop(e);
     if (!e.sdl) {
-        e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex.width, tex.height);
+        e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tex.width, tex.height);
         if (!e.sdl) return;
         SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
@@ -196,7 +224,14 @@ void SdlTextureCache::fillPixels(Entry& e, const Texture& tex) {
         bytes_ += size_t(e.width) * size_t(e.height) * 4;
         ++stats_.texturesCreated;
     }
-    SDL_UpdateTexture(e.sdl, nullptr, tex.rgba.data(), tex.width * 4);
+    const size_t n = size_t(tex.width) * size_t(tex.height) * 4;
+    if (converted_.size() < n) converted_.resize(n);
+    SDL_ConvertPixels(tex.width, tex.height, SDL_PIXELFORMAT_RGBA32, tex.rgba.data(), tex.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, converted_.data(), tex.width * 4);
+    SDL_UpdateTexture(e.sdl, nullptr, converted_.data(), tex.width * 4);
+    bool opaque = true;
+    for (size_t i = 3; i < n && opaque; i += 4) opaque = tex.rgba[i] == 255;
+    markOpaque(e.sdl, opaque);
     ++stats_.textureUploads;
     ++changes_;
 }
@@ -215,7 +250,7 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
     if (tex->path.empty()) return nullptr;  // pixels not there yet
     if (!tex->isSvg()) {
         if (e.sdl && e.fromFile) return e.sdl;
-        SDL_Surface* s = IMG_Load(tex->path.c_str());
+        SDL_Surface* s = toBlitFormat(IMG_Load(tex->path.c_str()));
         if (!s) {
             Log::error("Texture: cannot load " + tex->path + " (" + IMG_GetError() + ")");
             ++stats_.missingTextures;

@@ -50,6 +50,11 @@ public:
     // Drops entries whose texture is gone and, past the budget, those drawn longest ago.
     void sweep(int64_t frame);
 
+    // Whether every pixel of a texture this cache made is opaque: a copy of it at full alpha may
+    // then skip blending (several times faster on the software renderer).
+    static bool isOpaque(SDL_Texture* t);
+    static void markOpaque(SDL_Texture* t, bool opaque);
+
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t budget() const { return budget_; }
     size_t bytes() const { return bytes_; }
@@ -103,7 +108,8 @@ private:
     bool stop_ = false;
     std::thread worker_;
     std::vector<std::unique_ptr<Job>> scratch_;
-    bool sync_ = false;  // rasterise misses at once (the scene-load frame)
+    bool sync_ = false;
+    std::vector<uint8_t> converted_;  // run-time pixels in the renderer's layout  // rasterise misses at once (the scene-load frame)
 };
 
 }  // namespace engine
