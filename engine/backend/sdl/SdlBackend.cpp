@@ -4,6 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <unistd.h>
 #include <cstring>
 #include <thread>
 
@@ -50,6 +54,32 @@ int engineKey(SDL_Keycode k) {
         default:
             return 0;
     }
+}
+
+// Milliseconds since this process started (Linux: its start time in /proc; elsewhere since SDL
+// started).
+double processMilliseconds() {
+#ifdef __linux__
+    if (FILE* f = std::fopen("/proc/self/stat", "r")) {
+        char buf[1024];
+        size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = 0;
+        // Field 22 (start time, in clock ticks since boot) follows the command name in brackets.
+        if (const char* p = std::strrchr(buf, ')')) {
+            unsigned long long start = 0;
+            const char* q = p + 1;  // the space before field 3
+            for (int field = 3; field < 22 && q; ++field) q = std::strchr(q + 1, ' ');
+            if (q && std::sscanf(q, " %llu", &start) == 1) {
+                timespec now{};
+                clock_gettime(CLOCK_BOOTTIME, &now);
+                double ticks = double(sysconf(_SC_CLK_TCK));
+                return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - double(start) / ticks) * 1000.0;
+            }
+        }
+    }
+#endif
+    return double(SDL_GetTicks64());
 }
 
 // Whether an OpenGL renderer's driver rasterises on the CPU (llvmpipe and its kind); its name in
@@ -237,6 +267,9 @@ struct SdlBackend::Impl {
     }
 
     ~Impl() {
+        if (window)
+            Log::info("Window: " + std::to_string(stats.presents) + " frames presented, " +
+                      std::to_string(stats.skippedFrames) + " unchanged and not presented");
         bool ours = runtime && Runtime::exists() && &Runtime::current() == runtime;
         if (ours) {
             if (drawHook) runtime->removeHook(drawHook);
@@ -341,7 +374,10 @@ void SdlBackend::endFrame(Runtime&) {
         } else {
             SDL_RenderPresent(m.renderer);
         }
-        ++m.stats.presents;
+        if (++m.stats.presents == 1) {
+            // Cold start: from the process's start to the first picture on the screen.
+            Log::info("Window: first picture after " + std::to_string(int(processMilliseconds())) + " ms");
+        }
         presented = true;
     }
     m.drew = false;

@@ -256,6 +256,41 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
         p.signature = h;
         current_.push_back(p);
     }
+    // An opaque picture over the whole picture hides everything under it (the menu's and the games'
+    // stacked backgrounds): those are neither drawn nor keep their textures in use.
+    for (size_t i = current_.size(); i-- > 0;) {
+        if (hidesBelow(current_[i], pic)) {
+            current_.erase(current_.begin(), current_.begin() + long(i));
+            break;
+        }
+    }
+}
+
+bool SdlPainter::hidesBelow(const Prepared& p, const SDL_Rect& pic) const {
+    const ui::DrawItem& item = *p.item;
+    if (item.color.a < 1.0f || item.clipped) return false;
+    const Texture* tex = nullptr;
+    if (item.kind == ui::DrawKind::Image) {
+        auto& img = *static_cast<const Image*>(item.component);
+        if ((img.isFilled() && img.fillAmount() < 1) || img.preserveAspect || !img.sprite()) return false;
+        tex = img.sprite()->texture.get();
+    } else if (item.kind == ui::DrawKind::Sprite) {
+        auto& sr = *static_cast<const SpriteRenderer*>(item.component);
+        if (!sr.sprite()) return false;
+        tex = sr.sprite()->texture.get();
+    } else {
+        return false;
+    }
+    if (!tex || !textures_.knownOpaque(tex)) return false;
+    const Quad& q = p.q;
+    const float eps = 0.01f;
+    bool straight = std::fabs(q.corner[0].x - q.corner[1].x) < eps && std::fabs(q.corner[3].x - q.corner[2].x) < eps &&
+                    std::fabs(q.corner[0].y - q.corner[3].y) < eps && std::fabs(q.corner[1].y - q.corner[2].y) < eps;
+    if (!straight) return false;
+    float x0 = std::min(q.corner[0].x, q.corner[2].x), x1 = std::max(q.corner[0].x, q.corner[2].x);
+    float y0 = std::min(q.corner[0].y, q.corner[2].y), y1 = std::max(q.corner[0].y, q.corner[2].y);
+    return x0 <= float(pic.x) + eps && y0 <= float(pic.y) + eps && x1 >= float(pic.x + pic.w) - eps &&
+           y1 >= float(pic.y + pic.h) - eps;
 }
 
 void SdlPainter::addDamage(const SDL_Rect& r) {

@@ -69,6 +69,7 @@ private:
         SDL_Rect box;
     };
     void prepare(const ui::DrawList& list, const SDL_Rect& pic);
+    bool hidesBelow(const Prepared& p, const SDL_Rect& pic) const;
     void collectDamage(const SDL_Rect& whole);
     void addDamage(const SDL_Rect& r);
     void prepareScenes();

@@ -55,6 +55,11 @@ void SdlTextureCache::markOpaque(SDL_Texture* t, bool opaque) {
 
 bool SdlTextureCache::isOpaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) != nullptr; }
 
+bool SdlTextureCache::knownOpaque(const Texture* tex) const {
+    auto it = entries_.find(tex);
+    return it != entries_.end() && isOpaque(it->second.sdl) && !it->second.owner.expired();
+}
+
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
 
 SdlTextureCache::~SdlTextureCache() {
@@ -114,6 +119,7 @@ void SdlTextureCache::queue(const std::shared_ptr<Texture>& tex, Entry& e, int w
     job->height = heightFor(*tex, width);
     if (Runtime::exists() && Runtime::current().options().headless) job->ticket = AsyncWork::begin();
     e.pendingWidth = width;
+    queuedBytes_ += size_t(job->width) * size_t(job->height) * 4;
     {
         std::lock_guard lock(mutex_);
         if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
@@ -160,30 +166,36 @@ void SdlTextureCache::drop(Entry& e) {
 
 void SdlTextureCache::finish(bool wait) {
     sync_ = wait;
-    {
-        std::unique_lock lock(mutex_);
-        if (wait) done_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
-        if (results_.empty()) return;
-        scratch_.swap(results_);
-    }
-    for (auto& job : scratch_) {
-        auto it = entries_.find(job->key);
-        bool alive = it != entries_.end() && !it->second.owner.expired();
-        if (!alive) {
-            if (job->result) SDL_FreeSurface(job->result);
-            continue;
+    // While waiting, each raster is uploaded as it comes, so a scene's pictures are never all
+    // held twice (raster and texture) at once.
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            if (wait) done_.wait(lock, [this] { return !results_.empty() || (jobs_.empty() && running_ == 0); });
+            if (results_.empty()) return;
+            scratch_.swap(results_);
         }
-        Entry& e = it->second;
-        e.pendingWidth = 0;
-        if (!job->result) {
-            Log::error("Texture: cannot load " + job->path + " (" + job->error + ")");
-            ++stats_.missingTextures;
-            if (!e.sdl) e.failed = true;
-            continue;
+        for (auto& job : scratch_) {
+            queuedBytes_ -= std::min(queuedBytes_, size_t(job->width) * size_t(job->height) * 4);
+            auto it = entries_.find(job->key);
+            bool alive = it != entries_.end() && !it->second.owner.expired();
+            if (!alive) {
+                if (job->result) SDL_FreeSurface(job->result);
+                continue;
+            }
+            Entry& e = it->second;
+            e.pendingWidth = 0;
+            if (!job->result) {
+                Log::error("Texture: cannot load " + job->path + " (" + job->error + ")");
+                ++stats_.missingTextures;
+                if (!e.sdl) e.failed = true;
+                continue;
+            }
+            adopt(e, job->result);
         }
-        adopt(e, job->result);
+        scratch_.clear();  // releases the tickets
+        if (!wait) return;
     }
-    scratch_.clear();  // releases the tickets
 }
 
 SdlTextureCache::Entry* SdlTextureCache::lookup(const std::shared_ptr<Texture>& tex) {
@@ -204,7 +216,10 @@ void SdlTextureCache::prepare(const std::shared_ptr<Texture>& tex) {
     if (!tex || !tex->rgba.empty() || !tex->isSvg()) return;
     Entry* e = lookup(tex);
     if (e->sdl || e->failed || e->pendingWidth) return;
-    queue(tex, *e, svgWidthFor(*tex, 0));
+    // Past the budget a prepared picture would only push out another: it waits until it is drawn.
+    int w = svgWidthFor(*tex, 0);
+    if (bytes_ + queuedBytes_ + size_t(w) * size_t(heightFor(*tex, w)) * 4 > budget_) return;
+    queue(tex, *e, w);
 }
 
 // Pixels, row 0 at the top. The entry remembers the version it was made at, so a failure is

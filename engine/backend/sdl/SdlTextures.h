@@ -54,6 +54,8 @@ public:
     // then skip blending (several times faster on the software renderer).
     static bool isOpaque(SDL_Texture* t);
     static void markOpaque(SDL_Texture* t, bool opaque);
+    // Whether the texture has a raster here and it is wholly opaque (nothing is made).
+    bool knownOpaque(const Texture* tex) const;
 
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t budget() const { return budget_; }
@@ -98,6 +100,7 @@ private:
     float outputScale_ = 1;
     size_t budget_ = kDefaultBudget;
     size_t bytes_ = 0;
+    size_t queuedBytes_ = 0;  // rasters queued or waiting for upload
     uint64_t changes_ = 0;
 
     std::mutex mutex_;
