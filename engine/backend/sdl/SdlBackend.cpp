@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <string>
 #include <unistd.h>
@@ -80,6 +82,21 @@ double processMilliseconds() {
     }
 #endif
     return double(SDL_GetTicks64());
+}
+
+// Whether the machine has a GPU for SDL's accelerated renderers to use. Linux: a DRM device; X
+// forwarded from elsewhere or other systems are given the benefit of the doubt.
+bool gpuDevicePresent() {
+#ifdef __linux__
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && (std::strcmp(video, "x11") == 0 || std::strcmp(video, "wayland") == 0 ||
+                  std::strcmp(video, "kmsdrm") == 0)) {
+        const char* display = std::getenv("DISPLAY");
+        bool local = std::getenv("WAYLAND_DISPLAY") || !display || display[0] == ':';
+        if (local) return std::filesystem::exists("/dev/dri");
+    }
+#endif
+    return true;
 }
 
 // Whether an OpenGL renderer's driver rasterises on the CPU (llvmpipe and its kind); its name in
@@ -159,6 +176,12 @@ struct SdlBackend::Impl {
         const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         bool useSoftware = forced && std::strcmp(forced, "software") == 0;
         std::string reason = useSoftware ? "asked for" : "";
+        if (!useSoftware && !forced && !gpuDevicePresent()) {
+            // Any GL there is would draw on the CPU; making its context first costs a third of
+            // the start-up.
+            useSoftware = true;
+            reason = "no GPU device";
+        }
         if (!useSoftware) {
             if (!create()) return false;
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
