@@ -105,7 +105,9 @@ void SdlPainter::prepareScenes() {
     // load goes on, and the load's first drawn frame waits for them.
     sceneLoaded_ = true;
     if (!runtime_ || !Runtime::exists() || &Runtime::current() != runtime_) return;
+    textures_.beginScene();
     runtime_->scenes().forEachRoot([this](GameObject* root) { collectPictures(root, textures_); });
+    textures_.dropOtherScenes();
 }
 
 void SdlPainter::use(SDL_Texture* texture, const SDL_Rect& clip) {

@@ -71,6 +71,8 @@ SdlTextureCache::~SdlTextureCache() {
     if (worker_.joinable()) worker_.join();
     for (auto& j : jobs_)
         if (j->result) SDL_FreeSurface(j->result);
+    for (auto& j : urgent_)
+        if (j->result) SDL_FreeSurface(j->result);
     for (auto& j : results_)
         if (j->result) SDL_FreeSurface(j->result);
     for (auto& [k, e] : entries_)
@@ -80,10 +82,15 @@ SdlTextureCache::~SdlTextureCache() {
 void SdlTextureCache::workerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        // Pictures met during play come first; prepared ones wait while the rasters not yet
+        // uploaded pass kMaxWaitingBytes, so a scene's pictures are not all held twice at once.
+        wake_.wait(lock, [this] {
+            return stop_ || !urgent_.empty() || (!jobs_.empty() && resultBytes_ < kMaxWaitingBytes);
+        });
         if (stop_) return;
-        std::unique_ptr<Job> job = std::move(jobs_.front());
-        jobs_.pop_front();
+        auto& from = urgent_.empty() ? jobs_ : urgent_;
+        std::unique_ptr<Job> job = std::move(from.front());
+        from.pop_front();
         ++running_;
         lock.unlock();
         job->result = rasterise(job->path, job->width, job->height);
@@ -91,6 +98,7 @@ void SdlTextureCache::workerLoop() {
         std::shared_ptr<void> ticket = std::move(job->ticket);
         lock.lock();
         --running_;
+        if (job->result) resultBytes_ += size_t(job->result->w) * size_t(job->result->h) * 4;
         results_.push_back(std::move(job));
         done_.notify_all();
         ticket.reset();  // the next headless frame may start: the raster is there to upload
@@ -117,13 +125,16 @@ void SdlTextureCache::queue(const std::shared_ptr<Texture>& tex, Entry& e, int w
     job->path = tex->path;
     job->width = width;
     job->height = heightFor(*tex, width);
-    if (Runtime::exists() && Runtime::current().options().headless) job->ticket = AsyncWork::begin();
+    // A picture met during play holds up the next headless frame until it is ready; prepared
+    // ones are waited for by the scene-load frame's draw instead.
+    const bool urgent = !preparing_;
+    if (urgent && Runtime::exists() && Runtime::current().options().headless) job->ticket = AsyncWork::begin();
     e.pendingWidth = width;
     queuedBytes_ += size_t(job->width) * size_t(job->height) * 4;
     {
         std::lock_guard lock(mutex_);
         if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
-        jobs_.push_back(std::move(job));
+        (urgent ? urgent_ : jobs_).push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -171,10 +182,15 @@ void SdlTextureCache::finish(bool wait) {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            if (wait) done_.wait(lock, [this] { return !results_.empty() || (jobs_.empty() && running_ == 0); });
+            if (wait)
+                done_.wait(lock, [this] {
+                    return !results_.empty() || (jobs_.empty() && urgent_.empty() && running_ == 0);
+                });
             if (results_.empty()) return;
             scratch_.swap(results_);
+            resultBytes_ = 0;
         }
+        wake_.notify_one();
         for (auto& job : scratch_) {
             queuedBytes_ -= std::min(queuedBytes_, size_t(job->width) * size_t(job->height) * 4);
             auto it = entries_.find(job->key);
@@ -212,14 +228,32 @@ SdlTextureCache::Entry* SdlTextureCache::lookup(const std::shared_ptr<Texture>& 
     return &e;
 }
 
+void SdlTextureCache::beginScene() { ++sceneEpoch_; }
+
+void SdlTextureCache::dropOtherScenes() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.sceneEpoch != sceneEpoch_ && !it->second.pendingWidth) {
+            drop(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlTextureCache::prepare(const std::shared_ptr<Texture>& tex) {
-    if (!tex || !tex->rgba.empty() || !tex->isSvg()) return;
+    if (!tex) return;
     Entry* e = lookup(tex);
+    e->sceneEpoch = sceneEpoch_;
+    if (!tex->rgba.empty() || !tex->isSvg()) return;
     if (e->sdl || e->failed || e->pendingWidth) return;
-    // Past the budget a prepared picture would only push out another: it waits until it is drawn.
+    // Prepared pictures take at most half the budget, leaving room for what is drawn; the rest
+    // come from the worker when they are first drawn.
     int w = svgWidthFor(*tex, 0);
-    if (bytes_ + queuedBytes_ + size_t(w) * size_t(heightFor(*tex, w)) * 4 > budget_) return;
+    if (bytes_ + queuedBytes_ + size_t(w) * size_t(heightFor(*tex, w)) * 4 > budget_ / 2) return;
+    preparing_ = true;
     queue(tex, *e, w);
+    preparing_ = false;
 }
 
 // Pixels, row 0 at the top. The entry remembers the version it was made at, so a failure is
@@ -258,7 +292,7 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
     e.lastUsed = frame_;
     // Pixels in memory win over the file (a decoded or replaced picture).
     if (!tex->rgba.empty()) {
-        if (fresh || e.version != tex->version || e.fromFile) fillPixels(e, *tex);
+        if (fresh || !e.sdl || e.version != tex->version || e.fromFile) fillPixels(e, *tex);
         return e.sdl;
     }
     if (e.failed) return nullptr;
@@ -293,7 +327,8 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
 
 void SdlTextureCache::sweep(int64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
+        // Gone, or not drawn for kIdleFrames: a picture that comes back is rasterised on the worker.
+        if (it->second.owner.expired() || (it->second.sdl && frame_ - it->second.lastUsed > kIdleFrames)) {
             drop(it->second);
             it = entries_.erase(it);
         } else {

@@ -9,7 +9,8 @@
 // its raster is ready (a larger one replaces the smaller one shown meanwhile). A headless run holds
 // a ticket per job (AsyncWork), so on the manual clock a queued picture is there on the next frame.
 // Memory: a budget (default 48 MB of texture pixels); past it, the textures drawn longest ago (not
-// in the current frame) are dropped, and so are those whose engine texture is gone.
+// in the current frame) are dropped; so are those not drawn for kIdleFrames drawn frames and those
+// whose engine texture is gone. Prepared pictures take at most half the budget.
 // Limits: one renderer per cache; rasters capped at kMaxSide pixels a side.
 // Dependencies: SDL2, SDL2_image (PNG and SVG).
 #include <SDL.h>
@@ -32,6 +33,7 @@ class SdlTextureCache {
 public:
     static constexpr int kMaxSide = 2048;
     static constexpr size_t kDefaultBudget = size_t(48) << 20;
+    static constexpr int64_t kIdleFrames = 600;  // drawn frames after which an unused texture goes
 
     SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats);
     ~SdlTextureCache();
@@ -43,8 +45,12 @@ public:
     // The texture to draw `tex` with when its full width covers `drawnWidth` output pixels;
     // nullptr when it cannot be read (logged once) or its raster is not ready yet.
     SDL_Texture* get(const std::shared_ptr<Texture>& tex, float drawnWidth);
-    // Queues an SVG picture for rasterising at its own size (nothing for other textures).
+    // A scene load: beginScene(), prepare() for each of the loaded scenes' textures (an SVG is
+    // queued for rasterising at its own size), then dropOtherScenes() lets go of the textures
+    // no loaded scene holds (a picture that comes back later comes from the worker).
+    void beginScene();
     void prepare(const std::shared_ptr<Texture>& tex);
+    void dropOtherScenes();
     // Uploads the rasters the worker has finished; with `wait`, first waits for every queued one.
     void finish(bool wait);
     // Drops entries whose texture is gone and, past the budget, those drawn longest ago.
@@ -73,6 +79,7 @@ private:
         bool fromFile = false;
         bool failed = false;  // a file that could not be read: logged once, not retried
         int pendingWidth = 0;  // a raster of this width is queued
+        uint64_t sceneEpoch = 0;  // the last scene load that found it in a loaded scene
         int64_t lastUsed = 0;
     };
     struct Job {
@@ -100,12 +107,17 @@ private:
     float outputScale_ = 1;
     size_t budget_ = kDefaultBudget;
     size_t bytes_ = 0;
-    size_t queuedBytes_ = 0;  // rasters queued or waiting for upload
+    size_t queuedBytes_ = 0;
+    uint64_t sceneEpoch_ = 0;  // rasters queued or waiting for upload
     uint64_t changes_ = 0;
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::deque<std::unique_ptr<Job>> jobs_;      // waiting for the worker
+    static constexpr size_t kMaxWaitingBytes = size_t(8) << 20;
+    std::deque<std::unique_ptr<Job>> jobs_;      // prepared, waiting for the worker
+    std::deque<std::unique_ptr<Job>> urgent_;    // met during play, waiting for the worker
+    size_t resultBytes_ = 0;                     // rasters in results_
+    bool preparing_ = false;
     std::vector<std::unique_ptr<Job>> results_;  // rasterised, waiting for upload
     int running_ = 0;
     bool stop_ = false;
