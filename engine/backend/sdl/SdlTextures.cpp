@@ -289,7 +289,9 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
     if (!tex) return nullptr;
     bool fresh = entries_.find(tex.get()) == entries_.end();
     Entry& e = *lookup(tex);
+    if (e.lastUsed != frame_) e.widestThisFrame = 0;
     e.lastUsed = frame_;
+    e.widestThisFrame = std::max(e.widestThisFrame, drawnWidth);
     // Pixels in memory win over the file (a decoded or replaced picture).
     if (!tex->rgba.empty()) {
         if (fresh || !e.sdl || e.version != tex->version || e.fromFile) fillPixels(e, *tex);
@@ -325,6 +327,30 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
     return e.sdl;
 }
 
+// A picture drawn at one size (its widest use in a frame) for kSettleFrames frames, other than
+// the size of its raster, gets a raster of exactly that size from the worker: a copy at the
+// raster's own size is several times cheaper for the software renderer than a scaled one. While
+// it tweens its size changes every frame, so nothing is rasterised then.
+void SdlTextureCache::settle(Entry& e) {
+    if (!e.sdl || !e.fromFile || e.lastUsed != frame_ || e.pendingWidth || e.widestThisFrame < 1) return;
+    int w = std::min(kMaxSide, int(std::ceil(e.widestThisFrame - 0.01f)));
+    if (std::abs(w - e.width) <= std::max(2, e.width / 50)) {
+        e.settleFrames = 0;
+        return;
+    }
+    if (w != e.settleWidth) {
+        e.settleWidth = w;
+        e.settleFrames = 0;
+    }
+    if (++e.settleFrames < kSettleFrames) return;
+    e.settleFrames = 0;
+    auto tex = e.owner.lock();
+    if (!tex || !tex->isSvg() || !tex->rgba.empty()) return;
+    double aspect = double(tex->height) / std::max(1, tex->width);
+    if (double(w) * aspect > kMaxSide) return;
+    queue(tex, e, w);
+}
+
 void SdlTextureCache::sweep(int64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         // Gone, or not drawn for kIdleFrames: a picture that comes back is rasterised on the worker.
@@ -332,6 +358,7 @@ void SdlTextureCache::sweep(int64_t frame) {
             drop(it->second);
             it = entries_.erase(it);
         } else {
+            settle(it->second);
             ++it;
         }
     }

@@ -3,7 +3,8 @@
 // textures are uploaded again when their version changes. An SVG picture is rasterised once, at
 // the larger of its own size (in output pixels) and the size it is first drawn at, and the
 // renderer scales that one picture while it tweens; it is rasterised again, larger, only when it is
-// drawn over 1.5 times wider than the picture it has. Rasterising happens on a worker thread:
+// drawn over 1.5 times wider than the picture it has, or drawn at another size for kSettleFrames
+// frames in a row (then at exactly that size: unscaled copies are far cheaper). Rasterising happens on a worker thread:
 // prepare() queues a picture (a scene's pictures while it loads), finish(true) waits for the queue
 // (the scene-load frame), and a picture first met during play is queued and drawn from the frame
 // its raster is ready (a larger one replaces the smaller one shown meanwhile). A headless run holds
@@ -34,6 +35,7 @@ public:
     static constexpr int kMaxSide = 2048;
     static constexpr size_t kDefaultBudget = size_t(48) << 20;
     static constexpr int64_t kIdleFrames = 600;  // drawn frames after which an unused texture goes
+    static constexpr int kSettleFrames = 30;     // frames at one size before a raster of that size
 
     SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats);
     ~SdlTextureCache();
@@ -80,6 +82,8 @@ private:
         bool failed = false;  // a file that could not be read: logged once, not retried
         int pendingWidth = 0;  // a raster of this width is queued
         uint64_t sceneEpoch = 0;  // the last scene load that found it in a loaded scene
+        float widestThisFrame = 0;  // the widest it was drawn in the frame it was last drawn
+        int settleWidth = 0, settleFrames = 0;
         int64_t lastUsed = 0;
     };
     struct Job {
@@ -98,6 +102,7 @@ private:
     void adopt(Entry& e, SDL_Surface* s);
     void fillPixels(Entry& e, const Texture& tex);
     void drop(Entry& e);
+    void settle(Entry& e);
     void workerLoop();
 
     SDL_Renderer* renderer_;
