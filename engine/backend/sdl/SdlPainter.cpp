@@ -336,7 +336,8 @@ void SdlPainter::collectDamage(const SDL_Rect& whole) {
 bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mode) {
     picture_ = letterbox(outW, outH);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
-    textures_.finish(sceneLoaded_);
+    // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
+    textures_.finish(sceneLoaded_ || mode == DrawMode::Full);
     sceneLoaded_ = false;
     SDL_Rect whole{0, 0, outW, outH};
     SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};

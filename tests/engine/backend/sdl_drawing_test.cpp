@@ -182,14 +182,24 @@ TEST_F(Drawing, SvgArtIsRasterisedOnceAndScaledWhileItTweens) {
 }
 
 TEST_F(Drawing, APictureFirstShownDuringPlayArrivesFromTheWorkerOnTheNextFrame) {
-    draw();  // the scene's first frame
+    // Play draws only what changed and never rasterises on the main thread; a whole picture (a
+    // screenshot) is complete at once.
+    auto play = [&] {
+        t.frames(1);
+        picture->drawChanged();
+    };
+    play();  // the scene's first frame
     auto* img = testing_support::makeImage("Late", canvas->gameObject(), {0, 0}, {300, 300});
     img->setSprite(Sprite::load("art/ui/logo.svg"));
     const int64_t loads = picture->stats().textureLoads;
-    draw();
+    play();
     EXPECT_EQ(picture->stats().textureLoads, loads) << "not rasterised in the frame that met it";
-    draw();
+    play();
     EXPECT_EQ(picture->stats().textureLoads, loads + 1) << "the worker's raster, uploaded at the next frame";
+    auto* other = testing_support::makeImage("Shot", canvas->gameObject(), {300, 0}, {300, 300});
+    other->setSprite(Sprite::load("art/ui/btn_play.svg"));
+    draw();
+    EXPECT_EQ(picture->stats().textureLoads, loads + 2) << "a whole picture rasterises what it misses";
 }
 
 TEST_F(Drawing, TextureMemoryStaysWithinTheBudgetDroppingWhatWasDrawnLongestAgo) {
