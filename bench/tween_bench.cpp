@@ -88,12 +88,14 @@ void BM_Tweeny_PositionTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_Tweeny_PositionTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_Ours_ValueTweens(benchmark::State& state) {
+// 10,000 endless float tweens, each made by `make` for its slot.
+template <class Make>
+void runValueTweens(benchmark::State& state, Make make) {
     engine::Runtime rt(options());
     const int count = int(state.range(0));
     std::vector<float> values(count);
     auto& engine = tw::TweenEngine::current();
-    for (int i = 0; i < count; ++i) tw::floatTo(&values[i], float(i), 1.0f)->setLoops(-1);
+    for (int i = 0; i < count; ++i) make(&values[i], float(i))->setLoops(-1);
     for (int i = 0; i < 3; ++i) engine.update(kDt, kDt);
     uint64_t before = bench::allocationCount();
     int64_t frames = 0;
@@ -104,26 +106,16 @@ void BM_Ours_ValueTweens(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
     report(state, before, frames, count);
 }
+
+void BM_Ours_ValueTweens(benchmark::State& state) {
+    runValueTweens(state, [](float* slot, float end) { return tw::floatTo(slot, end, 1.0f); });
+}
 BENCHMARK(BM_Ours_ValueTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Ours_ValueTweensCallback(benchmark::State& state) {
-    engine::Runtime rt(options());
-    const int count = int(state.range(0));
-    std::vector<float> values(count);
-    auto& engine = tw::TweenEngine::current();
-    for (int i = 0; i < count; ++i) {
-        float* slot = &values[i];
-        tw::floatTo(0, float(i), 1.0f, [slot](float v) { *slot = v; })->setLoops(-1);
-    }
-    for (int i = 0; i < 3; ++i) engine.update(kDt, kDt);
-    uint64_t before = bench::allocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        engine.update(kDt, kDt);
-        ++frames;
-    }
-    benchmark::DoNotOptimize(values.data());
-    report(state, before, frames, count);
+    runValueTweens(state, [](float* slot, float end) {
+        return tw::floatTo(0, end, 1.0f, [slot](float v) { *slot = v; });
+    });
 }
 BENCHMARK(BM_Ours_ValueTweensCallback)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

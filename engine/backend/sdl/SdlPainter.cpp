@@ -193,6 +193,13 @@ uint64_t contentOf(const ui::DrawItem& item) {
     return h;
 }
 
+// Axis-aligned (unturned, perhaps mirrored).
+bool isStraight(const Quad& q) {
+    const float eps = 0.01f;
+    return std::fabs(q.corner[0].x - q.corner[1].x) < eps && std::fabs(q.corner[3].x - q.corner[2].x) < eps &&
+           std::fabs(q.corner[0].y - q.corner[3].y) < eps && std::fabs(q.corner[1].y - q.corner[2].y) < eps;
+}
+
 bool overlapsRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -286,9 +293,7 @@ bool SdlPainter::hidesBelow(const Prepared& p, const SDL_Rect& pic) const {
     if (!tex || !textures_.knownOpaque(tex)) return false;
     const Quad& q = p.q;
     const float eps = 0.01f;
-    bool straight = std::fabs(q.corner[0].x - q.corner[1].x) < eps && std::fabs(q.corner[3].x - q.corner[2].x) < eps &&
-                    std::fabs(q.corner[0].y - q.corner[3].y) < eps && std::fabs(q.corner[1].y - q.corner[2].y) < eps;
-    if (!straight) return false;
+    if (!isStraight(q)) return false;
     float x0 = std::min(q.corner[0].x, q.corner[2].x), x1 = std::max(q.corner[0].x, q.corner[2].x);
     float y0 = std::min(q.corner[0].y, q.corner[2].y), y1 = std::max(q.corner[0].y, q.corner[2].y);
     return x0 <= float(pic.x) + eps && y0 <= float(pic.y) + eps && x1 >= float(pic.x + pic.w) - eps &&
@@ -390,22 +395,14 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
             const ui::DrawItem& item = *p.item;
             itemDrew_ = false;
             batchClipPending_ = clip;
-            switch (item.kind) {
-                case ui::DrawKind::Image:
-                    drawImage(item, *static_cast<const Image*>(item.component), p.q);
-                    break;
-                case ui::DrawKind::Text:
-                    drawText(item, *static_cast<const Text*>(item.component), p.q);
-                    break;
-                case ui::DrawKind::RawImage:
-                    drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
-                    break;
-                case ui::DrawKind::Sprite:
-                    drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
-                    break;
-                default:
-                    break;
-            }
+            if (item.kind == ui::DrawKind::Image)
+                drawImage(item, *static_cast<const Image*>(item.component), p.q);
+            else if (item.kind == ui::DrawKind::Text)
+                drawText(item, *static_cast<const Text*>(item.component), p.q);
+            else if (item.kind == ui::DrawKind::RawImage)
+                drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
+            else if (item.kind == ui::DrawKind::Sprite)
+                drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
             if (itemDrew_) ++drawn;
         }
         flush();
@@ -425,9 +422,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
 void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
                       const FillSpec& fill) {
-    const float eps = 0.01f;
-    bool straight = std::fabs(q.corner[0].x - q.corner[1].x) < eps && std::fabs(q.corner[3].x - q.corner[2].x) < eps &&
-                    std::fabs(q.corner[0].y - q.corner[3].y) < eps && std::fabs(q.corner[1].y - q.corner[2].y) < eps;
+    bool straight = isStraight(q);
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
     if (!straight || (radial && fill.amount < 1)) {
