@@ -10,7 +10,10 @@ const char* usageText() {
            "  --frames N              stop after N frames\n"
            "  --seed N                fix the random generator\n"
            "  --data-dir DIR          persistent data folder (default $XDG_DATA_HOME/zubby)\n"
-           "  --resources DIR         packaged resources folder (default ./resources of the source tree)\n"
+           "  --resources DIR         packaged resources folder (default: share/zubby/resources found beside\n"
+           "                          the executable, installed or in the build tree)\n"
+           "  --fullscreen            start fullscreen (the default when installed)\n"
+           "  --windowed              start in a window (the default in the build tree)\n"
            "  --screenshots DIR       write PNG frames into DIR\n"
            "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
@@ -21,6 +24,7 @@ const char* usageText() {
            "  --draw                  with --headless: draw every frame offscreen without saving it\n"
            "  --frame-stats FILE      write one CSV line of costs per frame into FILE\n"
            "  --texture-budget MB     texture memory a renderer keeps (default 48)\n"
+           "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
            "  --help                  this text\n";
 }
 
@@ -28,6 +32,13 @@ template <class T>
 static bool number(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// GAME1 ... GAME10.
+static bool isLevelKey(const std::string& s) {
+    int n = 0;
+    return s.rfind("GAME", 0) == 0 && s.size() > 4 && number(s.substr(4), n) && n >= 1 && n <= 10 &&
+           s.substr(4) == std::to_string(n);
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
@@ -42,6 +53,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {
@@ -72,6 +85,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             double d;
             if (!value(v) || !number(v, d) || d < 1 || d > 4096) return "--texture-budget needs megabytes (1 to 4096)";
             o.textureBudgetMb = d;
+        } else if (a == "--level") {
+            if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";
         } else if (a == "--dump-ui") {
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";

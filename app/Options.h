@@ -22,6 +22,8 @@ struct Options {
     bool draw = false;       // headless: draw every frame offscreen
     std::string frameStats;  // CSV of per-frame costs
     double textureBudgetMb = 48;
+    std::string level;  // the level Play opens on the first menu (default: the chain's first)
+    std::optional<bool> fullscreen;  // unset: fullscreen when installed, windowed from a build tree
     bool help = false;
 };
 

@@ -1,10 +1,12 @@
 // zubby: command line, backend choice, frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/InputScriptPlayer.h"
+#include "app/InstallLayout.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/Options.h"
 #include "app/GameState.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderStats.h"
+#include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -31,11 +34,19 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<zubby::InstallLayout> layout = zubby::findInstallLayout(zubby::executablePath());
     engine::RuntimeOptions ro;
     ro.dataDir = opt.dataDir;
-    ro.resourcesDir = opt.resourcesDir;
+    if (layout) {
+        ro.resourcesDir = layout->resources();
+        ro.assetsDir = layout->assets();
+        ro.contentDir = layout->content();
+    }
+    if (!opt.resourcesDir.empty()) ro.resourcesDir = opt.resourcesDir;
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
+    engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
+                             : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
 
     engine::BackendOptions bo;
@@ -44,6 +55,8 @@ int main(int argc, char** argv) {
     bo.screenshotEvery = opt.screenshotEvery;
     bo.draw = opt.draw && opt.headless;
     bo.textureBudget = size_t(opt.textureBudgetMb * 1024 * 1024);
+    bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty() || bo.draw) backend = engine::createSdlBackend(bo);
     if (!backend) {
@@ -64,6 +77,15 @@ int main(int argc, char** argv) {
     if (!opt.scene.empty() && !scenes.hasScene(opt.scene)) {
         std::fprintf(stderr, "zubby: no scene named %s\n", opt.scene.c_str());
         return 2;
+    }
+    if (!opt.level.empty()) {
+        // The menu sets the chain's first game when it opens; the first menu of the run takes ours.
+        auto listener = std::make_shared<int>(0);
+        *listener = scenes.subscribeSceneLoaded([&scenes, listener, level = opt.level](const std::string& name) {
+            if (name != Game::Scripts::Manager::All::GameManager::MenuScene) return;
+            Game::Scripts::Manager::All::GameManager::SetNextGame(level);
+            scenes.unsubscribeSceneLoaded(*listener);
+        });
     }
     scenes.loadSceneNow(opt.scene.empty() ? "Startup" : opt.scene);
 

@@ -10,12 +10,21 @@ namespace zubby::autoplay {
 
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
+std::unique_ptr<GameStrategy> makeGame3Strategy();
+std::unique_ptr<GameStrategy> makeGame5Strategy();
+std::unique_ptr<GameStrategy> makeGame7Strategy();
+std::unique_ptr<GameStrategy> makeGame8Strategy();
+std::unique_ptr<GameStrategy> makeGame9Strategy();
+std::unique_ptr<GameStrategy> makeGame10Strategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
     // Built in here rather than by static registration: the app is a static library and unreferenced
     // registration objects would be dropped by the linker.
-    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}};
+    static std::map<std::string, StrategyFactory> s = {
+        {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
+        {"GAME5", makeGame5Strategy}, {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy},
+        {"GAME9", makeGame9Strategy}, {"GAME10", makeGame10Strategy}};
     return s;
 }
 

@@ -18,7 +18,7 @@ using Game::Scripts::Manager::MENU::LoadMenu;
 
 namespace {
 
-const char* kSoundList = ZUBBY_SOURCE_DIR "/content/audio/sounds.json";
+const char* kSoundList = "/audio/sounds.json";  // under the content folder
 
 // Made straight into the persistent scene and switched on here, so they never sit among the
 // menu's roots while those are being activated.
@@ -39,7 +39,7 @@ void persistentHosts() {
     }
     if (!AudioManager::Instance()) {
         auto* am = persistent<AudioManager>("AudioManager");
-        am->sounds = Sound::ReadList(kSoundList);
+        am->sounds = Sound::ReadList(Application::contentPath() + kSoundList);
         am->gameObject()->setActive(true);
     }
 }

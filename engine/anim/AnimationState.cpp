@@ -27,9 +27,7 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
     entry->loop = loop;
     tracks_[track] = std::move(entry);
     TrackEntry* e = tracks_[track].get();
-    auto listeners = startListeners_;  // a listener may add or remove listeners
-    for (auto& [id, l] : listeners)
-        if (l) l(*e);
+    started_.invoke(*e);
     return tracks_[track].get();
 }
 
@@ -41,16 +39,6 @@ void AnimationState::clearTracks() { tracks_.clear(); }
 
 void AnimationState::clearTrack(int track) {
     if (track >= 0 && track < int(tracks_.size())) tracks_[track].reset();
-}
-
-int AnimationState::addStartListener(StartListener l) {
-    int id = nextListener_++;
-    startListeners_.emplace_back(id, std::move(l));
-    return id;
-}
-
-void AnimationState::removeStartListener(int id) {
-    std::erase_if(startListeners_, [id](auto& p) { return p.first == id; });
 }
 
 void AnimationState::update(float dt) {

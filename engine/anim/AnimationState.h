@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/core/Multicast.h"
 
 namespace engine {
 
@@ -36,8 +37,10 @@ public:
     float timeScale = 1;
 
     using StartListener = std::function<void(TrackEntry&)>;
-    int addStartListener(StartListener l);
-    void removeStartListener(int id);
+    // Called when an animation is set on a track; with an owner, only while the owner lives.
+    int addStartListener(const Object* owner, StartListener l) { return started_.addListener(owner, std::move(l)); }
+    int addStartListener(StartListener l) { return started_.addListener(std::move(l)); }
+    void removeStartListener(int id) { started_.removeListener(id); }
 
     void update(float dt);
     // Writes the keyed tracks of every current animation into the skeleton's poses.
@@ -46,8 +49,7 @@ public:
 private:
     std::shared_ptr<SkeletonData> data_;
     std::vector<std::unique_ptr<TrackEntry>> tracks_;
-    std::vector<std::pair<int, StartListener>> startListeners_;
-    int nextListener_ = 1;
+    Multicast<TrackEntry&> started_;
 };
 
 }  // namespace engine

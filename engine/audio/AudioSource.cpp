@@ -36,6 +36,16 @@ double AudioClip::wavLength(const std::string& path) {
     }
 }
 
+double AudioClip::fileLength(const std::string& path) {
+    char magic[4] = {};
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(magic, 4)) return -1;
+    }
+    if (std::string(magic, 4) == "OggS") return oggLength(path);
+    return wavLength(path);
+}
+
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& rel) {
     static std::mutex m;
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
@@ -47,9 +57,9 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& rel) {
     auto slash = rel.find_last_of('/');
     std::string file = slash == std::string::npos ? rel : rel.substr(slash + 1);
     clip->name = file.substr(0, file.find_last_of('.'));
-    double len = wavLength(path);
+    double len = fileLength(path);
     if (len < 0) {
-        Log::error("Audio clip missing or not a WAV file: " + path);
+        Log::error("Audio clip missing or not a WAV or Ogg Vorbis file: " + path);
     } else {
         clip->length = len;
         clip->valid = true;

@@ -16,6 +16,8 @@ struct BackendOptions {
     std::string windowTitle = "Zubby";
     bool draw = false;  // headless: draw every frame offscreen (changed regions only), saving nothing
     size_t textureBudget = size_t(48) << 20;  // bytes of texture pixels a renderer keeps
+    std::string windowIcon;       // PNG or SVG file for the window's icon (empty: none)
+    bool fullscreen = false;      // the desktop's own resolution, letterboxed as in a window
 };
 
 struct RenderStats;

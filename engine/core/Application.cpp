@@ -51,6 +51,11 @@ std::string Application::assetsPath() {
     return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/assets" : d;
 }
 
+std::string Application::contentPath() {
+    const std::string& d = Runtime::current().options().contentDir;
+    return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/content" : d;
+}
+
 void Application::quit() { Runtime::current().requestQuit(); }
 bool Application::quitRequested() { return Runtime::current().quitRequested(); }
 

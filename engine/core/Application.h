@@ -19,6 +19,7 @@ public:
     static std::string resourcesPath();
     static std::string assetsPath();
     static std::string assetPath(const std::string& relative) { return assetsPath() + "/" + relative; }
+    static std::string contentPath();
     static void quit();
     static bool quitRequested();
     static std::string identifier() { return "zubby.pebbleton.kids.learning.games"; }

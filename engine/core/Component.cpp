@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -26,8 +27,13 @@ void Component::setEnabled(bool on) {
     }
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return Runtime::current().routines().start(this, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+    return Runtime::current().routines().start(this, std::move(routine));
+}
 void Component::stopRoutine(RoutineHandle handle) { Runtime::current().routines().stop(handle); }
 void Component::stopAllRoutines() { Runtime::current().routines().stopAll(this); }
+
+tween::TweenRef Component::sequence() { return tween::sequence()->setOwner(this); }
+tween::TweenRef Component::own(tween::TweenRef t) { return t->setOwner(this); }
 
 }  // namespace engine

@@ -12,6 +12,10 @@
 //   onDestroy     once, when destroyed, if it was ever created
 //   onApplicationPause(bool), onApplicationQuit  broadcast to every created component
 // Components added while a frame runs get onStart in the next frame step.
+//
+// Whatever a component makes that calls back into it is bound to it, so nothing reaches it after
+// it is destroyed: routines (startRoutine), tweens and sequences (sequence(), own()), and listeners
+// (Multicast::addListener(this, fn), EventTrigger::addListener(type, this, fn)).
 #include <string>
 #include <typeinfo>
 
@@ -24,6 +28,9 @@ class Transform;
 class RectTransform;
 struct RoutineHandle;
 class Routine;
+namespace tween {
+class TweenRef;
+}
 
 class Component : public Object {
 public:
@@ -44,6 +51,12 @@ public:
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
+
+    // A new sequence owned by this component: dropped, callbacks and all, once it is destroyed.
+    tween::TweenRef sequence();
+    // Binds a tween (or sequence) made by a free factory to this component and hands it back:
+    //   own(tween::scaleTo(&t, 1.2f, 0.3f))->onComplete([this] { ... });
+    tween::TweenRef own(tween::TweenRef t);
 
     virtual void onCreate() {}
     virtual void onEnable() {}

@@ -52,7 +52,14 @@ Scene* GameObject::scene() const {
     return g->scene_;
 }
 
+namespace {
+uint64_t g_componentsAttached = 0;
+}
+
+uint64_t GameObject::componentsAttached() { return g_componentsAttached; }
+
 void GameObject::attach(std::unique_ptr<Component> c) {
+    ++g_componentsAttached;
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));

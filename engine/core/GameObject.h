@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, an active flag, one transform (a RectTransform for UI objects),
 // ordered children (sibling order is draw order and hit order) and ordered components.
 // Objects are owned by their parent or their scene; other code holds Ref<> handles.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     static void destroy(Component* component);
     // Tears down at once (hooks run now); memory is released at the end of the frame.
     static void destroyImmediate(GameObject* obj);
+    // Components attached so far in this process: a search that found nothing stays valid while
+    // this is unchanged (a singleton's fallback need not walk the tree again).
+    static uint64_t componentsAttached();
 
     ~GameObject() override;
 
@@ -62,8 +66,8 @@ public:
     void setAsLastSibling() { setSiblingIndex(1 << 30); }
     bool isChildOf(const GameObject* ancestor) const;
 
-    GameObject* findChild(std::string_view childName) const;     // direct children only
-    GameObject* findDeep(std::string_view childName);             // self and descendants, inactive too
+    GameObject* findChild(std::string_view childName) const;  // direct children only
+    GameObject* findDeep(std::string_view childName);         // self and descendants, inactive too
     // Slash-separated path of direct children ("Panel/Button").
     GameObject* findPath(std::string_view path);
     std::string path() const;
@@ -122,10 +126,10 @@ private:
     GameObject(std::string name, Kind kind);
     static std::unique_ptr<GameObject> make(std::string name, Kind kind);
     void attach(std::unique_ptr<Component> c);
-    void refreshActive(bool parentActive);   // runs create/enable/disable as the state changes
+    void refreshActive(bool parentActive);  // runs create/enable/disable as the state changes
     void markDestroyRequested();
-    void teardown();                          // disable + destroy hooks over the subtree
-    std::unique_ptr<GameObject> detach();     // removes from parent or scene, returns ownership
+    void teardown();                       // disable + destroy hooks over the subtree
+    std::unique_ptr<GameObject> detach();  // removes from parent or scene, returns ownership
     void adopt(std::unique_ptr<GameObject> child, int index);
 
     std::string name_;

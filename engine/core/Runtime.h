@@ -32,6 +32,7 @@ struct RuntimeOptions {
     std::string dataDir;       // empty: $XDG_DATA_HOME/zubby (or ~/.local/share/zubby)
     std::string resourcesDir;  // empty: the source tree's resources/
     std::string assetsDir;     // empty: the source tree's assets/
+    std::string contentDir;    // authored data files (the sound list); empty: the source tree's content/
     bool headless = true;  // manual clock: frames also wait for worker answers (AsyncWork)
     int screenWidth = 1920, screenHeight = 1080;
 };

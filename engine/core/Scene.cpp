@@ -59,8 +59,7 @@ void SceneManager::loadSceneNow(const std::string& name) {
     for (auto& r : active_->roots_) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* g = r.get()) g->refreshActive(g->scene() ? g->scene()->live_ : true);
-    auto listeners = listeners_;
-    for (auto& [id, l] : listeners) l(name);
+    loaded_.invoke(name);
 }
 
 void SceneManager::dontDestroyOnLoad(GameObject* obj) {
@@ -71,16 +70,6 @@ void SceneManager::dontDestroyOnLoad(GameObject* obj) {
     if (!owned) return;
     root->scene_ = persistent_.get();
     persistent_->roots_.push_back(std::move(owned));
-}
-
-int SceneManager::subscribeSceneLoaded(LoadedListener l) {
-    int id = nextListener_++;
-    listeners_.emplace_back(id, std::move(l));
-    return id;
-}
-
-void SceneManager::unsubscribeSceneLoaded(int id) {
-    std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
 }
 
 void SceneManager::unloadAll() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Multicast.h"
 
 namespace engine {
 
@@ -53,8 +54,10 @@ public:
     // Moves the object's root into the persistent scene, keeping it as it is.
     void dontDestroyOnLoad(GameObject* obj);
 
-    int subscribeSceneLoaded(LoadedListener l);
-    void unsubscribeSceneLoaded(int id);
+    // Called after each load with the scene's name; with an owner, only while the owner lives.
+    int subscribeSceneLoaded(const Object* owner, LoadedListener l) { return loaded_.addListener(owner, std::move(l)); }
+    int subscribeSceneLoaded(LoadedListener l) { return loaded_.addListener(std::move(l)); }
+    void unsubscribeSceneLoaded(int id) { loaded_.removeListener(id); }
 
     // Every root of the loaded scenes: the active one first, then the persistent one.
     template <class F>
@@ -72,8 +75,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pending_;
-    std::vector<std::pair<int, LoadedListener>> listeners_;
-    int nextListener_ = 1;
+    Multicast<const std::string&> loaded_;
 };
 
 }  // namespace engine

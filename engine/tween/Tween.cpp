@@ -251,8 +251,9 @@ void Tween::requestFinish() {
 }
 
 bool Tween::gone() const {
+    // An owner destroyed by a callback stops the rest of the step at once, not a frame later.
     for (const Tween* p = this; p; p = p->parent_)
-        if (p->dead_) return true;
+        if (p->dead_ || (p->hasOwner_ && !p->ownerLife_->alive)) return true;
     return false;
 }
 

@@ -32,7 +32,8 @@
 // Ownership and safety:
 // - target: the object a tween changes (a Transform, an Image, a CanvasGroup...); a sequence takes
 //   the target set on it, else its first tween's. kill(target) ends top-level tweens and sequences
-//   aimed at it. owner (optional, e.g. the component that made a sequence): dies with it.
+//   aimed at it. owner (optional; Component::sequence() and Component::own() set it to the
+//   component): the tween dies with it, and a callback that destroys it ends the step at once.
 //   A tween whose target or owner has been destroyed is dropped without touching the target
 //   (inside a sequence such a tween is skipped and the rest of the sequence plays on).
 // - Killing only marks a tween dead; the engine sweeps after its update loop, so callbacks may
@@ -182,7 +183,7 @@ private:
     void rewindChildren();
     void finishNow();
     void requestFinish();
-    bool gone() const;  // killed, or inside a killed sequence
+    bool gone() const;  // killed or its owner died, or inside such a sequence
     void reset();
 
     // Fields in the order a frame's update reads them, so one tween spans few cache lines.

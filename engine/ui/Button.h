@@ -2,8 +2,8 @@
 // A clickable control. It takes hits through a graphic on the same object (or a child); a click
 // reaches onClick only while the button is interactable and every canvas group above it is too.
 #include "engine/core/Component.h"
+#include "engine/core/Multicast.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Multicast.h"
 
 namespace engine {
 

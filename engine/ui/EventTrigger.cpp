@@ -19,8 +19,8 @@ EventTrigger::Entry& EventTrigger::entry(EventTriggerType type) {
     return addEntry(type);
 }
 
-int EventTrigger::addListener(EventTriggerType type, std::function<void(PointerEventData&)> fn) {
-    return entry(type).callback.addListener(std::move(fn));
+int EventTrigger::addListener(EventTriggerType type, const Object* owner, std::function<void(PointerEventData&)> fn) {
+    return entry(type).callback.addListener(owner, std::move(fn));
 }
 
 void EventTrigger::removeListener(EventTriggerType type, int id) {

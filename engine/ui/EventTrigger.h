@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Multicast.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Multicast.h"
 
 namespace engine {
 
@@ -35,8 +35,12 @@ public:
     // The first entry of this type, created (appended) when there is none.
     Entry& entry(EventTriggerType type);
     Entry* findEntry(EventTriggerType type) const;
-    // Adds to the first entry of the type (creating it); the id removes it again.
-    int addListener(EventTriggerType type, std::function<void(PointerEventData&)> fn);
+    // Adds to the first entry of the type (creating it); the id removes it again. A listener with
+    // an owner is skipped and dropped once the owner is destroyed (see Multicast).
+    int addListener(EventTriggerType type, const Object* owner, std::function<void(PointerEventData&)> fn);
+    int addListener(EventTriggerType type, std::function<void(PointerEventData&)> fn) {
+        return addListener(type, nullptr, std::move(fn));
+    }
     // Removes from the first entry of that type; the entry stays.
     void removeListener(EventTriggerType type, int id);
     void removeEntries(EventTriggerType type);

@@ -5,31 +5,23 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/services/PushTokenService.h"
 #include "src/frame/DDOL.h"
 #include "src/toolkit/LoadSource.h"
 
 namespace JRB::FirebaseLib::FCM {
 
-namespace {
-struct FirebaseMessageManagerSlot : engine::Service {
-    std::unique_ptr<FirebaseMessageManager> instance;
-};
-}  // namespace
-
 FirebaseMessageManager* FirebaseMessageManager::Instance() {
-    auto& slot = engine::Runtime::current().service<FirebaseMessageManagerSlot>();
-    if (!slot.instance) InitializeFCM();
-    return slot.instance.get();
+    return engine::RuntimeSlot<FirebaseMessageManager>::get(&InitializeFCM);
 }
 
 void FirebaseMessageManager::InitializeFCM() {
-    auto& slot = engine::Runtime::current().service<FirebaseMessageManagerSlot>();
-    auto loaded = JRB::Common::LoadSource::LoadObject<FirebaseMessageManager>(AssetName);
-    if (!loaded) engine::Log::error("Missing FCM setting SO in Resources folder");
-    slot.instance = std::make_unique<FirebaseMessageManager>(loaded.value_or(FirebaseMessageManager{}));
-    slot.instance->startTokenRoutine();
+    using JRB::Common::LoadSource;
+    auto loaded =
+        LoadSource::LoadObjectOr<FirebaseMessageManager>(AssetName, "Missing FCM setting SO in Resources folder");
+    engine::RuntimeSlot<FirebaseMessageManager>::set(std::make_unique<FirebaseMessageManager>(loaded))
+        ->startTokenRoutine();
 }
 
 void FirebaseMessageManager::Preload() { Instance(); }

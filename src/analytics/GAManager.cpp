@@ -3,29 +3,20 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "src/toolkit/LoadSource.h"
 
 namespace JRB::FirebaseLib::FA {
 
-namespace {
-// The loaded asset lives with the runtime, so every runtime (every test) starts afresh.
-struct GAManagerSlot : engine::Service {
-    std::unique_ptr<GAManager> instance;
-};
-}  // namespace
-
 GAManager* GAManager::Instance() {
-    auto& slot = engine::Runtime::current().service<GAManagerSlot>();
-    if (!slot.instance) InitializeFirebaseAnalytics();
-    return slot.instance.get();
+    // The loaded asset lives with the runtime, so every runtime (every test) starts afresh.
+    return engine::RuntimeSlot<GAManager>::get(&InitializeFirebaseAnalytics);
 }
 
 void GAManager::InitializeFirebaseAnalytics() {
-    auto& slot = engine::Runtime::current().service<GAManagerSlot>();
-    auto loaded = JRB::Common::LoadSource::LoadObject<GAManager>(AssetName);
-    if (!loaded) engine::Log::error("Missing GA setting SO in Resources folder");
-    slot.instance = std::make_unique<GAManager>(loaded.value_or(GAManager{}));
+    using JRB::Common::LoadSource;
+    auto loaded = LoadSource::LoadObjectOr<GAManager>(AssetName, "Missing GA setting SO in Resources folder");
+    engine::RuntimeSlot<GAManager>::set(std::make_unique<GAManager>(loaded));
     engine::Runtime::current().service<engine::AnalyticsService>().setAnalyticsCollectionEnabled(true);
 }
 

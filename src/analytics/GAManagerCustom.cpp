@@ -4,15 +4,11 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 
 namespace JRB::FirebaseLib::FA {
 
 namespace {
-struct GAManagerCustomSlot : engine::Service {
-    std::unique_ptr<GAManagerCustom> instance;
-};
-
 engine::AnalyticsService& analytics() { return engine::Runtime::current().service<engine::AnalyticsService>(); }
 
 // ASCII only: event names must not depend on the machine's locale.
@@ -23,12 +19,10 @@ std::string lower(std::string s) {
 }  // namespace
 
 GAManagerCustom* GAManagerCustom::Instance() {
-    auto& slot = engine::Runtime::current().service<GAManagerCustomSlot>();
-    if (!slot.instance) {
-        slot.instance = std::make_unique<GAManagerCustom>();
+    return engine::RuntimeSlot<GAManagerCustom>::get([] {
+        engine::RuntimeSlot<GAManagerCustom>::set(std::make_unique<GAManagerCustom>());
         analytics().setAnalyticsCollectionEnabled(true);
-    }
-    return slot.instance.get();
+    });
 }
 
 void GAManagerCustom::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {

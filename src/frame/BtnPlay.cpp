@@ -8,7 +8,7 @@ using namespace engine;
 
 void BtnPlay::onEnable() {
     Transform* t = &transform();
-    auto seq = tween::sequence();
+    auto seq = sequence();
     seq->append(tween::scaleTo(t, 0.8f, 0.75f));
     seq->appendCallback([this, t] { tween::scaleTo(t, _maxScale, _time)->setLoops(-1, tween::LoopType::Yoyo); });
 }

@@ -3,7 +3,7 @@
 // scene load. Other parts run long-lived routines on it and listen to its pause, quit and
 // per-frame callbacks.
 #include "engine/core/Component.h"
-#include "engine/ui/Multicast.h"
+#include "engine/core/Multicast.h"
 
 namespace JRB::Common {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Multicast.h"
 
 namespace JRB::Common {
 
@@ -18,8 +18,8 @@ class FirstSceneInit : public engine::Component {
 public:
     static constexpr double kCheckTimeout = 10.0;
 
-    std::string nextScene;     // empty: stay in the start-up scene
-    engine::Multicast<> onSetup;   // authored set-up actions, raised once before the services start
+    std::string nextScene;        // empty: stay in the start-up scene
+    engine::Multicast<> onSetup;  // authored set-up actions, raised once before the services start
     const engine::Multicast<>& OnSetup() const { return onSetup; }
 
     bool isDone() const { return check_->isDone.load(); }

@@ -12,7 +12,7 @@ using namespace engine;
 void FxBong::onCreate() {
     auto* trigger = gameObject()->getComponent<EventTrigger>();
     if (!trigger) trigger = gameObject()->addComponent<EventTrigger>();
-    trigger->addListener(EventTriggerType::PointerClick, [this](PointerEventData&) { ClickDestroy(); });
+    trigger->addListener(EventTriggerType::PointerClick, this, [this](PointerEventData&) { ClickDestroy(); });
 }
 
 // Drifts up and away; the top of the view is y 5, so y 10 is well out of sight.

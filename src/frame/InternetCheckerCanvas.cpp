@@ -18,7 +18,7 @@ void InternetCheckerCanvas::onStart() {
     Input::setMultiTouchEnabled(false);
     Screen::setNeverSleep(true);
     show(false);
-    if (Button* b = tryAgainButton.get()) b->onClick.addListener([this] { Start_CheckConnection(); });
+    if (Button* b = tryAgainButton.get()) b->onClick.addListener(this, [this] { Start_CheckConnection(); });
     Start_CheckConnection();
 }
 

@@ -18,8 +18,7 @@ void LoadMenu::onCreate() {
     if (Image* h = _home1.get()) h->gameObject()->setActive(true);
     if (Image* h = _home2.get()) h->gameObject()->setActive(true);
 
-    auto seq = tween::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([] {
         if (auto* a = AudioManager::Instance()) a->StopAll();
     });
@@ -32,7 +31,8 @@ void LoadMenu::onCreate() {
     seq->join(FadeGraphic(_logo.get(), 0, 1));
     if (Image* logo = _logo.get()) {
         seq->join(tween::scaleTo(&logo->transform(), 0.8f, 1));
-        if (GameObject* pos = _logoPos.get()) seq->join(tween::moveTo(&logo->transform(), pos->transform().position(), 1));
+        if (GameObject* pos = _logoPos.get())
+            seq->join(tween::moveTo(&logo->transform(), pos->transform().position(), 1));
     }
     seq->appendInterval(0.2f);
     seq->appendCallback([this] {
@@ -55,8 +55,7 @@ void LoadMenu::PlayBtn_Click() {
 }
 
 void LoadMenu::MoveCharacter() {
-    auto seq = tween::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     std::pair<GameObject*, GameObject*> pairs[] = {
         {_zubby.get(), _zubbyPos.get()}, {_moffle.get(), _mofflePos.get()}, {_tizzy.get(), _tizzyPos.get()}};
     for (auto [who, where] : pairs) {

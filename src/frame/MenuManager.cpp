@@ -28,11 +28,12 @@ void MenuManager::onDestroy() { Singleton<MenuManager>::Forget(this); }
 
 void MenuManager::onEnable() {
     for (auto& ref : _btnList)
-        if (Button* b = ref.get()) listeners_.emplace_back(b, b->onClick.addListener([this, b] { BtnOnClick(b); }));
+        if (Button* b = ref.get())
+            listeners_.emplace_back(b, b->onClick.addListener(this, [this, b] { BtnOnClick(b); }));
     if (Button* b = _btnHideSelectGame.get())
-        listeners_.emplace_back(b, b->onClick.addListener([this] { HideSelectGameMenu(); }));
+        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { HideSelectGameMenu(); }));
     if (Button* b = _btnShowSelectGame.get())
-        listeners_.emplace_back(b, b->onClick.addListener([this] { ShowSelectGameMenu(); }));
+        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { ShowSelectGameMenu(); }));
 }
 
 void MenuManager::onDisable() {

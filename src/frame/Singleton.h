@@ -2,7 +2,14 @@
 // The scene-singleton pattern of the managers: Instance() returns the registered component, or
 // (none registered, or it was destroyed with its scene) the first one found in the loaded
 // scenes, inactive objects included so an authored-inactive manager is still found. A second
-// instance that registers destroys its own object.
+// instance that registers destroys its own object. A search that found nothing is not repeated
+// until a component has been added somewhere, so asking every frame while there is none is cheap.
+//
+//   Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
+//   void Game1Manager::onCreate() { if (!Game::Singleton<Game1Manager>::Register(this)) return; ... }
+//   void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
+#include <cstdint>
+
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -15,9 +22,12 @@ struct Singleton {
 
     static T* Instance() {
         if (T* t = registered.get(); t && !t->destroyRequested()) return t;
+        uint64_t attached = engine::GameObject::componentsAttached();
+        if (missedAt_ == attached) return nullptr;
         T* found = engine::findObjectOfType<T>(true);
         if (found && found->destroyRequested()) found = nullptr;
         registered = found;
+        missedAt_ = found ? kNoMiss : attached;
         return found;
     }
     // Call from the creation hook; false when another instance is live and this one is going away.
@@ -33,6 +43,10 @@ struct Singleton {
     static void Forget(T* self) {
         if (registered.get() == self) registered.reset();
     }
+
+private:
+    static constexpr uint64_t kNoMiss = UINT64_MAX;
+    static inline uint64_t missedAt_ = kNoMiss;
 };
 
 }  // namespace Game

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 // Float sums of frame deltas fall a hair short of round targets (120 frames of 1/60 s).
 constexpr double kTimeSlack = 1e-5;
-}
+}  // namespace
 
 SkeletonPlayer* AnimationSpineController::player() const {
     if (auto* a = skeletonAnimation.get()) return a;
@@ -29,7 +29,7 @@ void AnimationSpineController::InitValue(Component* routineHost) {
     if (!skeletonAnimation) skeletonGraphic = gameObject()->getComponent<SkeletonGraphic>();
     isPause = false;
     if (SkeletonPlayer* p = player()) {
-        startListener_ = p->animationState().addStartListener([this](TrackEntry&) {
+        startListener_ = p->animationState().addStartListener(this, [this](TrackEntry&) {
             if (SkeletonPlayer* pl = player()) pl->skeleton().setToSetupPose();
         });
     }

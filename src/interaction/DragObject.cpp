@@ -11,9 +11,9 @@ using namespace engine;
 void DragObject::Init() {
     if (isInit || !eventTrigger) return;
     isInit = true;
-    downId_ =
-        eventTrigger->addListener(EventTriggerType::PointerDown, [this](PointerEventData& d) { OnPointerDown(d); });
-    dragId_ = eventTrigger->addListener(EventTriggerType::Drag, [this](PointerEventData& d) { OnDrag(d); });
+    downId_ = eventTrigger->addListener(EventTriggerType::PointerDown, this,
+                                        [this](PointerEventData& d) { OnPointerDown(d); });
+    dragId_ = eventTrigger->addListener(EventTriggerType::Drag, this, [this](PointerEventData& d) { OnDrag(d); });
 }
 
 void DragObject::RemoveAllListener() {

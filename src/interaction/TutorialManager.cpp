@@ -44,7 +44,7 @@ void TutorialManager::Setup() {
 
 void TutorialManager::onCreate() {
     sceneListener_ =
-        Runtime::current().scenes().subscribeSceneLoaded([this](const std::string& s) { Event_sceneLoaded(s); });
+        Runtime::current().scenes().subscribeSceneLoaded(this, [this](const std::string& s) { Event_sceneLoaded(s); });
 }
 
 void TutorialManager::onDestroy() {
@@ -136,10 +136,10 @@ void TutorialManager::AnimPointerImage() {
     RectTransform* img = imageTrans.get();
     if (!img) return;
     img->setAnchoredPosition(vt);
-    tw::anchorMoveTo(img, Vec2{0, 0}, moveTime)->setEase(tw::Ease::Linear)->setUpdate(true)->onComplete([this] {
+    own(tw::anchorMoveTo(img, Vec2{0, 0}, moveTime))->setEase(tw::Ease::Linear)->setUpdate(true)->onComplete([this] {
         RectTransform* i = imageTrans.get();
         if (!i) return;
-        tw::anchorMoveTo(i, vt, moveTime)->setEase(tw::Ease::Linear)->setUpdate(true)->onComplete([this] {
+        own(tw::anchorMoveTo(i, vt, moveTime))->setEase(tw::Ease::Linear)->setUpdate(true)->onComplete([this] {
             AnimPointerImage();
         });
     });

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
@@ -38,6 +39,13 @@ public:
         } else {
             return engine::Resources::loadSettings<T>(path);
         }
+    }
+    // The settings asset, or T's defaults after logging `missing` as an error.
+    template <class T>
+    static T LoadObjectOr(const std::string& path, const std::string& missing) {
+        if (auto loaded = LoadObject<T>(path)) return *std::move(loaded);
+        engine::Log::error(missing);
+        return T{};
     }
 };
 

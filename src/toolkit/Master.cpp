@@ -13,9 +13,9 @@
 namespace JRB::Common {
 
 int Master::AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
-                                    TriggerCallback callback) {
+                                    TriggerCallback callback, const engine::Object* owner) {
     if (!trigger) return 0;
-    return trigger->addListener(eventType, std::move(callback));
+    return trigger->addListener(eventType, owner, std::move(callback));
 }
 
 void Master::RemoveEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,

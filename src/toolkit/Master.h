@@ -26,8 +26,9 @@ public:
 
     // Adds to the trigger's first entry of that type, made (and appended) when there is none, so
     // a trigger wired only through here holds one entry per type. The id removes the callback.
+    // A callback that reaches into a component passes it as owner: it stops once that is destroyed.
     static int AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
-                                       TriggerCallback callback);
+                                       TriggerCallback callback, const engine::Object* owner = nullptr);
     // From the first entry of that type; the entry stays. No entry: no change.
     static void RemoveEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
                                            int listenerId);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,12 +23,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-
-// One loaded asset per runtime, so each test starts without one.
-struct TweenManagerSlot : engine::Service {
-    std::unique_ptr<TweenManager> instance;
-    bool setupDone = false;
-};
 
 TweenRef timed(TweenRef t, bool unscaled) { return t->setUpdate(unscaled); }
 
@@ -84,18 +79,14 @@ void setAnchoredAxis(engine::RectTransform* rt, int axis, float v) {
 // ---- asset ----
 
 TweenManager* TweenManager::Instance() {
-    auto& slot = engine::Runtime::current().service<TweenManagerSlot>();
-    if (!slot.setupDone) Setup();
-    return slot.instance.get();
+    // One loaded asset per runtime, so each test starts without one.
+    return engine::RuntimeSlot<TweenManager>::get(&Setup);
 }
 
 void TweenManager::Setup() {
-    auto& slot = engine::Runtime::current().service<TweenManagerSlot>();
-    slot.setupDone = true;
     auto loaded = LoadSource::LoadObject<TweenManager>(AssetName);
-    if (loaded)
-        slot.instance = std::make_unique<TweenManager>(*loaded);
-    else
+    engine::RuntimeSlot<TweenManager>::set(loaded ? std::make_unique<TweenManager>(*loaded) : nullptr);
+    if (!loaded)
         engine::Log::error(std::string("Missing TweenManager asset: create the settings asset \"") + AssetName +
                            "\" in resources/settings");
     const TweenManager options = loaded.value_or(TweenManager{});

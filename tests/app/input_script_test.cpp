@@ -57,7 +57,7 @@ TEST(InputScriptTest, RejectsMalformedLinesNamingTheLine) {
 TEST(OptionsTest, ParsesAndRejects) {
     Options o;
     EXPECT_FALSE(parseOptions({"--headless", "--frames", "120", "--seed", "7", "--autoplay", "--autoplay-games", "2",
-                               "--dump-ui", "6.5", "--screenshots", "out", "--every", "0.5"},
+                               "--dump-ui", "6.5", "--screenshots", "out", "--every", "0.5", "--level", "GAME10"},
                               o));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -65,8 +65,10 @@ TEST(OptionsTest, ParsesAndRejects) {
     EXPECT_EQ(o.autoplayGames, 2);
     EXPECT_DOUBLE_EQ(*o.dumpUiAt, 6.5);
     EXPECT_DOUBLE_EQ(o.screenshotEvery, 0.5);
+    EXPECT_EQ(o.level, "GAME10");
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-3"}, {"--seed", "x"}, {"--every", "0"}, {"--bogus"}}) {
+             {"--frames"}, {"--frames", "-3"}, {"--seed", "x"}, {"--every", "0"}, {"--bogus"}, {"--level", "GAME11"},
+             {"--level", "GAME01"}, {"--level", "HOME1"}, {"--level"}}) {
         Options p;
         EXPECT_TRUE(parseOptions(bad, p)) << bad[0];
     }

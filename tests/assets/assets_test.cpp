@@ -5,9 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#define STB_VORBIS_HEADER_ONLY  // the decoder itself is compiled once, in the engine
+#include <stb/stb_vorbis.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +92,30 @@ std::optional<Wav> ParseWav(const std::string& b, std::string& why) {
         return std::nullopt;
     }
     return w;
+}
+
+// Decodes an Ogg Vorbis file into the same shape, as the game's mixer would play it.
+std::optional<Wav> DecodeOgg(const fs::path& p, std::string& why) {
+    int channels = 0, rate = 0;
+    short* out = nullptr;
+    int n = stb_vorbis_decode_filename(p.c_str(), &channels, &rate, &out);
+    if (n <= 0 || !out) {
+        why = "not a readable Ogg Vorbis stream";
+        return std::nullopt;
+    }
+    Wav w;
+    w.format = 1;  // decoded to PCM
+    w.channels = channels;
+    w.rate = rate;
+    w.bits = 16;
+    w.samples.assign(out, out + size_t(n) * size_t(channels));
+    std::free(out);
+    return w;
+}
+
+std::optional<Wav> DecodeClip(const fs::path& p, std::string& why) {
+    if (p.extension() == ".ogg") return DecodeOgg(p, why);
+    return ParseWav(ReadFile(p), why);
 }
 
 TEST(WavParser, RejectsBrokenFiles) {
@@ -189,8 +217,11 @@ TEST_P(ClipTest, DecodesWithSaneLengthAndLoudness) {
     fs::path path = kRoot / "assets/audio" / entry.value("clip", "");
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
     std::string why;
-    auto wav = ParseWav(ReadFile(path), why);
+    auto wav = DecodeClip(path, why);
     ASSERT_TRUE(wav.has_value()) << path << ": " << why;
+    // short effects stay WAV (no decoding on play); music and voices are Ogg Vorbis
+    std::string output = entry.value("output", "");
+    EXPECT_EQ(path.extension().string(), output == "SFX" ? ".wav" : ".ogg") << output;
     EXPECT_EQ(wav->format, 1) << "PCM";
     EXPECT_EQ(wav->channels, 1);
     EXPECT_EQ(wav->rate, 22050);
@@ -392,6 +423,10 @@ const char* const kRequiredArt[] = {
     "game2/background.svg", "game2/exhaust_smoke.svg", "game2/bus_stop.svg",
     "game2/bus_red.svg", "game2/bus_white.svg", "game2/bus_orange.svg", "game2/bus_violet.svg",
     "game2/roof_red.svg", "game2/roof_white.svg", "game2/roof_orange.svg", "game2/roof_violet.svg",
+    "game10/locomotive.svg", "game10/wheel.svg",
+    "game10/car_back_orange.svg", "game10/car_back_white.svg", "game10/car_back_violet.svg", "game10/car_back_red.svg",
+    "game10/car_front_orange.svg", "game10/car_front_white.svg", "game10/car_front_violet.svg",
+    "game10/car_front_red.svg",
 };
 
 TEST(ArtKit, HasEveryNamedPicture) {

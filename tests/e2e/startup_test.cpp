@@ -29,15 +29,17 @@ TEST(ComingSoonTest, EmptyLevelOffersPlayThatStartsTheFirstGame) {
     {
         std::FILE* f = std::fopen(script.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fputs("5.9 tap @Play\n9.0 tap @Menu\n10.0 tap @Canvas/SelectGame/GAME3\n13.0 tap @Canvas/ComingSoon/GAME1\n", f);
+        std::fputs("5.9 tap @Play\n9.0 tap @Canvas/ComingSoon/GAME1\n", f);
         std::fclose(f);
     }
-    auto run = testing_support::runZubby({"--headless", "--seed", "3", "--frames", "900", "--input-script", script});
+    // GAME4 has no slot in the select panel; the menu's Play opens it first.
+    auto run = testing_support::runZubby(
+        {"--headless", "--seed", "3", "--frames", "900", "--level", "GAME4", "--input-script", script});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     auto at = [&](const std::string& s, size_t from = 0) { return run.output.find(s, from); };
-    size_t g3 = at("GamePlay: level GAME3");
-    ASSERT_NE(g3, std::string::npos) << run.output;
-    EXPECT_NE(at("GamePlay: level GAME1", g3), std::string::npos) << run.output;
+    size_t empty = at("GamePlay: level GAME4");
+    ASSERT_NE(empty, std::string::npos) << run.output;
+    EXPECT_NE(at("GamePlay: level GAME1", empty), std::string::npos) << run.output;
     EXPECT_EQ(run.count("no active object"), 0) << run.output;
 }
 

@@ -93,7 +93,7 @@ def label(x, y, text, size=22, anchor="middle"):
             'fill="%s" text-anchor="%s">%s</text>' % (x, y, size, OUTLINE, anchor, text))
 
 
-ANIMS = ["idle", "run", "jump", "excited", "head_shake"]
+ANIMS = ["idle", "run", "jump", "excited", "head_shake", "walk"]
 
 
 def characters_section(y0, width):
@@ -185,7 +185,11 @@ def main():
     if args.only in ("", "ui"):
         for title, sub, cell, per_row in [
             ("Menu and frame", ["ui"], 200, 10), ("Effects and tutorial", ["fx", "tutorial"], 120, 12),
-            ("Game1", ["game1"], 280, 7), ("Game2", ["game2"], 200, 10)]:
+            ("Game1", ["game1"], 280, 7), ("Game2", ["game2"], 200, 10),
+            ("Toys (Games 3, 5 and 7)", ["toys"], 160, 12), ("Game3", ["game3"], 280, 7),
+            ("Game5", ["game5"], 160, 12), ("Game7", ["game7"], 200, 10),
+            ("Game8", ["game8"], 160, 13), ("Game9", ["game9"], 200, 10),
+            ("Game10 train and journey", ["game10"], 200, 10)]:
             files = [f for d in sub for f in listing(d)]
             if files:
                 s, y = grid_section(y, width, title, files, cell, per_row)

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Regenerates every clip in assets/audio/ (22050 Hz, 16-bit, mono WAV).
+"""Regenerates every clip in assets/audio/ (22050 Hz mono).
 
 Music: short loops written note by note with sox synth (melody, bass, drums),
 each exactly a whole number of bars so they loop without a click.
-Effects: sox synth one-liners. Voices: espeak-ng, shaped with sox (pitch for
-a child voice, a touch of reverb). Everything is peak-normalised to -1 dBFS.
-Deterministic: the melodies come from fixed seeds.
+Effects: sox synth one-liners. Voices: festival's HTS voice (cmu_us_slt),
+shaped with sox (a touch higher and brighter, a little room); espeak-ng only
+for the laugh, whose quick syllables it voices better.
+Everything is peak-normalised to -1 dBFS. Effects stay 16-bit WAV (tiny, no
+decoding on play); music and voices are Ogg Vorbis, which SDL2_mixer plays.
+Deterministic: the melodies come from fixed seeds, sox runs with a fixed
+random seed and oggenc with a serial number derived from the clip's name.
 """
 
 import os
@@ -14,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "audio"))
@@ -31,8 +36,20 @@ def tmp(name):
 
 
 def finish(src, name, extra=()):
-    """Final format, trimmed ends, peak at -1 dBFS."""
+    """Final format, trimmed ends, peak at -1 dBFS: a WAV effect."""
     sox(src, *RATE, os.path.join(OUT, name + ".wav"), *extra, "norm", "-1")
+
+
+def finish_ogg(src, name, extra=(), quality=3):
+    """Music and voices: the same shaping, then Ogg Vorbis."""
+    wav = tmp(name + "_final.wav")
+    sox(src, *RATE, wav, *extra, "norm", "-1")
+    out = os.path.join(OUT, name + ".ogg")
+    serial = zlib.crc32(name.encode()) & 0x7FFFFFFF
+    subprocess.run(["oggenc", "-Q", "-q", str(quality), "--serial", str(serial), "-o", out, wav], check=True)
+    stale = os.path.join(OUT, name + ".wav")
+    if os.path.exists(stale):
+        os.remove(stale)
 
 
 # ------------------------------------------------------------------ music
@@ -130,7 +147,7 @@ def song(name, key, octave, bpm, bars, seed):
     drums(beat, bars, dt)
     mix = tmp(name + "_mix.wav")
     sox("-m", "-v", 1.0, lt, "-v", 0.8, bt, "-v", 0.6, dt, mix, "trim", 0, beat * 4 * bars)
-    finish(mix, name)
+    finish_ogg(mix, name)
 
 
 SONGS = [
@@ -221,12 +238,22 @@ EFFECTS = {
 
 # ------------------------------------------------------------------ voices
 
-# who: espeak variant, espeak pitch, speed (wpm), sox pitch shift (cents)
+# who: sox pitch shift (cents) over festival's adult voice, tempo. The children sit a good
+# step above the teacher; the boy a little lower and quicker than the girl.
 VOICES = {
+    "teacher": (150, 1.0),
+    "girl": (520, 1.04),
+    "boy": (400, 1.08),
+}
+FESTIVAL_VOICE = "(voice_cmu_us_slt_arctic_hts)"
+
+# The espeak-ng variants of the first voices, kept for the laugh (see ESPEAK_LINES).
+ESPEAK = {
     "teacher": ("en-us+f3", 60, 150, 0),
     "girl": ("en-us+f4", 75, 150, 300),
     "boy": ("en-us+m3", 70, 150, 500),
 }
+ESPEAK_LINES = {"Cuoi"}
 
 LINES = {
     "ThankyouBoy": ("boy", "Thank you!"),
@@ -257,20 +284,34 @@ LINES = {
 }
 
 
-def voice(name, who, text):
-    variant, pitch, speed, shift = VOICES[who]
-    raw = tmp(name + "_raw.wav")
+def speak_festival(who, text, raw):
+    subprocess.run(["text2wave", "-eval", FESTIVAL_VOICE, "-o", raw], input=text.encode(), check=True,
+                   stdout=subprocess.DEVNULL)
+    shift, tempo = VOICES[who]
+    extra = ["pitch", shift] if shift else []
+    if tempo != 1.0:
+        extra += ["tempo", "-s", tempo]
+    # brighter: lift the presence band a little, keep the lows clean
+    return extra + ["highpass", 120, "equalizer", 3200, "1.2q", 3]
+
+
+def speak_espeak(who, text, raw):
+    variant, pitch, speed, shift = ESPEAK[who]
     subprocess.run(["espeak-ng", "-v", variant, "-p", str(pitch), "-s", str(speed), "-w", raw, text],
                    check=True)
-    extra = []
-    if shift:
-        extra += ["pitch", shift]
+    return ["pitch", shift] if shift else []
+
+
+def voice(name, who, text, engine=None):
+    raw = tmp(name + "_raw.wav")
+    engine = engine or ("espeak" if name in ESPEAK_LINES else "festival")
+    extra = (speak_espeak if engine == "espeak" else speak_festival)(who, text, raw)
     if name == "Cuoi":
         extra += ["tempo", 1.25]
     # trim leading/trailing silence, then a little room and breathing space
     extra += ["silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
               "reverb", 18, 50, 40, "pad", 0.05, 0.15]
-    finish(raw, name, extra)
+    finish_ogg(raw, name, extra)
 
 
 def main():

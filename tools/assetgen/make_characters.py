@@ -25,6 +25,20 @@ SKELETON = [
 FIG_SIZE = [300, 420]
 
 
+def walk_anim():
+    """A calm walk for characters that cross a scene: smaller steps than the run, a gentle bob."""
+    leg = [[0, 16], [0.5, -16], [1.0, 16]]
+    arm = [[0, -14], [0.5, 14], [1.0, -14]]
+    return {"duration": 1.0, "events": [], "keys": {
+        "leg_l": {"rotation": leg},
+        "leg_r": {"rotation": [[t, -v] for t, v in leg]},
+        "arm_l": {"rotation": arm},
+        "arm_r": {"rotation": arm},
+        "body": {"offset": [[0, 0, 0], [0.25, 0, 6], [0.5, 0, 0], [0.75, 0, 6], [1.0, 0, 0]]},
+        "head": {"rotation": [[0, -2], [0.5, 2], [1.0, -2]]},
+    }}
+
+
 def anims():
     def mirror(track):
         return [[t, -v] for t, v in track]
@@ -342,7 +356,9 @@ def write_rig(d, name, skins):
     parts = [{"name": n, "parent": parent, "position": list(pos), "pivot": list(pv),
               "size": [w, h], "order": order}
              for n, w, h, pv, parent, pos, order in SKELETON]
-    rig = {"name": name, "size": FIG_SIZE, "parts": parts, "skins": skins, "animations": anims()}
+    animations = anims()
+    animations["walk"] = walk_anim()
+    rig = {"name": name, "size": FIG_SIZE, "parts": parts, "skins": skins, "animations": animations}
     write(os.path.join(d, "rig.json"), json.dumps(rig, indent=1) + "\n")
 
 

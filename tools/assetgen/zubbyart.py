@@ -55,6 +55,16 @@ def svg(w, h, body):
     )
 
 
+def svg_open(w, h, note, stroke=8):
+    """The start of a picture with a comment saying what it is; close it with SVG_CLOSE."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'<!-- {note} -->\n<g stroke="{OUTLINE}" stroke-width="{stroke}" stroke-linejoin="round" '
+            'stroke-linecap="round">\n')
+
+
+SVG_CLOSE = "</g>\n</svg>\n"
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:

@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,12 +167,17 @@ struct SdlBackend::Impl {
     }
 
     bool openWindow(int w, int h) {
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         auto create = [&] {
             window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       flags);
-            if (!window) Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
-            return window != nullptr;
+            if (!window) {
+                Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
+                return false;
+            }
+            setIcon();
+            return true;
         };
         const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         bool useSoftware = forced && std::strcmp(forced, "software") == 0;
@@ -266,8 +272,10 @@ struct SdlBackend::Impl {
                 if (!e.key.repeat) input.key(rt, e.type == SDL_KEYDOWN, engineKey(e.key.keysym.sym));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    showCursor(true);
                     input.mouseMove(rt, geometry(), float(e.motion.x), float(e.motion.y));
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -278,6 +286,7 @@ struct SdlBackend::Impl {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
+                if (e.type == SDL_FINGERDOWN) showCursor(false);  // a pointer left on screen would distract
                 FingerPhase ph = e.type == SDL_FINGERDOWN ? FingerPhase::Down
                                  : e.type == SDL_FINGERUP ? FingerPhase::Up
                                                           : FingerPhase::Move;
@@ -287,6 +296,24 @@ struct SdlBackend::Impl {
             default:
                 break;
         }
+    }
+
+    bool cursorShown = true;
+    void showCursor(bool on) {
+        if (on == cursorShown) return;
+        cursorShown = on;
+        SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    void setIcon() {
+        if (options.windowIcon.empty()) return;
+        SDL_Surface* icon = IMG_Load(options.windowIcon.c_str());
+        if (!icon) {
+            Log::warning("Window: cannot read the icon " + options.windowIcon + " (" + IMG_GetError() + ")");
+            return;
+        }
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
     }
 
     ~Impl() {

@@ -45,10 +45,10 @@ std::vector<T> DrawPairs(std::vector<T>& candidates, size_t wanted, Same same, c
 
 // Moves entries out of `pool` until `keys` holds `wanted` distinct keys: each draw is a random entry
 // whose key is not yet in `keys`. Appends the drawn entries to `drawn` and their keys to `keys`.
-// Returns false (after an error line) when nothing left has a new key.
+// Returns false (after an error line) when nothing left has a new key; `what` names the keys there.
 template <class T, class K, class KeyOf>
 bool DrawDistinct(std::vector<T>& pool, size_t wanted, std::vector<K>& keys, std::vector<T>& drawn, KeyOf keyOf,
-                  const std::string& who) {
+                  const std::string& who, const std::string& what = "colours") {
     std::vector<size_t> fits;
     while (keys.size() < wanted) {
         fits.clear();
@@ -56,7 +56,7 @@ bool DrawDistinct(std::vector<T>& pool, size_t wanted, std::vector<K>& keys, std
             if (std::find(keys.begin(), keys.end(), keyOf(pool[i])) == keys.end()) fits.push_back(i);
         if (fits.empty()) {
             engine::Log::error(who + ": only " + std::to_string(keys.size()) + " of " + std::to_string(wanted) +
-                               " distinct colours are left to draw");
+                               " distinct " + what + " are left to draw");
             return false;
         }
         size_t pick = fits[size_t(engine::Random::range(0, int(fits.size())))];

@@ -18,6 +18,7 @@
 #include "src/frame/HieuUng.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
+#include "src/frame/Singleton.h"
 #include "src/frame/SpawnManager.h"
 #include "src/games/common/Draws.h"
 #include "src/games/game1/CharacterGame1Controller.h"
@@ -31,8 +32,6 @@ using Game::Scripts::Manager::All::ItemDirection;
 using Game::Scripts::Manager::All::StateAnim;
 namespace tw = engine::tween;
 
-Ref<Game1Manager> Game1Manager::instance_;
-
 namespace {
 constexpr int kBatch = 10;
 
@@ -43,32 +42,22 @@ void SetAnim(GameObject* character, StateAnim state) {
 }
 }  // namespace
 
-Game1Manager* Game1Manager::Instance() {
-    if (!instance_) instance_ = findObjectOfType<Game1Manager>(true);
-    return instance_.get();
-}
+Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
 
 ItemGame1Controller* Game1Manager::Item(const GameObject* obj) {
     return obj ? obj->getComponent<ItemGame1Controller>() : nullptr;
 }
 
 void Game1Manager::onCreate() {
-    if (instance_ && instance_.get() != this) {
-        GameObject::destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Game::Singleton<Game1Manager>::Register(this)) return;
     Game::Scripts::Manager::All::GameManager::SetNextGame("GAME2");
 }
 
-void Game1Manager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
 
 void Game1Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(1);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([] {
         if (auto* a = AudioManager::Instance()) a->StopAll();
     });
@@ -96,8 +85,7 @@ void Game1Manager::StartGame() {
         Log::error("Game1Manager: no character authored");
         return;
     }
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         if (_character) _character->setActive(true);
         SetAnim(_character.get(), StateAnim::RUN);
@@ -145,8 +133,7 @@ void Game1Manager::XuatHienItem() {
     }
     int count = int(chosen->size());
     int firstHalf = std::min(count, 5);
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendInterval(0.2f);
     seq->appendCallback([this, chosen, firstHalf] {
         for (int i = 0; i < firstHalf; ++i) SpawnItem(i, *chosen);
@@ -198,8 +185,7 @@ void Game1Manager::CheckCorrectItem() {
         b->gameObject()->setAsLastSibling();
         AudioManager::Stop_SFX_DropCorrect();
         AudioManager::Play_SFX_DropCorrect();
-        auto seq = tw::sequence();
-        seq->setOwner(this);
+        auto seq = sequence();
         seq->appendCallback([this] {
             auto* second = _selectItem2.get();
             if (!second || !second->Picture()) return;
@@ -232,8 +218,7 @@ void Game1Manager::FailItem() {
             if (it && it->Picture())
                 if (auto* g = it->Picture()->getComponent<Graphic>()) g->setColor(c);
     };
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->onStart([tint] { tint(Color::red()); });
     seq->appendInterval(0.1f);
     seq->appendCallback([tint, first, second] {
@@ -255,8 +240,7 @@ void Game1Manager::MoveItemToEndPos() {
 
 void Game1Manager::MoveItemToTarget() {
     Ref<ItemGame1Controller> first = _selectItem1, second = _selectItem2;
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     for (auto* it : {first.get(), second.get()}) {
         if (!it) continue;
         Vec3 dest = it->transform().position();
@@ -309,8 +293,7 @@ void Game1Manager::CheckFinishGame() {
         if (auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance()) lm->FinishGame();
         return;
     }
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     Vec3 dest = _target ? _target->transform().position() : ch->transform().position();
     auto walk = tw::moveTo(&ch->transform(), dest, 1);
     walk->onStart([this] { SetAnim(_character.get(), StateAnim::RUN); });
@@ -369,8 +352,7 @@ void Game1Manager::ResetTutorial() {
 }
 
 void Game1Manager::XuatHienMoc() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     auto show = [this](size_t from, size_t to) {
         for (size_t i = from; i < to && i < _moc.size(); ++i) {
             GameObject* peg = _moc[i].get();

@@ -77,7 +77,6 @@ public:
 
 private:
     void SpawnItem(int index, std::vector<engine::TemplateRef>& chosen);
-    static engine::Ref<Game1Manager> instance_;
     bool _batchShown = false;
 };
 

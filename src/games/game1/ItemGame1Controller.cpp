@@ -26,8 +26,8 @@ void ItemGame1Controller::onCreate() {
         return;
     }
     auto* trigger = pic->addComponent<EventTrigger>();
-    JRB::Common::Master::AddEventTriggerListener(trigger, EventTriggerType::PointerClick,
-                                                 [this](PointerEventData&) { ItemClick(); });
+    JRB::Common::Master::AddEventTriggerListener(
+        trigger, EventTriggerType::PointerClick, [this](PointerEventData&) { ItemClick(); }, this);
 }
 
 void ItemGame1Controller::ItemClick() {
@@ -64,7 +64,7 @@ void ItemGame1Controller::ItemClick() {
 void ItemGame1Controller::ScaleItem() {
     GameObject* part = ExtraPart();
     if (!part) return;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&part->transform());
     seq->append(tw::scaleTo(&part->transform(), Vec3{0.65f, 0.75f, 1}, 0.75f));
     seq->append(tw::scaleTo(&part->transform(), Vec3{0.75f, 0.65f, 1}, 0.75f));
@@ -75,7 +75,7 @@ void ItemGame1Controller::FadeItem() {
     GameObject* pic = Picture();
     Graphic* g = pic ? pic->getComponent<Graphic>() : nullptr;
     if (!g) return;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(g);
     seq->append(engine::tween::fadeTo(g, 0.6f, 0.75f));
     seq->append(engine::tween::fadeTo(g, 1, 0.75f));

@@ -14,6 +14,7 @@
 #include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
+#include "src/frame/Singleton.h"
 #include "src/games/common/Draws.h"
 #include "src/games/game2/BusGame2Controller.h"
 #include "src/games/game2/CharacterGame2Controller.h"
@@ -24,8 +25,6 @@ using namespace engine;
 using Game::Scripts::Manager::All::AudioManager;
 using Game::Scripts::Manager::All::ItemColor;
 namespace tw = engine::tween;
-
-Ref<Game2Manager> Game2Manager::instance_;
 
 namespace {
 CharacterGame2Controller* Ctrl(GameObject* g) { return g ? g->getComponent<CharacterGame2Controller>() : nullptr; }
@@ -40,26 +39,17 @@ GameObject* FindTagged(GameObject* from, std::string_view tag) {
 }
 }  // namespace
 
-Game2Manager* Game2Manager::Instance() {
-    if (!instance_) instance_ = findObjectOfType<Game2Manager>(true);
-    return instance_.get();
-}
+Game2Manager* Game2Manager::Instance() { return Game::Singleton<Game2Manager>::Instance(); }
 
 void Game2Manager::onCreate() {
-    if (instance_ && instance_.get() != this) {
-        GameObject::destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!Game::Singleton<Game2Manager>::Register(this)) return;
     GameObject* hand = FindTagged(gameObject()->root(), "TayChi");
     if (!hand) hand = findWithTag("TayChi", true);
     _tutorialHand = hand;
     Game::Scripts::Manager::All::GameManager::SetNextGame("GAME3");
 }
 
-void Game2Manager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void Game2Manager::onDestroy() { Game::Singleton<Game2Manager>::Forget(this); }
 
 void Game2Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(2);
@@ -71,16 +61,14 @@ void Game2Manager::onStart() {
 }
 
 void Game2Manager::StartGame() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] { ShowCharacter(); });
     seq->appendInterval(0.5f);
     seq->appendCallback([this] { ShowBus(); });
 }
 
 void Game2Manager::ShowCharacter() {
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this] {
         GetCharacter();
         for (size_t i = 0; i < _activeCharacter.size() && i < _characterSpawnPos.size(); ++i)
@@ -132,9 +120,8 @@ void Game2Manager::ShowBus() {
     bus->setActive(true);
     if (_fxSmoke) _fxSmoke->setActive(true);
     _busMoving = true;
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&bus->transform());
-    seq->setOwner(this);
     seq->append(tw::moveTo(&bus->transform(), _stopPosBus->transform().position(), 2));
     seq->insertCallback(1, [] { AudioManager::Play_SFX_RemoveBus(); });
     seq->insertCallback(2, [] { AudioManager::Stop_SFX_RemoveBus(); });
@@ -168,8 +155,7 @@ void Game2Manager::RemoveCharacter(GameObject* character) {
     character->setAsFirstSibling();
     character->transform().setLocalScale({-1, 1, 1});
     Ref<GameObject> home = c->DefaultPos();
-    auto seq = tw::sequence();
-    seq->setOwner(this);
+    auto seq = sequence();
     seq->appendCallback([this, ch = Ref<GameObject>(character)] { RemoveBus(ch.get()); });
     seq->appendInterval(3.5f);
     seq->appendCallback([this, home] {
@@ -186,9 +172,8 @@ void Game2Manager::RemoveBus(GameObject* character) {
     _busMoving = true;
     Ref<GameObject> passenger = character;
     Vec3 end = _endPosBus ? _endPosBus->transform().position() : bus->transform().position();
-    auto seq = tw::sequence();
+    auto seq = sequence();
     seq->setTarget(&bus->transform());
-    seq->setOwner(this);
     seq->onStart([this] {
         GameObject* b = _bus.get();
         if (!b) return;

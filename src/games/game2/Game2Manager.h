@@ -75,7 +75,6 @@ public:
 private:
     void PlaceCharacter(engine::GameObject* character, engine::GameObject* place, float delay);
     void EndRound(const char* why);
-    static engine::Ref<Game2Manager> instance_;
     bool _busMoving = false;
     bool _ended = false;
 };

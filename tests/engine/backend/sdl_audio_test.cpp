@@ -39,8 +39,8 @@ struct AudioFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(AudioFixture, SourcesPlayPauseResumeAndStopOnTheirOwnChannels) {
-    AudioSource* music = source("audio/MainMenu.wav", true);
-    AudioSource* voice = source("audio/Hello.wav");
+    AudioSource* music = source("audio/MainMenu.ogg", true);
+    AudioSource* voice = source("audio/Hello.ogg");
     music->play();
     voice->play();
     EXPECT_TRUE(device->channelPlaying(*music));
@@ -69,7 +69,7 @@ TEST_F(AudioFixture, SourcesPlayPauseResumeAndStopOnTheirOwnChannels) {
 TEST_F(AudioFixture, ChannelsGrowForManySourcesAndComeBackWhenSourcesGo) {
     std::vector<AudioSource*> sources;
     for (int i = 0; i < 40; ++i) {
-        sources.push_back(source("audio/MainMenu.wav"));
+        sources.push_back(source("audio/MainMenu.ogg"));
         sources.back()->play();
     }
     for (AudioSource* s : sources) EXPECT_TRUE(device->channelPlaying(*s));
@@ -77,7 +77,7 @@ TEST_F(AudioFixture, ChannelsGrowForManySourcesAndComeBackWhenSourcesGo) {
     EXPECT_GE(channels, 40);
     for (AudioSource* s : sources) GameObject::destroy(s->gameObject());
     t.frames(1);
-    for (int i = 0; i < 40; ++i) source("audio/MainMenu.wav")->play();
+    for (int i = 0; i < 40; ++i) source("audio/MainMenu.ogg")->play();
     EXPECT_EQ(device->channelCount(), channels) << "freed channels are reused";
 }
 

@@ -113,6 +113,22 @@ TEST_F(Game1Test, APairNeedsTheSameKindAndTheSameColour) {
     }
 }
 
+TEST_F(Game1Test, TheManagersSequencesEndWithTheManager) {
+    // The throw's callbacks reach into the manager; with the manager gone and the items still
+    // there, the throw must stop rather than call into freed memory.
+    auto [a, b] = anyPair();
+    ASSERT_TRUE(a && b);
+    Ref<GameObject> first = a->gameObject(), second = b->gameObject();
+    GameObject* line = first->parent();
+    tap(a);
+    tap(b);
+    GameObject::destroy(gm);
+    gm = nullptr;
+    t.seconds(3);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->parent(), line) << "the callback that drops the pair into the basket never ran";
+}
+
 TEST_F(Game1Test, TapsWaitForTheThrowButNotForAWrongPair) {
     // Wrong pair: the next tap counts at once.
     ItemGame1Controller* a = find(ItemType::Tat, ItemColor::Red);

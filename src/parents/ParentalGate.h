@@ -1,0 +1,98 @@
+#pragma once
+// The parental gate: one call for anything a child must not reach alone (store links, app
+// launches, the parents' settings):
+//
+//   ParentalGate::RunIfAdult([url] { Application::openURL(url); });
+//   ParentalGate::RunIfAdult(openSettings, [] { /* closed, timed out or failed */ });
+//
+// The task names two of eight pictures in writing ("hold the FISH and the BOAT together") and asks
+// for one finger on each, held together for kHoldSeconds, in kRounds rounds with fresh pictures
+// and places each time. A preschooler cannot read the names, and a guess is 1 in 28 per round:
+//   - palm-proof: while more than two fingers are down nothing counts and the hold starts over,
+//     until every finger is lifted;
+//   - a finger that lands on a picture that was not asked for is a wrong answer: the pictures
+//     are shuffled again and nothing counts until every finger is lifted; after kMaxWrong wrong
+//     answers the gate closes;
+//   - tapping fast gets nowhere, only an unbroken hold of both pictures counts;
+//   - kTimeoutSeconds of real time without finishing a round, or the close button, cancels.
+// While the gate is up the game's time scale is 0 and multi-touch is on; both are put back as
+// they were when it closes (also when its scene unloads under it, which runs no callback).
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game::Scripts::Parents {
+
+class ParentalGate : public engine::Component {
+public:
+    static constexpr const char* kTemplateName = "Parental Gate";
+    static constexpr float kHoldSeconds = 2.0f;
+    static constexpr float kTimeoutSeconds = 20.0f;
+    static constexpr int kRounds = 2;
+    static constexpr int kMaxWrong = 3;
+    static constexpr int kFingers = 2;
+
+    // Runs onPassed only once an adult has done the task; onCancelled (may be empty) when the gate
+    // is closed, times out or fails. Only one gate is up at a time: a call while one is up is
+    // cancelled at once. Both callbacks run after the gate has restored the time scale.
+    static void RunIfAdult(std::function<void()> onPassed, std::function<void()> onCancelled = {});
+    // A store page or web address, opened only behind the gate.
+    static void OpenURLIfAdult(const std::string& url, std::function<void()> onCancelled = {});
+    static ParentalGate* Current();
+    static bool IsOpen() { return Current() != nullptr; }
+
+    enum class Outcome { Passed, Closed, TimedOut, Failed };
+
+    // Authored: the picture tiles (raycast images, shuffled each round), the names and art of
+    // the pictures they can show (as many or more than tiles), the prompt, the round line, the
+    // hold bar's fill (horizontal fill) and the close button.
+    std::vector<engine::Ref<engine::Image>> _tiles;
+    std::vector<std::string> _pictureNames, _pictureArt;
+    engine::Ref<engine::Text> _prompt, _roundText;
+    engine::Ref<engine::Image> _holdFill;
+    engine::Ref<engine::Button> _btnClose;
+
+    // State a test or bot may read: the tiles asked for this round, progress and counts.
+    engine::GameObject* TargetTile(int k) const;
+    const std::string& TargetName(int k) const;
+    int Round() const { return round_; }
+    int WrongAnswers() const { return wrong_; }
+    float HeldSeconds() const { return held_; }
+    bool WaitingForRelease() const { return waitRelease_; }
+
+    // As the close button.
+    void Close() { finish(Outcome::Closed); }
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void begin(std::function<void()> onPassed, std::function<void()> onCancelled);
+    void newRound();
+    int tileAt(engine::Vec2 screen) const;
+    void finish(Outcome outcome);
+    void restore();
+    void showHold();
+
+    std::function<void()> onPassed_, onCancelled_;
+    std::vector<int> shown_;        // picture index on each tile
+    std::array<int, kFingers> targets_{-1, -1};  // tile indices asked for
+    int round_ = 0, wrong_ = 0;
+    float held_ = 0, idle_ = 0;
+    bool waitRelease_ = false, palmLock_ = false;
+    bool open_ = false;
+    float savedTimeScale_ = 1;
+    bool savedMultiTouch_ = false;
+};
+
+const char* ToString(ParentalGate::Outcome o);
+
+}  // namespace Game::Scripts::Parents

@@ -1,0 +1,46 @@
+// The game's colour-cue table and the art drawn from the art tools' copy of it must agree, or a
+// child matching by shape would be told the wrong shape.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "content/kit/ColourCues.h"
+
+namespace fs = std::filesystem;
+using content::kit::kColourCues;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+const fs::path kAssets = fs::path(ZUBBY_SOURCE_DIR) / "assets";
+
+TEST(ColourCues, EveryColourHasItsOwnShape) {
+    std::set<content::kit::CueShape> shapes;
+    std::set<std::string_view> names;
+    for (const auto& c : kColourCues) {
+        shapes.insert(c.shape);
+        names.insert(c.shapeName);
+    }
+    EXPECT_EQ(shapes.size(), kColourCues.size());
+    EXPECT_EQ(names.size(), kColourCues.size());
+}
+
+TEST(ColourCues, CuePicturesDrawTheTablesShape) {
+    for (const auto& c : kColourCues) {
+        const std::string svg = Slurp(kAssets / c.art);
+        ASSERT_FALSE(svg.empty()) << c.art;
+        EXPECT_NE(svg.find("<!-- cue: " + std::string(c.shapeName) + " -->"), std::string::npos) << c.art;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The parental gate as authored, driven through pointer input on the headless runtime.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "content/kit/Kit.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/core/Find.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registrations.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "src/parents/ParentalGate.h"
+#include "support/TestRuntime.h"
+
+using namespace engine;
+using Game::Scripts::Parents::ParentalGate;
+using Target = ScriptedInput::Target;
+
+namespace {
+
+struct Gate : ::testing::Test {
+    testing_support::TestRuntime t{"gate"};
+    LogCapture log;
+    ScriptedInput input{t.runtime};
+    int passed = 0, cancelled = 0;
+
+    void SetUp() override {
+        Registrations::runAll(t.runtime);
+        content::kit::camera();
+        Input::setMultiTouchEnabled(false);  // as the game runs
+        t.frames(1);
+    }
+    void open() {
+        ParentalGate::RunIfAdult([this] { ++passed; }, [this] { ++cancelled; });
+        t.frames(1);
+    }
+    ParentalGate* gate() { return ParentalGate::Current(); }
+    void run() {
+        while (!input.idle()) t.frames(1);
+        t.frames(2);
+    }
+    // One finger on each asked-for picture, held for `seconds`, then both lifted.
+    void holdTargets(double seconds, int extraFingers = 0) {
+        ASSERT_TRUE(gate());
+        input.press(Target::of(gate()->TargetTile(0)), 0);
+        input.press(Target::of(gate()->TargetTile(1)), 1);
+        for (int f = 0; f < extraFingers; ++f) input.press(Vec2{200.0f + 100.0f * float(f), 150}, 2 + f);
+        input.wait(int(seconds * 60));
+        for (int f = 0; f < 2 + extraFingers; ++f) input.release(Vec2{0, 0}, f);
+        run();
+    }
+    void answer() {
+        for (int r = 0; r < ParentalGate::kRounds; ++r) holdTargets(ParentalGate::kHoldSeconds + 0.2);
+    }
+};
+
+TEST_F(Gate, CorrectAnswerPassesAndRestoresTheGame) {
+    Time::setTimeScale(0.5f);
+    open();
+    ASSERT_TRUE(gate());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Input::multiTouchEnabled()) << "the task needs two fingers";
+    EXPECT_NE(gate()->TargetName(0), gate()->TargetName(1));
+
+    holdTargets(ParentalGate::kHoldSeconds + 0.2);
+    ASSERT_TRUE(gate()) << "one round is not enough";
+    EXPECT_EQ(gate()->Round(), 1);
+    EXPECT_EQ(passed, 0);
+    holdTargets(ParentalGate::kHoldSeconds + 0.2);
+
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(ParentalGate::IsOpen());
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_FALSE(Input::multiTouchEnabled());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Parental gate: passed"));
+}
+
+TEST_F(Gate, AHoldTooShortOrBrokenDoesNotCount) {
+    open();
+    holdTargets(ParentalGate::kHoldSeconds - 0.3);
+    ASSERT_TRUE(gate());
+    EXPECT_EQ(gate()->Round(), 0);
+    // Many quick taps on the right pictures add nothing up.
+    for (int i = 0; i < 40; ++i) {
+        input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(gate()->TargetTile(1)), 1);
+        input.wait(6).release(Vec2{}, 0).release(Vec2{}, 1);
+    }
+    run();
+    ASSERT_TRUE(gate());
+    EXPECT_EQ(gate()->Round(), 0);
+    EXPECT_EQ(passed, 0);
+}
+
+TEST_F(Gate, MoreFingersThanTheTaskNeedsAreIgnoredUntilAllAreLifted) {
+    open();
+    holdTargets(ParentalGate::kHoldSeconds + 1, /*extraFingers=*/1);
+    ASSERT_TRUE(gate());
+    EXPECT_EQ(gate()->Round(), 0) << "a palm over the right pictures must not count";
+    EXPECT_EQ(gate()->WrongAnswers(), 0);
+
+    // The extra finger put down mid-hold voids the hold, and lifting it does not resume it.
+    input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(gate()->TargetTile(1)), 1).wait(60);
+    input.press(Vec2{100, 900}, 2).wait(1).release(Vec2{100, 900}, 2).wait(90);
+    input.release(Vec2{}, 0).release(Vec2{}, 1);
+    run();
+    EXPECT_EQ(gate()->Round(), 0);
+
+    answer();
+    EXPECT_EQ(passed, 1);
+}
+
+TEST_F(Gate, WrongPicturesReshuffleAndTooManyFail) {
+    open();
+    for (int i = 1; i <= ParentalGate::kMaxWrong; ++i) {
+        ASSERT_TRUE(gate());
+        GameObject* wrong = nullptr;
+        for (auto& tile : gate()->_tiles)
+            if (tile->gameObject() != gate()->TargetTile(0) && tile->gameObject() != gate()->TargetTile(1))
+                wrong = tile->gameObject();
+        input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(wrong), 1).wait(150);
+        input.release(Vec2{}, 0).release(Vec2{}, 1);
+        run();
+        if (i < ParentalGate::kMaxWrong) {
+            EXPECT_EQ(gate()->WrongAnswers(), i);
+        }
+    }
+    EXPECT_FALSE(ParentalGate::IsOpen());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(passed, 0);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Parental gate: failed"));
+}
+
+TEST_F(Gate, TimeOutAndCloseCancelAndRestoreTheTimeScale) {
+    struct Case {
+        const char* name;
+        bool useClose;
+    };
+    for (Case c : {Case{"time-out", false}, Case{"close button", true}}) {
+        SCOPED_TRACE(c.name);
+        passed = cancelled = 0;
+        Time::setTimeScale(1);
+        open();
+        if (c.useClose) {
+            input.tap(Target::of(findObject("Parental Gate/Panel/Close", true)));
+            run();
+        } else {
+            t.seconds(ParentalGate::kTimeoutSeconds - 0.5);
+            EXPECT_TRUE(ParentalGate::IsOpen());
+            EXPECT_EQ(Time::timeScale(), 0.0f);
+            t.seconds(0.6);
+        }
+        EXPECT_FALSE(ParentalGate::IsOpen());
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_EQ(passed, 0);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_FALSE(Input::multiTouchEnabled());
+        t.frames(2);
+        EXPECT_EQ(findObject("Parental Gate", true), nullptr) << "the gate's screen is gone";
+    }
+}
+
+TEST_F(Gate, ASecondRequestWhileOpenIsCancelled) {
+    open();
+    int second = 0;
+    ParentalGate::RunIfAdult([&] { second += 10; }, [&] { second += 1; });
+    EXPECT_EQ(second, 1);
+    answer();
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(Gate, AStoreLinkOpensOnlyAfterTheGate) {
+    std::vector<std::string> opened;
+    t.runtime.urlOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    const std::string link = "market://details?id=zubby.pebbleton.kids.learning.games";
+    ParentalGate::OpenURLIfAdult(link);
+    t.frames(1);
+    input.tap(Target::of(findObject("Parental Gate/Panel/Close", true)));
+    run();
+    EXPECT_TRUE(opened.empty()) << "closed: nothing opens";
+
+    ParentalGate::OpenURLIfAdult(link);
+    t.frames(1);
+    holdTargets(ParentalGate::kHoldSeconds + 0.2);
+    EXPECT_TRUE(opened.empty()) << "half-way: nothing opens";
+    holdTargets(ParentalGate::kHoldSeconds + 0.2);
+    EXPECT_EQ(opened, std::vector<std::string>{link});
+}
+
+// A thousand random taps, drags and multi-finger presses, half of them aimed at the pictures,
+// held for up to three seconds: the gate is reopened whenever it closes and never passes.
+TEST_F(Gate, AThousandRandomGesturesNeverPass) {
+    std::mt19937 rng(20240518);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    auto point = [&]() -> Target {
+        if (gate() && pick(2) == 0) {
+            GameObject* tile = gate()->_tiles[size_t(pick(int(gate()->_tiles.size())))]->gameObject();
+            return Target::of(tile);
+        }
+        return Vec2{uni(0, 1920), uni(0, 1080)};
+    };
+    int openings = 0;
+    for (int i = 0; i < 1000; ++i) {
+        if (!ParentalGate::IsOpen()) {
+            open();
+            ++openings;
+        }
+        switch (pick(3)) {
+            case 0:
+                input.tap(point());
+                break;
+            case 1:
+                input.drag({point(), point(), point()}, 5 + pick(120));
+                break;
+            default: {
+                const int fingers = 1 + pick(5);
+                for (int f = 0; f < fingers; ++f) input.press(point(), f).wait(pick(10));
+                input.wait(pick(200));
+                if (pick(2)) input.move(point(), pick(fingers)).wait(pick(60));
+                for (int f = 0; f < fingers; ++f) input.release(Vec2{}, f);
+            }
+        }
+        input.wait(pick(20));
+        run();
+        ASSERT_EQ(passed, 0) << "gesture " << i;
+    }
+    EXPECT_GT(openings, 1);
+}
+
+}  // namespace

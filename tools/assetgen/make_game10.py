@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Writes Game10's journey art beside the train (make_train.py): candies, gift boxes and their
+silhouettes in the four colours, the friends' colour badges and door silhouette, the scenery panels
+and a sky that tiles sideways.
+
+Placement (pixels, y down from the top of each picture):
+  candy_<c>.svg / candy_shadow_<c>.svg  260x260, centred; the colour cue on a white plate at (130, 130), radius 38.
+  gift_<c>.svg / gift_shadow_<c>.svg    280x280; the box y 100..266; the colour cue on a white plate at (140, 186), r 40.
+  badge_<c>.svg   100x100: a round colour badge a friend wears; the colour cue on a white plate at (50, 50), r 30.
+  friend_shadow.svg 300x420: where a friend goes in at a door; feet at the bottom centre.
+  Panels (1920x1080, transparent sky): the ground starts at y 640; the rails lie at y 960..990.
+    school, road, candy_shop, house_<c> (red, white, orange, violet), house_zubby.
+    A house's door is x 860..1060, y 380..640; the colour cue over it is centred at (960, 300), r 44.
+    The candy shop's counter top is at y 560 (candies stand on it at x 360, 760, 1160, 1560).
+    Zubby's house has four gift mats at x 240, 490, 1430, 1680, y 450.
+  sky.svg 1920x1080: the left and right edges match, so two copies side by side tile.
+"""
+
+import os
+
+from colour_cues import cue_svg
+from zubbyart import ART, CLOTHES, OUTLINE, SVG_CLOSE, shade, svg_open, write
+
+COLOURS = ["red", "white", "orange", "violet"]
+
+
+head = svg_open
+TAIL = SVG_CLOSE
+
+
+def deep(name):
+    return shade(CLOTHES[name], -0.3) if name != "white" else "#B9B9C8"
+
+
+def candy_shape(fill, ends, extra=""):
+    return (f'<path d="M62 130 L14 86 L22 130 L14 174 Z" fill="{ends}" {extra}/>'
+            f'<path d="M198 130 L246 86 L238 130 L246 174 Z" fill="{ends}" {extra}/>'
+            f'<ellipse cx="130" cy="130" rx="76" ry="64" fill="{fill}" {extra}/>')
+
+
+def candy(name):
+    c = CLOTHES[name]
+    return head(260, 260, "a wrapped candy; the white plate carries the colour cue") + candy_shape(c, deep(name)) + """
+<path d="M76 96 Q96 74 124 72" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.6"/>
+<circle cx="130" cy="130" r="38" fill="#FFFFFF" stroke-width="7"/>
+""" + cue_svg(name, 130, 130, 52) + TAIL
+
+
+def shadow_note(what):
+    return "the %s's silhouette: where it goes, in its colour" % what
+
+
+def candy_shadow(name):
+    c = CLOTHES[name]
+    body = candy_shape(c, c, 'opacity="0.45" stroke-dasharray="18 14"')
+    return head(260, 260, shadow_note("candy")) + body + """
+<circle cx="130" cy="130" r="38" fill="#FFFFFF" opacity="0.8" stroke-width="6"/>
+""" + cue_svg(name, 130, 130, 52, opacity=0.7) + TAIL
+
+
+def gift_shape(name, extra=""):
+    c = CLOTHES[name]
+    r = "#FFD23F" if name != "orange" else "#3C8DF0"
+    if extra:
+        return (f'<path d="M140 100 Q96 48 76 74 Q62 100 140 104 Q218 100 204 74 Q184 48 140 100 Z" fill="{c}" {extra}/>'
+                f'<rect x="30" y="100" width="220" height="166" rx="14" fill="{c}" {extra}/>')
+    return (f'<path d="M140 100 Q96 48 76 74 Q62 100 140 104 Q218 100 204 74 Q184 48 140 100 Z" fill="{r}"/>'
+            f'<rect x="30" y="100" width="220" height="166" rx="14" fill="{c}"/>'
+            f'<rect x="22" y="96" width="236" height="44" rx="12" fill="{deep(name)}"/>'
+            f'<rect x="124" y="96" width="32" height="170" fill="{r}"/>')
+
+
+def gift(name):
+    return head(280, 280, "a gift box for Zubby; the white plate carries the colour cue") + gift_shape(name) + """
+<circle cx="140" cy="196" r="40" fill="#FFFFFF" stroke-width="7"/>
+<path d="M46 156 L46 244" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.5"/>
+""" + cue_svg(name, 140, 196, 54) + TAIL
+
+
+def gift_shadow(name):
+    return head(280, 280, shadow_note("gift")) + gift_shape(name, 'opacity="0.45" stroke-dasharray="18 14"') + """
+<circle cx="140" cy="196" r="40" fill="#FFFFFF" opacity="0.8" stroke-width="6"/>
+""" + cue_svg(name, 140, 196, 54, opacity=0.7) + TAIL
+
+
+def badge(name):
+    c = CLOTHES[name]
+    return head(100, 100, "a friend's colour badge; the white plate carries the colour cue") + f"""
+<circle cx="50" cy="50" r="44" fill="{c}"/>
+<circle cx="50" cy="50" r="30" fill="#FFFFFF" stroke-width="6"/>
+""" + cue_svg(name, 50, 50, 42) + TAIL
+
+
+def friend_shadow():
+    return head(300, 420, "where a friend goes in at the door") + """
+<g fill="#3D2B4F" opacity="0.3" stroke-dasharray="20 14">
+<ellipse cx="150" cy="120" rx="92" ry="88"/>
+<path d="M84 200 Q150 180 216 200 L226 330 Q150 350 74 330 Z"/>
+<path d="M96 330 L100 410 L140 410 L142 340 M158 340 L160 410 L200 410 L204 330"/>
+</g>
+""" + TAIL
+
+
+def ground(extra=""):
+    sleepers = "".join('<rect x="%d" y="962" width="70" height="26" rx="6" fill="#9A6034" stroke-width="5"/>' % x
+                       for x in range(10, 1920, 120))
+    return f"""
+<path d="M-10 640 L1930 640 L1930 1090 L-10 1090 Z" fill="#7DD67E"/>
+<path d="M-10 700 Q480 680 960 700 Q1440 720 1930 700" fill="none" stroke="#5DB85F" stroke-width="6"/>
+{extra}
+<rect x="-10" y="930" width="1940" height="90" fill="#C9B79C"/>
+{sleepers}
+<path d="M-10 966 L1930 966 M-10 986 L1930 986" fill="none" stroke="#8A8A9A" stroke-width="8"/>
+"""
+
+
+def tree(x, y, s=1.0):
+    return (f'<rect x="{x - 16 * s}" y="{y - 120 * s}" width="{32 * s}" height="{120 * s}" rx="10" fill="#C98A4B"/>'
+            f'<circle cx="{x}" cy="{y - 170 * s}" r="{80 * s}" fill="#4CC25A"/>'
+            f'<path d="M{x - 40 * s} {y - 200 * s} Q{x - 30 * s} {y - 230 * s} {x} {y - 236 * s}" fill="none" '
+            f'stroke="#FFFFFF" stroke-width="7" opacity="0.5"/>')
+
+
+def panel(note, body):
+    return head(1920, 1080, note) + body + TAIL
+
+
+def school():
+    return panel("the school: the friends wait in the yard", ground() + """
+<rect x="560" y="240" width="800" height="400" rx="14" fill="#FFE9C2"/>
+<path d="M520 260 L960 90 L1400 260 Z" fill="#3C8DF0"/>
+<circle cx="960" cy="190" r="44" fill="#FFFFFF"/><path d="M960 160 L960 190 L984 204" fill="none" stroke-width="7"/>
+<rect x="620" y="300" width="150" height="130" rx="12" fill="#BFE9FF"/><rect x="1150" y="300" width="150" height="130" rx="12" fill="#BFE9FF"/>
+<rect x="880" y="440" width="160" height="200" rx="16" fill="#FF9A2E"/>
+<rect x="1500" y="230" width="14" height="410" fill="#8A8A9A"/><path d="M1514 240 L1640 280 L1514 320 Z" fill="#F2483F"/>
+""" + tree(240, 640) + tree(1760, 640, 0.8))
+
+
+def road():
+    return panel("the road between two stops", ground() + tree(200, 640) + tree(700, 640, 0.7) + tree(1180, 640, 0.9)
+                 + tree(1700, 640, 0.75) + """
+<path d="M-10 600 L1930 600" fill="none" stroke="#E7A866" stroke-width="10"/>
+<path d="M-10 560 L1930 560" fill="none" stroke="#E7A866" stroke-width="10"/>
+""" + "".join('<rect x="%d" y="530" width="20" height="110" rx="6" fill="#E7A866"/>' % x for x in range(40, 1920, 160)))
+
+
+def candy_shop():
+    stripes = "".join(
+        f'<path d="M{x} 190 L{x + 80} 190 L{x + 80} 260 Q{x + 40} 290 {x} 260 Z" fill="{c}"/>'
+        for x, c in zip(range(280, 1640, 80), ["#FF8AC4", "#FFFFFF"] * 9))
+    jars = "".join(
+        f'<rect x="{x - 90}" y="330" width="180" height="200" rx="40" fill="#E6F6FF"/>'
+        f'<rect x="{x - 70}" y="300" width="140" height="40" rx="12" fill="{lid}"/>'
+        + "".join(f'<circle cx="{x + dx}" cy="{y}" r="24" fill="{c}" stroke-width="5"/>'
+                  for dx, y, c in [(-40, 490, "#F2483F"), (10, 480, "#FFD23F"), (50, 488, "#4CC25A"),
+                                   (-20, 440, "#FF8AC4"), (30, 430, "#3C8DF0")])
+        for x, lid in [(520, "#FF8AC4"), (960, "#9B5CE0"), (1400, "#FF9A2E")])
+    return panel("the candy shop: candies wait on the counter", ground() + f"""
+<rect x="260" y="200" width="1400" height="440" rx="14" fill="#FFD9EC"/>
+{stripes}
+<rect x="700" y="80" width="520" height="100" rx="50" fill="#FF8AC4"/>
+<circle cx="800" cy="130" r="26" fill="#FFD23F"/><circle cx="960" cy="130" r="26" fill="#4CC25A"/><circle cx="1120" cy="130" r="26" fill="#3C8DF0"/>
+{jars}
+<rect x="240" y="560" width="1440" height="80" rx="16" fill="#C98A4B"/>
+<path d="M260 576 L1660 576" fill="none" stroke="#FFFFFF" stroke-width="7" opacity="0.4"/>
+""")
+
+
+def house(name):
+    c = CLOTHES[name]
+    roof = deep(name)
+    return panel("a friend's house in its colour; the door takes the friend home", ground() + tree(200, 640, 0.9) + f"""
+<rect x="620" y="250" width="680" height="390" rx="14" fill="{c}"/>
+<path d="M580 270 L960 80 L1340 270 Z" fill="{roof}"/>
+<rect x="680" y="330" width="130" height="120" rx="12" fill="#BFE9FF"/><rect x="1110" y="330" width="130" height="120" rx="12" fill="#BFE9FF"/>
+<rect x="860" y="380" width="200" height="260" rx="24" fill="#FFE9C2"/>
+<circle cx="1030" cy="520" r="9" fill="{roof}" stroke-width="5"/>
+<circle cx="960" cy="300" r="44" fill="#FFFFFF" stroke-width="7"/>
+{cue_svg(name, 960, 300, 60)}
+<rect x="160" y="470" width="220" height="24" rx="10" fill="#E7A866"/>
+<path d="M190 494 L190 560 M350 494 L350 560" fill="none" stroke="#C98A4B" stroke-width="10"/>
+<rect x="1500" y="520" width="260" height="120" rx="16" fill="#E7A866"/>
+""" + tree(1800, 640, 0.7))
+
+
+def house_zubby():
+    mats = "".join('<ellipse cx="%d" cy="470" rx="100" ry="26" fill="#FFE04A" opacity="0.7"/>' % x
+                   for x in (240, 490, 1430, 1680))
+    return panel("Zubby's house: the gifts go on the four mats", ground() + mats + """
+<rect x="640" y="230" width="640" height="410" rx="14" fill="#FF8A3D"/>
+<path d="M600 250 L960 60 L1320 250 Z" fill="#9B5CE0"/>
+<path d="M930 40 L960 10 L990 40 L980 60 L940 60 Z" fill="#FFE04A"/>
+<rect x="700" y="310" width="130" height="120" rx="12" fill="#BFE9FF"/><rect x="1090" y="310" width="130" height="120" rx="12" fill="#BFE9FF"/>
+<rect x="860" y="380" width="200" height="260" rx="24" fill="#FFE9C2"/>
+<circle cx="1030" cy="520" r="9" fill="#9B5CE0" stroke-width="5"/>
+<path d="M900 300 Q960 250 1020 300" fill="none" stroke="#FFFFFF" stroke-width="12"/>
+""")
+
+
+def sky():
+    clouds = "".join(
+        f'<path d="M{x} {y} Q{x + 16} {y - 30} {x + 56} {y - 22} Q{x + 80} {y - 54} {x + 126} {y - 38} '
+        f'Q{x + 166} {y - 42} {x + 166} {y - 6} Q{x + 192} {y + 4} {x + 182} {y + 30} L{x + 6} {y + 30} '
+        f'Q{x - 20} {y + 24} {x} {y} Z" fill="#FFFFFF"/>'
+        for x, y in [(180, 160), (720, 110), (1180, 220), (1560, 130), (420, 360), (1320, 420)])
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">\n'
+            '<!-- the sky behind the scenery; left and right edges match, so two copies tile -->\n'
+            '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#7FCFFF"/><stop offset="1" stop-color="#C9EEFF"/></linearGradient></defs>\n'
+            '<rect x="0" y="0" width="1920" height="1080" fill="url(#sky)"/>\n'
+            f'<g stroke="{OUTLINE}" stroke-width="7" stroke-linejoin="round">{clouds}</g>\n'
+            '<circle cx="1750" cy="90" r="56" fill="#FFE04A" stroke="#3D2B4F" stroke-width="7"/>\n</svg>\n')
+
+
+def main():
+    d = os.path.join(ART, "game10")
+    for name in COLOURS:
+        write(os.path.join(d, "candy_%s.svg" % name), candy(name))
+        write(os.path.join(d, "candy_shadow_%s.svg" % name), candy_shadow(name))
+        write(os.path.join(d, "gift_%s.svg" % name), gift(name))
+        write(os.path.join(d, "gift_shadow_%s.svg" % name), gift_shadow(name))
+        write(os.path.join(d, "badge_%s.svg" % name), badge(name))
+        write(os.path.join(d, "house_%s.svg" % name), house(name))
+    write(os.path.join(d, "friend_shadow.svg"), friend_shadow())
+    write(os.path.join(d, "school.svg"), school())
+    write(os.path.join(d, "road.svg"), road())
+    write(os.path.join(d, "candy_shop.svg"), candy_shop())
+    write(os.path.join(d, "house_zubby.svg"), house_zubby())
+    write(os.path.join(d, "sky.svg"), sky())
+
+
+if __name__ == "__main__":
+    main()
