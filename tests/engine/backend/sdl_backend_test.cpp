@@ -2,6 +2,7 @@
 // drivers) plugs in sound, the URL opener and drawing, runs paced frames and unplugs all of it when
 // it goes; the headless one is the plain headless backend plus screenshots, so scripted input and
 // the autoplay bot hook into it the same way.
+#include <SDL2/SDL.h>  // the window, resized by hand
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,6 +50,32 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
     EXPECT_FALSE(t.runtime.urlOpener);
     EXPECT_EQ(t.runtime.service<AudioSystem>().device(), nullptr);
     t.frames(1);  // no draw hook of the gone backend runs
+}
+
+TEST(SdlBackend, AResizedSoftwareWindowDrawsAgainIntoItsNewSurface) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testing_support::TestRuntime t{"sdl-resize"};
+    testing_support::makeCanvas();
+    BackendOptions o;
+    o.headless = false;
+    auto backend = createSdlBackend(o);
+    auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
+    ASSERT_TRUE(backend->init(t.runtime));
+    auto frame = [&] {
+        ASSERT_TRUE(backend->pumpEvents(t.runtime));
+        t.runtime.step(backend->frameDelta());
+        backend->endFrame(t.runtime);
+    };
+    frame();
+    frame();
+    ASSERT_EQ(sdl->windowStats().presents, 1);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(window) << "the dummy driver's one window";
+    SDL_SetWindowSize(window, 800, 450);
+    frame();
+    frame();
+    EXPECT_EQ(sdl->windowStats().presents, 2) << "the new surface is drawn whole once";
 }
 
 TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
