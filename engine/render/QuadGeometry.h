@@ -71,6 +71,14 @@ public:
     // Appends the picture drawn over `part` of the quad, cut by the fill. Returns the number of
     // indices added (0 when nothing is visible).
     int appendQuad(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 color, const FillSpec& fill = {});
+    // Cuts the triangles from index `firstIndex` on to the rectangle [x0, x1] x [y0, y1] (texture
+    // coordinates and colours follow), so none reaches past it: SDL's software renderer can read
+    // outside a texture when it clips a textured triangle itself.
+    void clipTo(size_t firstIndex, float x0, float y0, float x1, float y1);
+    // Splits the triangles from index `firstIndex` on until none is wider or taller than
+    // `maxExtent` pixels: SDL's software renderer overflows (and crashes) on a textured triangle
+    // whose size times its texture's size is too large.
+    void subdivide(size_t firstIndex, float maxExtent);
 
 private:
     int vertex(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s, float t);

@@ -69,6 +69,8 @@ void alignmentOf(TextAlign a, float& ax, float& ay) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, RenderStats& stats)
     : renderer_(renderer), stats_(stats), textures_(renderer, stats), texts_(renderer, stats) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     geometry_.vertices.reserve(4096);
     geometry_.indices.reserve(8192);
     current_.reserve(512);
@@ -428,7 +430,17 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     if (!straight || (radial && fill.amount < 1)) {
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // triangle edges blend
         use(t, batchClipPending_);
-        if (geometry_.appendQuad(q, part, uv, c, fill) > 0) itemDrew_ = true;
+        const size_t first = geometry_.indices.size();
+        if (geometry_.appendQuad(q, part, uv, c, fill) > 0) {
+            const SDL_Rect& k = batchClipPending_;
+            geometry_.clipTo(first, float(k.x), float(k.y), float(k.x + k.w), float(k.y + k.h));
+            if (software_ && t) {
+                int tw = 0, th = 0;
+                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+                geometry_.subdivide(first, kTriangleBudget / float(std::max({tw, th, 1})));
+            }
+            itemDrew_ = true;
+        }
         return;
     }
     // The shown share of the picture, in its own fractions.

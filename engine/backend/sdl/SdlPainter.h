@@ -103,6 +103,10 @@ private:
     uint32_t previousBackground_ = 0;
     uint64_t previousTextureChanges_ = 0;
     std::vector<SDL_Rect> damage_;
+    bool software_ = false;  // SDL's software renderer, whose textured triangles need splitting
+    // A triangle's pixel size times its texture's size stays under this (SDL 2.26 crashes on a
+    // 900-pixel triangle of a 900-pixel texture; 800 by 800 is fine).
+    static constexpr float kTriangleBudget = 400000;
 };
 
 }  // namespace engine
