@@ -155,7 +155,8 @@ void GeometryBuffer::clipTo(size_t firstIndex, float x0, float y0, float x1, flo
     if (all) return;
     const size_t end = indices.size() - (indices.size() - firstIndex) % 3;
     // Triangles are rebuilt at the end; the old ones are dropped from the index list.
-    std::vector<int> old(indices.begin() + long(firstIndex), indices.begin() + long(end));
+    std::vector<int>& old = scratch_;  // kept between calls: clipping allocates nothing once warm
+    old.assign(indices.begin() + long(firstIndex), indices.begin() + long(end));
     indices.resize(firstIndex);
     RenderVertex a[8], b[8];
     for (size_t t = 0; t + 2 < old.size(); t += 3) {

@@ -81,6 +81,7 @@ public:
     void subdivide(size_t firstIndex, float maxExtent);
 
 private:
+    std::vector<int> scratch_;
     int vertex(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s, float t);
     int appendRect(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s0, float t0, float s1,
                    float t1);
