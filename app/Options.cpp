@@ -18,12 +18,16 @@ const char* usageText() {
            "  --every SECONDS         seconds of run time between screenshots, also at time scale 0 (default 1)\n"
            "  --autoplay              a bot plays the game through pointer input\n"
            "  --autoplay-games N      with --autoplay: stop after N finished games\n"
+           "  --autoplay-replay       with --autoplay: Replay on each finish menu (Next after the last game)\n"
+           "  --game10 first|complete which train journey fills the GAME10 slot (default: the setting)\n"
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
            "  --draw                  with --headless: draw every frame offscreen without saving it\n"
            "  --frame-stats FILE      write one CSV line of costs per frame into FILE\n"
            "  --texture-budget MB     texture memory a renderer keeps (default 48)\n"
+           "  --ad-network MODE       simulated ad network: fill, nofill, empty, stall or failshow\n"
+           "  --ad-config PLATFORM    ad-network settings asset: android (default) or ios\n"
            "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
            "  --help                  this text\n";
 }
@@ -52,6 +56,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--autoplay-replay") o.autoplayReplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;
@@ -73,6 +78,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.screenshotEvery = d;
         } else if (a == "--autoplay-games") {
             if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
+        } else if (a == "--game10") {
+            if (!value(o.game10) || (o.game10 != "first" && o.game10 != "complete"))
+                return "--game10 needs first or complete";
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {
@@ -91,6 +99,13 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";
             o.dumpUiAt = d;
+        } else if (a == "--ad-network") {
+            if (!value(o.adNetwork) || !(o.adNetwork == "fill" || o.adNetwork == "nofill" || o.adNetwork == "empty" ||
+                                         o.adNetwork == "stall" || o.adNetwork == "failshow"))
+                return "--ad-network needs fill, nofill, empty, stall or failshow";
+        } else if (a == "--ad-config") {
+            if (!value(v) || (v != "android" && v != "ios")) return "--ad-config needs android or ios";
+            o.iosAdConfig = v == "ios";
         } else {
             return "unknown option: " + a;
         }

@@ -16,12 +16,16 @@ struct Options {
     double screenshotEvery = 1.0;
     bool autoplay = false;
     int autoplayGames = -1;
+    bool autoplayReplay = false;  // with --autoplay: Replay on each finish menu instead of Next
     std::string inputScript;
+    std::string game10;  // "first" or "complete": which arrangement fills the GAME10 slot this run
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
     bool draw = false;       // headless: draw every frame offscreen
     std::string frameStats;  // CSV of per-frame costs
     double textureBudgetMb = 48;
+    std::string adNetwork;  // simulated ad network: fill, nofill, empty, stall, failshow (default: its settings)
+    bool iosAdConfig = false;  // read "Admob config ios" instead of the Android asset
     std::string level;  // the level Play opens on the first menu (default: the chain's first)
     std::optional<bool> fullscreen;  // unset: fullscreen when installed, windowed from a build tree
     bool help = false;

@@ -8,6 +8,7 @@
 #include "app/InputScriptPlayer.h"
 #include "app/InstallLayout.h"
 #include "app/autoplay/Autoplay.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 #include "app/Options.h"
 #include "app/GameState.h"
 #include "app/UiDump.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderStats.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
     engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
                              : std::string("Resources: the source tree (no share/zubby beside the executable)"));
     if (opt.seed) engine::Random::seed(*opt.seed);
+    JRB::Ads::AdsAdmob::UseIosConfig = opt.iosAdConfig;
+    if (!opt.adNetwork.empty()) engine::ads::AdNetwork::get().applyMode(opt.adNetwork);
 
     engine::BackendOptions bo;
     bo.headless = opt.headless;
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
     bo.draw = opt.draw && opt.headless;
     bo.textureBudget = size_t(opt.textureBudgetMb * 1024 * 1024);
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
+    runtime.fullScreen = bo.fullscreen;
+    runtime.fullScreenFixed = opt.fullscreen.has_value();
     if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
     if (!opt.headless || !opt.screenshotDir.empty() || bo.draw) backend = engine::createSdlBackend(bo);
@@ -103,11 +110,14 @@ int main(int argc, char** argv) {
         }
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
+    if (!opt.game10.empty())
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {
         zubby::autoplay::Settings settings;
         settings.gamesLimit = opt.autoplayGames;
+        settings.replay = opt.autoplayReplay;
         settings.seed = unsigned(opt.seed.value_or(1) * 2654435761u + 1);
         bot = std::make_unique<zubby::autoplay::Autoplay>(settings);
     }

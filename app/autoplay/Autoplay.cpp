@@ -5,17 +5,24 @@
 #include "app/autoplay/FrameView.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 
 namespace zubby::autoplay {
+
+namespace Game10 = Game::Scripts::Gameplay::Game10;
 
 std::unique_ptr<GameStrategy> makeGame1Strategy();
 std::unique_ptr<GameStrategy> makeGame2Strategy();
 std::unique_ptr<GameStrategy> makeGame3Strategy();
+std::unique_ptr<GameStrategy> makeGame4Strategy();
 std::unique_ptr<GameStrategy> makeGame5Strategy();
+std::unique_ptr<GameStrategy> makeGame6Strategy();
 std::unique_ptr<GameStrategy> makeGame7Strategy();
 std::unique_ptr<GameStrategy> makeGame8Strategy();
 std::unique_ptr<GameStrategy> makeGame9Strategy();
 std::unique_ptr<GameStrategy> makeGame10Strategy();
+std::unique_ptr<GameStrategy> makeGame10FirstStrategy();
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
@@ -23,8 +30,9 @@ std::map<std::string, StrategyFactory>& strategies() {
     // registration objects would be dropped by the linker.
     static std::map<std::string, StrategyFactory> s = {
         {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
-        {"GAME5", makeGame5Strategy}, {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy},
-        {"GAME9", makeGame9Strategy}, {"GAME10", makeGame10Strategy}};
+        {"GAME4", makeGame4Strategy}, {"GAME5", makeGame5Strategy}, {"GAME6", makeGame6Strategy},
+        {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy}, {"GAME9", makeGame9Strategy},
+        {"GAME10", makeGame10Strategy}};
     return s;
 }
 
@@ -70,14 +78,38 @@ void Autoplay::fail(const std::string& why) {
     exitCode_ = 1;
 }
 
+bool Autoplay::waitOutAdvert() {
+    // A child waits for an advert's close button, looks a moment, then presses it.
+    auto* network = engine::Runtime::current().findService<engine::ads::AdNetwork>();
+    if (!network || !network->fullScreenShown()) {
+        advertSeen_ = false;
+        return false;
+    }
+    engine::GameObject* close = network->closeButtonShown();
+    if (!close) return true;
+    if (!advertSeen_) {
+        advertSeen_ = true;
+        ctx_.restLikeAChild();
+        ++advertsClosed_;
+        std::printf("autoplay: closing an advert at %.1f s\n", ctx_.now);
+    }
+    if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
+        finger_.tap(engine::ScriptedInput::Target::of(close));
+        ctx_.rest(1.0);
+    }
+    return true;
+}
+
 void Autoplay::tick() {
     if (finished_) return;
     ctx_.now = engine::Time::unscaledTime();
+    const bool advert = waitOutAdvert();
     const std::string& scene = engine::Runtime::current().scenes().activeSceneName();
     if (scene == "GamePlay") {
-        onGameplay(currentLevelKey());
+        onGameplay(currentLevelKey(), advert);
         return;
     }
+    if (advert) return;
     if (!currentGame_.empty()) {
         currentGame_.clear();
         strategy_.reset();
@@ -91,7 +123,7 @@ void Autoplay::tick() {
     }
 }
 
-void Autoplay::onGameplay(const std::string& level) {
+void Autoplay::onGameplay(const std::string& level, bool handsOff) {
     if (newGameplayScene_) {
         newGameplayScene_ = false;
         currentGame_ = level;
@@ -110,12 +142,16 @@ void Autoplay::onGameplay(const std::string& level) {
         }
         auto it = strategies().find(level);
         strategy_ = it == strategies().end() ? nullptr : it->second();
+        // The GAME10 slot holds the first arrangement when the setting says so.
+        if (level == "GAME10" && Game10::ChosenArrangement() == Game10::Arrangement::First)
+            strategy_ = makeGame10FirstStrategy();
         say(level, "started at", ctx_.now);
         if (!strategy_) {
             fail("no strategy for " + level);
             return;
         }
     }
+    if (!strategy_ && handsOff) return;
     if (!strategy_) {
         // An empty gameplay scene: a child opens the game-select panel and picks the first game.
         if (!finger_.idle() || ctx_.now < ctx_.restUntil) return;
@@ -141,8 +177,9 @@ void Autoplay::onGameplay(const std::string& level) {
             }
             ctx_.rest(1.5);  // a child looks at the stars first
         }
-        if (finger_.idle() && ctx_.now >= ctx_.restUntil) {
-            finger_.tap(engine::ScriptedInput::Target::of(next));
+        if (!handsOff && finger_.idle() && ctx_.now >= ctx_.restUntil) {
+            engine::GameObject* replay = settings_.replay && !stopAfterNext_ ? replayButtonShown() : nullptr;
+            finger_.tap(engine::ScriptedInput::Target::of(replay ? replay : next));
             ctx_.rest(2.0);
         }
         return;
@@ -152,7 +189,7 @@ void Autoplay::onGameplay(const std::string& level) {
              (strategy_ ? strategy_->describe() : std::string("no strategy")));
         return;
     }
-    if (!finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;
+    if (handsOff || !finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;
     strategy_->act(ctx_);
 }
 

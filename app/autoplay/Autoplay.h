@@ -3,7 +3,9 @@
 // but it acts only through pointer input (taps, drags along a path with intermediate moves), waits
 // between moves like a child, and now and then makes a wrong move so the wrong paths run too.
 // It presses Play, plays every mini-game that has a strategy, presses Next on each finish menu and
-// prints one line per game started and finished.
+// prints one line per game started and finished. Settings::replay makes it play one game again and again.
+// An advert that covers the screen is closed as a child would: once its close button has appeared,
+// after a short look.
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +53,9 @@ struct Settings {
     int gamesLimit = -1;            // stop after this many finished games
     double gameTimeLimit = 300;     // real seconds a game may take before the run fails
     unsigned seed = 1;
+    // Press Replay on each finish menu instead of Next (Next after the last of gamesLimit), so one
+    // game is played again and again.
+    bool replay = false;
 };
 
 class Autoplay {
@@ -63,8 +68,11 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
-    void onGameplay(const std::string& level);
+    // handsOff: an advert covers the game; keep count of starts and finishes, make no move.
+    void onGameplay(const std::string& level, bool handsOff);
     void fail(const std::string& why);
+    // True while a full-screen advert is up (the bot presses its close button once it appears).
+    bool waitOutAdvert();
     Settings settings_;
     engine::ScriptedInput finger_;
     Context ctx_;
@@ -78,6 +86,8 @@ private:
     bool newGameplayScene_ = false;
     bool stopAfterNext_ = false;
     int sceneListener_ = 0;
+    bool advertSeen_ = false;
+    int advertsClosed_ = 0;
 };
 
 }  // namespace zubby::autoplay

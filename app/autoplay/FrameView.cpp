@@ -23,14 +23,19 @@ engine::GameObject* playButtonReady() {
     return play && play->activeInHierarchy() ? play : nullptr;
 }
 
-engine::GameObject* nextButtonShown() {
+namespace {
+engine::GameObject* finishButton(const char* name) {
     LevelManager* level = LevelManager::Instance();
     if (!level) return nullptr;
     engine::GameObject* finish = level->_menuFinish.get();
     if (!finish || !finish->activeInHierarchy()) return nullptr;
-    engine::GameObject* next = finish->findDeep("Next");
-    return next && next->activeInHierarchy() ? next : nullptr;
+    engine::GameObject* b = finish->findDeep(name);
+    return b && b->activeInHierarchy() ? b : nullptr;
 }
+}  // namespace
+
+engine::GameObject* nextButtonShown() { return finishButton("Next"); }
+engine::GameObject* replayButtonShown() { return finishButton("Replay"); }
 
 }  // namespace zubby::autoplay
 

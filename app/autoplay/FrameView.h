@@ -14,6 +14,8 @@ std::string currentLevelKey();
 engine::GameObject* playButtonReady();
 // The finish menu's Next button when the finish menu is shown, else nullptr.
 engine::GameObject* nextButtonShown();
+// The finish menu's Replay button when the finish menu is shown, else nullptr.
+engine::GameObject* replayButtonShown();
 
 }  // namespace zubby::autoplay
 

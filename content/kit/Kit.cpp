@@ -99,6 +99,13 @@ GameObject* figure(GameObject* parent, const std::string& name, const std::strin
     return g;
 }
 
+Image* invisibleHit(GameObject* g) {
+    auto* hit = g->addComponent<Image>();
+    hit->setColor({1, 1, 1, 0});
+    hit->raycastTarget = true;
+    return hit;
+}
+
 GameObject* marker(GameObject* parent, const std::string& name, Vec2 pos) {
     GameObject* g = GameObject::createUI(name, parent);
     g->rectTransform()->setSize({0, 0});

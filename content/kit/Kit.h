@@ -41,6 +41,9 @@ engine::Image* image(engine::GameObject* parent, const std::string& name, const 
 // An image stretched over the whole parent.
 engine::Image* fullScreenImage(engine::GameObject* parent, const std::string& name, const std::string& art,
                                bool raycast = false);
+// A transparent image on an existing object that takes pointer hits over its whole rectangle
+// (generous grab areas, drop areas, input blockers).
+engine::Image* invisibleHit(engine::GameObject* g);
 // A plain coloured rectangle (dimmers, blockers) stretched over the parent.
 engine::Image* fullScreenColor(engine::GameObject* parent, const std::string& name, engine::Color color,
                                bool raycast = true);

@@ -23,8 +23,8 @@ GameObject* buildGate(GameObject* staging) {
 
     GameObject* panel = kit::image(root, "Panel", "art/parents/panel_gate.svg", {0, 20}, {1400, 860}, true)
                             ->gameObject();
-    gate->_roundText = parents::label(panel, "Step", "For grown-ups", {0, 370}, {580, 80}, 40, Color::white());
-    gate->_prompt = parents::label(panel, "Prompt", "", {0, 250}, {1240, 140}, 44);
+    gate->_roundText = parents::label(panel, "Step", "For grown-ups", {0, 370}, {600, 80}, 36, Color::white());
+    gate->_prompt = parents::label(panel, "Prompt", "", {0, 225}, {1240, 140}, 44);
 
     for (int i = 0; i < 8; ++i) {
         const Vec2 pos{-375.0f + 250.0f * float(i % 4), 50.0f - 240.0f * float(i / 4)};

@@ -30,3 +30,25 @@ GameObject* overlayCanvas(GameObject* staging, const std::string& name, int orde
 }
 
 }  // namespace content::parents
+
+#include "src/parents/ParentsButton.h"
+
+namespace content::parents {
+
+GameObject* parentsButton(GameObject* canvas) {
+    Image* img = kit::image(canvas, "Parents", "art/parents/btn_parents.svg", {0, 0}, {110, 110}, true);
+    GameObject* g = img->gameObject();
+    g->rectTransform()->setAnchors({0, 1}, {0, 1});
+    g->rectTransform()->setAnchoredPosition({80, -80});
+    img->setAlpha(0.8f);
+    auto* b = g->addComponent<Game::Scripts::Parents::ParentsButton>();
+    Image* ring = kit::image(g, "Ring", "art/parents/hold_ring.svg", {0, 0}, {110, 110});
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->fillOrigin = 2;
+    ring->setFillAmount(0);
+    ring->setEnabled(false);
+    b->_ring = ring;
+    return g;
+}
+
+}  // namespace content::parents

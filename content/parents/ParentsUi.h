@@ -19,3 +19,9 @@ engine::Text* label(engine::GameObject* parent, const std::string& name, const s
 engine::GameObject* overlayCanvas(engine::GameObject* staging, const std::string& name, int order);
 
 }  // namespace content::parents
+
+namespace content::parents {
+// The parents' corner button (top-left, small and plain, long press), for the menu and the
+// good-night screen.
+engine::GameObject* parentsButton(engine::GameObject* canvas);
+}  // namespace content::parents

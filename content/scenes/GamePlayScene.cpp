@@ -14,6 +14,7 @@
 #include "src/frame/ScoreManager.h"
 #include "src/frame/SpawnManager.h"
 #include "src/frame/SpawnObject.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 
 namespace content::scenes {
 
@@ -21,20 +22,22 @@ using namespace engine;
 using namespace Game::Scripts::Manager::GAMEPLAY;
 using Game::Scripts::Manager::All::GameManager;
 using Game::Scripts::Manager::All::HieuUng;
+namespace Game10 = Game::Scripts::Gameplay::Game10;
 
 namespace {
 
 // Keys with a template slot, in the panel's order.
-const char* kGameKeys[] = {"GAME1", "GAME2", "GAME3", "GAME5", "GAME7", "GAME8", "GAME9", "GAME10"};
+const char* kGameKeys[] = {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"};
+constexpr int kTiles = int(sizeof kGameKeys / sizeof kGameKeys[0]);
 
 GameObject* selectPanel(GameObject* canvas, MenuManager* menu) {
     GameObject* root = kit::group(canvas, "SelectGame");
     kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.55f});
     kit::image(root, "Panel", "art/ui/panel_select.svg", {0, 0}, {1400, 860}, true);
-    // The cream area holds two rows of tiles: five above, the rest below.
-    for (int i = 0; i < 8; ++i) {
+    // The cream area holds two rows of five tiles.
+    for (int i = 0; i < kTiles; ++i) {
         int row = i < 5 ? 0 : 1, col = i < 5 ? i : i - 5;
-        float x = row == 0 ? -500.0f + 250.0f * col : -250.0f + 250.0f * col;
+        float x = -500.0f + 250.0f * col;
         float y = row == 0 ? 115.0f : -185.0f;
         std::string key = kGameKeys[i];
         std::string art = "art/ui/btn_" + std::string("game") + key.substr(4) + ".svg";
@@ -74,10 +77,10 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
 
 // Levels whose game is not built yet open on a friendly note instead of an empty field: Zubby says
 // more games are coming and a Play button starts the first game (through the usual game choice).
-void comingSoonNotice(GameObject* canvas, MenuManager* menu, const std::string& level) {
+void comingSoonNotice(GameObject* canvas, MenuManager* menu, const LevelManager* levels, const std::string& level) {
     if (!GameManager::IsGameKey(level)) return;
-    std::string slot = "Game" + level.substr(4);
-    if (Runtime::current().templates().has(slot)) return;
+    const TemplateRef* slot = levels->SlotFor(level);
+    if (slot && slot->valid() && Runtime::current().templates().has(slot->name)) return;
     GameObject* root = kit::group(canvas, "ComingSoon");
     kit::image(root, "Panel", "art/ui/panel_select.svg", {120, 40}, {1100, 640});
     kit::figure(root, "Zubby", "Zubby", {-620, -480});
@@ -114,11 +117,14 @@ void build(Scene&) {
     level->_game1 = {"Game1"};
     level->_game2 = {"Game2"};
     level->_game3 = {"Game3"};
+    level->_game4 = {"Game4"};
     level->_game5 = {"Game5"};
+    level->_game6 = {"Game6"};
     level->_game7 = {"Game7"};
     level->_game8 = {"Game8"};
     level->_game9 = {"Game9"};
-    level->_game10 = {"Game10"};
+    // The complete journey unless the setting chooses the first arrangement.
+    level->_game10 = {Game10::TemplateFor(Game10::ChosenArrangement())};
 
     GameObject* spawnObj = kit::group(canvas, "SpawnManager");
     auto* spawn = spawnObj->addComponent<SpawnManager>();
@@ -129,7 +135,7 @@ void build(Scene&) {
     spawn->_mouseFx._obj = {"FX Mouse"};
     spawn->_bongs._obj = {TemplateRef{"FX Bong1"}, TemplateRef{"FX Bong2"}, TemplateRef{"FX Bong3"}};
 
-    if (GameManager* gm = GameManager::Instance()) comingSoonNotice(canvas, menu, gm->GameLevel());
+    if (GameManager* gm = GameManager::Instance()) comingSoonNotice(canvas, menu, level, gm->GameLevel());
 
     GameObject* btnGame = kit::group(canvas, "BtnGame");
     menu->_btnShowSelectGame = kit::button(btnGame, "Menu", "art/ui/btn_menu.svg", {-830, 410}, {160, 160});

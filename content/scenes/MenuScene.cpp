@@ -1,6 +1,7 @@
 // "Menu": the title sequence over the two home pictures, the three friends, and Play. The
 // persistent GameManager and AudioManager are made here the first time only.
 #include "content/kit/Kit.h"
+#include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "src/frame/AudioManager.h"
@@ -73,6 +74,7 @@ void build(Scene&) {
     pulse->_maxScale = 1.1f;
     pulse->_time = 0.6f;
     play->gameObject()->setActive(false);
+    content::parents::parentsButton(canvas);
 
     menu->_home1 = home1;
     menu->_home2 = home2;

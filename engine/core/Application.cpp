@@ -116,5 +116,8 @@ int Screen::width() { return Runtime::current().options().screenWidth; }
 int Screen::height() { return Runtime::current().options().screenHeight; }
 bool Screen::neverSleep() { return Runtime::current().neverSleep; }
 void Screen::setNeverSleep(bool on) { Runtime::current().neverSleep = on; }
+bool Screen::hasWindow() { return Runtime::current().hasWindow; }
+bool Screen::fullScreen() { return Runtime::current().fullScreen; }
+void Screen::setFullScreen(bool on) { Runtime::current().fullScreen = on; }
 
 }  // namespace engine

@@ -45,6 +45,10 @@ public:
     static int height();
     static bool neverSleep();
     static void setNeverSleep(bool on);
+    // Fullscreen for windowed runs; without a window it is only remembered.
+    static bool hasWindow();
+    static bool fullScreen();
+    static void setFullScreen(bool on);
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // Workers first: their jobs may use services, and nothing drains their answers from here on.
+    workers_.reset();
+    mainQueue_->clear();
     routines_.clear();
     scenes_->unloadAll();
     templates_.reset();
@@ -127,6 +130,7 @@ void Runtime::step(double realDelta) {
         Log::warning("Headless: a worker answer took over 10 s; going on without it");
     time_.advance(realDelta);
     input_.beginFrame();
+    mainQueue_->drain();
     runHooks(FramePhase::Input);
     runStarts();
     scenes_->forEachRoot([this](GameObject* g) { runUpdates(g, false); });
@@ -143,6 +147,11 @@ void Runtime::step(double realDelta) {
     }
     graveyard_.clear();
     graveComponents_.clear();
+}
+
+WorkerPool& Runtime::workers() {
+    if (!workers_) workers_ = std::make_unique<WorkerPool>();
+    return *workers_;
 }
 
 void Runtime::advance(double seconds, double dt) {

@@ -4,7 +4,8 @@
 // facades (Time, Input, Log-free helpers) read it. A test makes a fresh one per case.
 //
 // One frame (step):
-//   1. input: queued backend events become this frame's state; Input hooks run (event system)
+//   1. input: queued backend events become this frame's state; worker answers queued for the main
+//      thread run (AsyncWork); Input hooks run (event system, HTTP)
 //   2. onStart for newly enabled components, then onUpdate in hierarchy order
 //   3. routines resume
 //   4. Tweens hooks (tween library), scaled or unscaled time per tween
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/CallbackQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -27,6 +29,7 @@
 namespace engine {
 
 class Camera;
+class WorkerPool;
 
 struct RuntimeOptions {
     std::string dataDir;       // empty: $XDG_DATA_HOME/zubby (or ~/.local/share/zubby)
@@ -92,14 +95,22 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
-    // Open answers of worker-thread stand-ins (see AsyncWork).
+    // Open answers of worker-thread stand-ins, their pool and the queue their answers come back on
+    // (drained at the start of the input phase); see AsyncWork.
     const std::shared_ptr<std::atomic<int>>& asyncCounter() const { return asyncCounter_; }
+    const std::shared_ptr<CallbackQueue>& mainQueue() const { return mainQueue_; }
+    WorkerPool& workers();
 
     // Backend-provided URL opener; headless has none.
     std::function<bool(const std::string&)> urlOpener;
     int forcedReachability = -1;
     std::string dataPathCache;  // Application::persistentDataPath, once resolved
     bool neverSleep = false;
+    // Window mode: a window backend starts it from its options and applies every change to it;
+    // fullScreenFixed: the command line chose the mode for this run, so saved settings keep off it.
+    bool fullScreen = false;
+    bool fullScreenFixed = false;
+    bool hasWindow = false;
 
     // Lifecycle bookkeeping used by GameObject.
     void queueStart(Component* c) { startQueue_.push_back(Ref<Component>(c)); }
@@ -142,6 +153,8 @@ private:
     std::vector<std::unique_ptr<Component>> graveComponents_;
     bool quit_ = false;
     std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<CallbackQueue> mainQueue_ = std::make_shared<CallbackQueue>();
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace engine

@@ -15,6 +15,12 @@ SceneManager::~SceneManager() = default;
 
 void SceneManager::registerScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : builders_) out.push_back(name);
+    return out;
+}
+
 bool SceneManager::hasScene(const std::string& name) const { return builders_.count(name) > 0; }
 
 void SceneManager::loadScene(const std::string& name) {

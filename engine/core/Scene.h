@@ -41,6 +41,7 @@ public:
 
     void registerScene(const std::string& name, Builder builder);
     bool hasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;  // every registered scene, sorted
     // Replaces every non-persistent object at the end of the frame. An unknown name logs an error.
     void loadScene(const std::string& name);
     // Loads at once: for the first scene, before the loop runs.

@@ -18,6 +18,8 @@ void Templates::define(const std::string& name, Builder builder) { builders_[nam
 
 bool Templates::has(const std::string& name) const { return builders_.count(name) > 0; }
 
+void Templates::forget(const std::string& name) { builders_.erase(name); }
+
 GameObject* Templates::instantiate(const std::string& name, GameObject* parent) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {

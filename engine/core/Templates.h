@@ -21,6 +21,9 @@ public:
 
     void define(const std::string& name, Builder builder);
     bool has(const std::string& name) const;
+    // Drops a definition, so has() is false again (a prototype already built stays with the
+    // runtime): for a test's runtime without one piece of content.
+    void forget(const std::string& name);
     // Builds a copy under parent (nullptr: a root of the active scene), keeping the template's
     // local placement. Components are created during this call when the copy is active.
     // Unknown names log an error and give nullptr.

@@ -1,7 +1,6 @@
 #include "engine/services/AnalyticsDependencyCheck.h"
 
 #include <chrono>
-#include <system_error>
 
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Log.h"
@@ -10,9 +9,14 @@
 namespace engine {
 
 namespace {
-const char* kNames[] = {"available",          "unavailable-disabled",   "unavailable-invalid",
-                        "unavailable-missing", "unavailable-permission", "unavailable-update-required",
-                        "unavailable-updating", "unavailable-other"};
+const char* kNames[] = {"available",
+                        "unavailable-disabled",
+                        "unavailable-invalid",
+                        "unavailable-missing",
+                        "unavailable-permission",
+                        "unavailable-update-required",
+                        "unavailable-updating",
+                        "unavailable-other"};
 std::mutex g_overrideMutex;
 std::optional<AnalyticsDependencyCheck::Behaviour> g_override;
 }  // namespace
@@ -23,18 +27,6 @@ std::optional<DependencyStatus> parseDependencyStatus(const std::string& name) {
     for (int i = 0; i < 8; ++i)
         if (name == kNames[i]) return DependencyStatus(i);
     return std::nullopt;
-}
-
-AnalyticsDependencyCheck::AnalyticsDependencyCheck() = default;
-
-AnalyticsDependencyCheck::~AnalyticsDependencyCheck() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    cv_.notify_all();
-    for (auto& w : workers_)
-        if (w.joinable()) w.join();
 }
 
 void AnalyticsDependencyCheck::overrideBehaviour(std::optional<Behaviour> b) {
@@ -69,31 +61,25 @@ AnalyticsDependencyCheck::Behaviour AnalyticsDependencyCheck::behaviour() const 
 void AnalyticsDependencyCheck::checkAndFixDependenciesAsync(std::function<void(const Result&)> done,
                                                             std::function<void()> started) {
     Behaviour b = behaviour();
-    auto work = [this, b, done, started = std::move(started), ticket = AsyncWork::begin()] {
-        if (started) started();
-        std::unique_lock lock(mutex_);
-        if (b.mode == Behaviour::Mode::Hang) {
-            ticket->release();  // no answer is coming
-            cv_.wait(lock, [this] { return stopping_; });
-            return;
-        }
-        if (b.delayMs > 0 && cv_.wait_for(lock, std::chrono::milliseconds(b.delayMs), [this] { return stopping_; }))
-            return;
-        lock.unlock();
-        Result r;
-        r.faulted = b.mode == Behaviour::Mode::Fault;
-        r.status = b.status;
-        r.fault = b.fault;
-        if (done) done(r);
-    };
-    try {
-        workers_.emplace_back(std::move(work));
-    } catch (const std::system_error& e) {
-        Result r;
-        r.faulted = true;
-        r.fault = std::string("no worker thread: ") + e.what();
-        if (done) done(r);
-    }
+    auto queue = AsyncWork::mainQueue();
+    WorkerPool* pool = &AsyncWork::pool();
+    AsyncWork::run(
+        [b, done, started, queue, pool] {
+            queue->post(started);
+            if (b.mode == Behaviour::Mode::Hang) return;                       // no answer is coming
+            if (b.delayMs > 0 && !pool->sleepFor(b.delayMs / 1000.0)) return;  // shutting down
+            Result r;
+            r.faulted = b.mode == Behaviour::Mode::Fault;
+            r.status = b.status;
+            r.fault = b.fault;
+            if (done) queue->post([done, r] { done(r); });
+        },
+        [done](const std::string& reason) {
+            Result r;
+            r.faulted = true;
+            r.fault = reason;
+            if (done) done(r);
+        });
 }
 
 }  // namespace engine

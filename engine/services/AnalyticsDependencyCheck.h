@@ -1,17 +1,14 @@
 #pragma once
-// Stand-in for the analytics SDK's dependency check. It answers on a worker thread, like the real
-// SDK, with one of the eight statuses ("available" unless told otherwise). What it does is
+// Stand-in for the analytics SDK's dependency check. It works on a worker thread, like the real
+// SDK, and its answers reach the main thread through the runtime's queue (AsyncWork): one of the
+// eight statuses ("available" unless told otherwise). What it does is
 // decided, in this order, by a test override, by the settings asset "Analytics dependency check"
 // ({"status": "unavailable-missing"} or {"hang": true} or {"fault": "text"}, plus an optional
 // "delayMs"), or else it answers "available" at once.
-#include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/core/Runtime.h"
 
@@ -47,15 +44,13 @@ public:
         std::string fault;
     };
 
-    AnalyticsDependencyCheck();
-    ~AnalyticsDependencyCheck() override;  // releases hanging checks and joins the workers
-
     // Process-wide test override (applies to checks started after the call); none restores the default.
     static void overrideBehaviour(std::optional<Behaviour> b);
     Behaviour behaviour() const;
 
-    // Starts the check; `started` runs on the worker as it begins, then `done` when it answers
-    // (never, while the check hangs). A worker that cannot be started answers with a fault, here.
+    // Starts the check. On the main thread, in a later frame's input phase: `started` as the worker
+    // begins, then `done` with the answer (never, while the check hangs). When no worker can be
+    // started, `done` hears a fault instead.
     void checkAndFixDependenciesAsync(std::function<void(const Result&)> done, std::function<void()> started = {});
 
     // The SDK's default application instance: obtaining it initialises the SDK.
@@ -63,11 +58,7 @@ public:
     bool defaultAppObtained() const { return defaultApp_; }
 
 private:
-    std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool stopping_ = false;
-    std::atomic<bool> defaultApp_{false};
+    bool defaultApp_ = false;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <random>
 
-#include "engine/core/AsyncWork.h"
 #include "engine/core/Application.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Files.h"
 
 namespace engine {
@@ -34,16 +34,6 @@ void PushTokenRequest::complete(std::string token, std::string error) {
     completed_.store(true, std::memory_order_release);
 }
 
-PushTokenService::~PushTokenService() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    for (auto& w : workers_)
-        if (w.joinable()) w.join();
-}
-
 std::shared_ptr<const PushTokenRequest> PushTokenService::requestToken() {
     auto r = std::make_shared<PushTokenRequest>();
     // The data folder is read here: the runtime is main-thread only.
@@ -51,9 +41,19 @@ std::shared_ptr<const PushTokenRequest> PushTokenService::requestToken() {
     bool fail = failures_ > 0;
     if (fail) --failures_;
     ++requests_;
-    workers_.emplace_back([this, r, path = std::move(path), fail, latency = latencySeconds, ticket = AsyncWork::begin()] {
-        work(r, path, fail, latency);
-    });
+    auto queue = AsyncWork::mainQueue();
+    WorkerPool* pool = &AsyncWork::pool();
+    auto fileLock = fileMutex_;
+    AsyncWork::run(
+        [r, queue, pool, fileLock, path = std::move(path), fail, latency = latencySeconds] {
+            if (!pool->sleepFor(latency)) {
+                r->complete({}, "the service shut down");  // nothing drains the queue any more
+                return;
+            }
+            auto [token, error] = work(path, fail, *fileLock);
+            queue->post([r, token, error] { r->complete(token, error); });
+        },
+        [r](const std::string& reason) { r->complete({}, reason); });
     return r;
 }
 
@@ -64,35 +64,17 @@ static bool looksLikeToken(const std::string& s) {
     return true;
 }
 
-void PushTokenService::work(std::shared_ptr<PushTokenRequest> r, std::string path, bool fail, double latency) {
-    {
-        std::unique_lock lock(mutex_);
-        wake_.wait_for(lock, std::chrono::duration<double>(latency), [this] { return stopping_; });
-        if (stopping_) {
-            lock.unlock();
-            r->complete({}, "the service shut down");
-            return;
-        }
-    }
-    if (fail) {
-        r->complete({}, "SERVICE_NOT_AVAILABLE (simulated)");
-        return;
-    }
-    std::lock_guard fileLock(mutex_);  // one worker at a time touches the token file
-    if (auto kept = Files::readText(path); kept && looksLikeToken(*kept)) {
-        r->complete(*kept, {});
-        return;
-    }
+std::pair<std::string, std::string> PushTokenService::work(const std::string& path, bool fail, std::mutex& fileMutex) {
+    if (fail) return {{}, "SERVICE_NOT_AVAILABLE (simulated)"};
+    std::lock_guard fileLock(fileMutex);  // one worker at a time touches the token file
+    if (auto kept = Files::readText(path); kept && looksLikeToken(*kept)) return {*kept, {}};
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     std::string token = "zubby:";
     for (int i = 0; i < 48; ++i) token += hex[rd() % 16];
     std::string error;
-    if (!Files::writeTextAtomic(path, token, &error)) {
-        r->complete({}, "cannot keep the token: " + error);
-        return;
-    }
-    r->complete(token, {});
+    if (!Files::writeTextAtomic(path, token, &error)) return {{}, "cannot keep the token: " + error};
+    return {token, {}};
 }
 
 }  // namespace engine

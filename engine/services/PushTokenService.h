@@ -1,18 +1,16 @@
 #pragma once
-// Stand-in for the push-messaging SDK's token request. A request answers on a worker thread after
-// a short latency; the token is a random id made once and kept in "push_token" in the data folder,
-// so it stays the same across runs, like a device's registration token. The main thread polls the
-// pending result (isCompleted) from a routine; the result is guarded, so reading it is safe from
-// any thread.
+// Stand-in for the push-messaging SDK's token request. A request is worked on a worker thread after
+// a short latency and its answer reaches the main thread through the runtime's queue (AsyncWork);
+// the token is a random id made once and kept in "push_token" in the data folder, so it stays the
+// same across runs, like a device's registration token. The main thread polls the pending result
+// (isCompleted) from a routine; the result is guarded, so reading it is safe from any thread.
 //
 // Tests can make the next requests fail (failNextRequests) to exercise a caller's retries.
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 
@@ -37,9 +35,6 @@ class PushTokenService : public Service {
 public:
     static constexpr const char* kFileName = "push_token";
 
-    PushTokenService() = default;
-    ~PushTokenService() override;
-
     std::shared_ptr<const PushTokenRequest> requestToken();
 
     // Simulated service behaviour.
@@ -48,12 +43,10 @@ public:
     int requestCount() const { return requests_; }
 
 private:
-    void work(std::shared_ptr<PushTokenRequest> r, std::string path, bool fail, double latency);
+    // On a worker: the token or the error.
+    static std::pair<std::string, std::string> work(const std::string& path, bool fail, std::mutex& fileMutex);
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::shared_ptr<std::mutex> fileMutex_ = std::make_shared<std::mutex>();
     int failures_ = 0;
     int requests_ = 0;
 };

@@ -1,13 +1,18 @@
 #include "src/frame/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "src/parents/ParentsSettings.h"
 
 namespace Game::Scripts::Manager::All {
 
 using engine::AudioSource;
+using Game::Scripts::Parents::ParentsSettings;
 
 namespace {
 engine::Ref<AudioManager> g_instance;
@@ -39,6 +44,28 @@ void AudioManager::onCreate() {
         src->pitch = s.pitch;
         src->loop = s.loop;
         s.source = src;
+        _groups.push_back(int(ParentsSettings::GroupOf(s.output)));
+    }
+    onUpdate();  // a source started before the first frame already plays at the grown-ups' volume
+}
+
+void AudioManager::onUpdate() {
+    const auto& settings = ParentsSettings::Get();
+    bool voice = false;
+    for (size_t i = 0; i < sounds.size() && i < _groups.size(); ++i)
+        if (_groups[i] == int(ParentsSettings::Group::Voice))
+            if (AudioSource* src = sounds[i].source.get(); src && src->isPlaying()) voice = true;
+    // Real time: a voice over a frozen game (time scale 0) still ducks the music.
+    const float target = voice && settings.DuckMusic() ? ParentsSettings::kDuckLevel : 1.0f;
+    const float step = (1.0f - ParentsSettings::kDuckLevel) * engine::Time::unscaledDeltaTime() / kDuckSeconds;
+    _duck = _duck < target ? std::min(target, _duck + step) : std::max(target, _duck - step);
+    for (size_t i = 0; i < sounds.size() && i < _groups.size(); ++i) {
+        AudioSource* src = sounds[i].source.get();
+        if (!src) continue;
+        const auto group = ParentsSettings::Group(_groups[i]);
+        float v = sounds[i].volume * settings.Gain(group);
+        if (group == ParentsSettings::Group::Music) v *= _duck;
+        if (src->volume != v) src->setVolume(v);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The one place that plays sound: a list of named clips, each with its own source on the
 // manager's object, addressed by name. Persistent; a second manager destroys its own object.
+// Every frame it sets each source's volume from its entry's volume and the grown-ups' settings for
+// its mixer group (Music, SFX, Voice; mute), lowering the music while a voice plays.
 #include <string>
 #include <vector>
 
@@ -23,7 +25,12 @@ public:
     void StopAll();
 
     void onCreate() override;
+    void onUpdate() override;
     void onDestroy() override;
+
+    // The music's current duck factor: 1, or down to the settings' duck level while a voice plays.
+    float MusicDuck() const { return _duck; }
+    static constexpr float kDuckSeconds = 0.25f;  // time to duck fully or recover
 
     static void Play_BGM_MainMenu();
     static void Stop_BGM_MainMenu();
@@ -71,6 +78,8 @@ public:
 
 private:
     Sound* find(const std::string& name);
+    std::vector<int> _groups;  // mixer group of each sound, in list order
+    float _duck = 1;
 };
 
 }  // namespace Game::Scripts::Manager::All

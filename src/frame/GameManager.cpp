@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/frame/Singleton.h"
 #include "src/frame/SpawnManager.h"
+#include "src/parents/ParentsSettings.h"
 
 namespace Game::Scripts::Manager::All {
 
@@ -16,9 +17,10 @@ namespace {
 std::string g_nextGame = GameManager::GAME1;
 
 // A delayed load owned by the persistent manager, so it outlives the scene that asked for it.
+// Once the grown-ups' play time is up, the next game is the good-night screen instead.
 void loadAfterDelay(const char* scene) {
     GameManager* gm = GameManager::Instance();
-    std::string name = scene;
+    std::string name = Parents::ParentsSettings::Get().PlayTimeUp() ? GameManager::GoodNightScene : scene;
     tween::sequence()
         ->appendInterval(GameManager::kSceneDelay)
         ->appendCallback([name] { Runtime::current().scenes().loadScene(name); })

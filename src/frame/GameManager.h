@@ -25,6 +25,7 @@ public:
     static constexpr const char* Question = "Question";
     static constexpr const char* MenuScene = "Menu";
     static constexpr const char* GamePlayScene = "GamePlay";
+    static constexpr const char* GoodNightScene = "GoodNight";  // when the play-time limit is up
     static constexpr float kSceneDelay = 0.3f;
 
     std::string _gameLevel = HOME1;

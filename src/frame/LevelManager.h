@@ -15,7 +15,7 @@ public:
     static constexpr float kCoverFade = 2.0f;
 
     engine::Ref<engine::GameObject> _menuFinish, _btnGame, _selectGamePanel;
-    engine::TemplateRef _game1, _game2, _game3, _game5, _game7, _game8, _game9, _game10;
+    engine::TemplateRef _game1, _game2, _game3, _game4, _game5, _game6, _game7, _game8, _game9, _game10;
     engine::Ref<engine::Image> _maskPanel;
     bool _canClickBtn = false;
 

@@ -60,7 +60,7 @@ void ParentalGate::OpenURLIfAdult(const std::string& url, std::function<void()> 
 }
 
 void ParentalGate::onCreate() {
-    if (Button* b = _btnClose.get()) b->onClick.addListener([this] { Close(); });
+    if (Button* b = _btnClose.get()) b->onClick.addListener(this, [this] { Close(); });
 }
 
 void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> onCancelled) {
@@ -108,7 +108,7 @@ void ParentalGate::newRound() {
                    "</color>\nat the same time, for 2 seconds.");
     }
     if (Text* t = _roundText.get())
-        t->setText("For grown-ups  \xC2\xB7  step " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
+        t->setText("For grown-ups: step " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
     showHold();
 }
 

@@ -43,4 +43,25 @@ TEST(ColourCues, CuePicturesDrawTheTablesShape) {
     }
 }
 
+// The clothes, the friends of each colour and the buses carry the cue printed on them (the group
+// is tagged with its shape).
+TEST(ColourCues, ClothesFriendsAndBusesCarryTheirColoursCue) {
+    const char* types[] = {"socks", "shirt", "trousers", "gloves", "hat", "scarf"};
+    for (const auto& c : kColourCues) {
+        const std::string tag = "class=\"cue-" + std::string(c.shapeName) + "\"";
+        for (const char* t : types) {
+            const fs::path p = kAssets / "art/items" / (std::string(t) + "_" + std::string(c.fileColour) + ".svg");
+            EXPECT_NE(Slurp(p).find(tag), std::string::npos) << p;
+        }
+        for (const char* rig : {"ChildBoy", "ChildGirl"}) {
+            const fs::path body = kAssets / "art/characters" / rig / ("body_" + std::string(c.fileColour) + ".svg");
+            EXPECT_NE(Slurp(body).find(tag), std::string::npos) << body;
+        }
+        const fs::path bus = kAssets / "art/game2" / ("bus_" + std::string(c.fileColour) + ".svg");
+        if (fs::exists(bus)) {
+            EXPECT_NE(Slurp(bus).find(tag), std::string::npos) << bus;
+        }
+    }
+}
+
 }  // namespace

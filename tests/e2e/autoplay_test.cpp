@@ -27,6 +27,10 @@ TEST(AutoplayTest, TheFirstFiveGamesFinishInChainOrderAndTheChainGoesOnToGame8) 
             ASSERT_NE(at, std::string::npos) << game << " did not finish";
         }
         EXPECT_TRUE(run.contains("autoplay: next level GAME8"));
+        // Each finish menu puts up the simulated interstitial; the bot closes it once it may.
+        EXPECT_GE(run.count("autoplay: closing an advert"), 1);
+        EXPECT_TRUE(run.contains("[Ads.Admob.Interstitial] Interstitial ad closed."));
+        EXPECT_TRUE(run.contains("[Ads.Admob.Banner] Show Start."));
         std::ifstream file(data + "/analytics_events.jsonl");
         std::string events((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         for (const char* event : {"play_level_1", "play_level_2", "play_level_3", "play_level_5", "play_level_7"})

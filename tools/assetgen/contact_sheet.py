@@ -189,7 +189,10 @@ def main():
             ("Toys (Games 3, 5 and 7)", ["toys"], 160, 12), ("Game3", ["game3"], 280, 7),
             ("Game5", ["game5"], 160, 12), ("Game7", ["game7"], 200, 10),
             ("Game8", ["game8"], 160, 13), ("Game9", ["game9"], 200, 10),
-            ("Game10 train and journey", ["game10"], 200, 10)]:
+            ("Game10 train and journey", ["game10"], 200, 10),
+            ("Game4", ["game4"], 300, 8), ("Game6", ["game6"], 300, 8),
+            ("Game10 first arrangement", ["game10_first"], 200, 10), ("Test adverts", ["ads"], 200, 10),
+            ("Colour cues", ["cues"], 80, 10), ("Parents' area", ["parents"], 200, 10)]:
             files = [f for d in sub for f in listing(d)]
             if files:
                 s, y = grid_section(y, width, title, files, cell, per_row)

@@ -9,6 +9,7 @@ Rig units: canvas pixels, y up, origin at the centre of the feet.
 import json
 import os
 
+from colour_cues import cue_svg
 from zubbyart import ART, OUTLINE, CLOTHES, SKIN_COLOURS, shade, svg, write
 
 # name -> (w, h, pivot, parent, position, order)
@@ -292,19 +293,27 @@ def child_head(skin, hair, girl):
     return svg(250, 210, hairs + '<path d="M60 70 Q80 48 110 44" fill="none" stroke="#FFFFFF" stroke-width="7" opacity="0.35"/>')
 
 
-def child_body(col, girl):
+def child_body(col, girl, cue=None):
+    """cue: the file colour whose shape the clothes carry (the colour skins), None for default."""
     dark = shade(col, -0.22)
     if girl:  # dress flaring out over the hips
-        return svg(170, 150, f"""
+        mark = cue_svg(cue, 85, 104, 40) if cue else ""
+        return svg(170, 150, mark_after(f"""
 <path d="M40 10 Q85 0 130 10 L142 64 L164 142 Q85 150 6 142 L28 64 Z" fill="{col}"/>
 <path d="M60 10 Q85 30 110 10" fill="{shade(col, 0.5)}"/>
 <path d="M16 120 Q85 132 154 120" fill="none" stroke="{dark}" stroke-width="6"/>
-<circle cx="85" cy="70" r="8" fill="#FFFFFF" stroke-width="4"/>""")
-    return svg(170, 150, f"""
+<circle cx="85" cy="70" r="8" fill="#FFFFFF" stroke-width="4"/>""", mark))
+    mark = cue_svg(cue, 54, 76, 40) if cue else ""
+    return svg(170, 150, mark_after(f"""
 <path d="M26 140 Q12 140 12 112 L12 50 Q12 10 85 10 Q158 10 158 50 L158 112 Q158 140 144 140 Z" fill="{col}"/>
 <path d="M62 12 Q85 34 108 12" fill="{shade(col, 0.5)}"/>
 <rect x="98" y="62" width="30" height="26" rx="6" fill="{shade(col, 0.25)}" stroke-width="5"/>
-<path d="M12 124 L158 124" fill="none" stroke="{dark}" stroke-width="6"/>""")
+<path d="M12 124 L158 124" fill="none" stroke="{dark}" stroke-width="6"/>""", mark))
+
+
+def mark_after(body, mark):
+    # The cue group carries its own stroke="none", so it may sit inside the outlined group.
+    return body + "\n" + mark if mark else body
 
 
 def child_leg(col, skin, girl):
@@ -335,7 +344,7 @@ def make_child(name, girl):
     for skin_name, col in clothes.items():
         suffix = "" if skin_name == "default" else "_" + dict(SKIN_COLOURS)[skin_name]
         parts = {
-            "body": child_body(col, girl),
+            "body": child_body(col, girl, None if skin_name == "default" else dict(SKIN_COLOURS)[skin_name]),
             "arm_l": arm(col if not girl else skin, skin, sleeve=col),
             "arm_r": arm(col if not girl else skin, skin, sleeve=col),
             "leg_l": child_leg(col, skin, girl),

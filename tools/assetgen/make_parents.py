@@ -77,9 +77,22 @@ def corner_button():
 def slider_parts():
     track = svg(560, 60, f'<rect x="10" y="14" width="540" height="32" rx="16" fill="#E3E8EE" stroke-width="5"/>')
     fill = svg(560, 60, f'<rect x="10" y="14" width="540" height="32" rx="16" fill="{shade("#4CC25A", 0.1)}" stroke-width="5"/>')
-    knob = svg(100, 100, f'<circle cx="50" cy="50" r="38" fill="#FFFFFF" stroke-width="6"/>'
-                         f'<circle cx="50" cy="50" r="14" fill="{CALM}" stroke-width="4"/>')
-    return track, fill, knob
+    return track, fill
+
+
+def round_calm(icon):
+    return svg(120, 120, f'<circle cx="60" cy="64" r="50" fill="{CALM_DEEP}"/>'
+                         f'<circle cx="60" cy="58" r="50" fill="{CALM}"/>{icon}')
+
+
+def wide_button():
+    return svg(480, 120, f'<rect x="8" y="18" width="464" height="94" rx="46" fill="{CALM_DEEP}"/>'
+                         f'<rect x="8" y="8" width="464" height="94" rx="46" fill="{CALM}"/>'
+                         '<path d="M40 40 Q48 24 70 22" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.6"/>')
+
+
+def hold_ring():
+    return svg(120, 120, '<circle cx="60" cy="60" r="54" fill="none" stroke="#4CC25A" stroke-width="10"/>')
 
 
 def toggle(on):
@@ -116,12 +129,38 @@ def good_night():
 <rect width="1920" height="1080" fill="url(#sky)"/>
 {stars}
 <g stroke="{OUTLINE}" stroke-width="8" stroke-linejoin="round" stroke-linecap="round">
-<path d="M1560 120 A120 120 0 1 0 1680 330 A96 96 0 1 1 1560 120 Z" fill="#FFE57A"/>
+<path d="M1600 120 A120 120 0 1 0 1670 320 A98 98 0 1 1 1600 120 Z" fill="#FFE57A"/>
 <path d="M0 880 Q480 800 960 860 Q1440 920 1920 840 L1920 1080 L0 1080 Z" fill="#3B6B5A"/>
-<path d="M560 900 Q560 820 660 820 L1260 820 Q1360 820 1360 900 L1360 960 L560 960 Z" fill="#9B7BD0"/>
-<path d="M540 940 L1380 940 L1380 1000 L540 1000 Z" fill="#7A5CB0"/>
-<path d="M600 870 Q620 800 720 806 Q790 812 790 870 Z" fill="#FFFFFF"/>
 </g>
+</svg>
+"""
+
+
+def zubby_asleep():
+    """Zubby tucked in on his pillow, eyes shut, from his own head drawing."""
+    head = open(os.path.join(ART, "characters", "Zubby", "head.svg")).read()
+    inner = head[head.index("<g "):head.rindex("</g>") + 4]
+    z = "".join('<path d="M{0} {1} L{2} {1} L{0} {3} L{2} {3}" fill="none" stroke="#FFFFFF" stroke-width="{4}" opacity="0.85"/>'
+                .format(x, y, x + w, y + w, sw) for x, y, w, sw in [(430, 120, 30, 7), (480, 70, 40, 8), (540, 16, 50, 9)])
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="640" height="380" viewBox="0 0 640 380">
+<g stroke="{OUTLINE}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
+<ellipse cx="150" cy="250" rx="130" ry="56" fill="#FFFFFF"/>
+</g>
+<g transform="translate(40 96) rotate(-12 125 117) scale(0.92)">{inner}
+<g stroke="{OUTLINE}" stroke-width="7" stroke-linecap="round" fill="none">
+<path d="M72 120 Q90 134 108 120"/><path d="M142 120 Q160 134 178 120"/>
+<path d="M108 158 Q125 168 142 158"/>
+</g>
+<ellipse cx="70" cy="146" rx="16" ry="10" fill="#FF7E8A" opacity="0.5"/>
+<ellipse cx="180" cy="146" rx="16" ry="10" fill="#FF7E8A" opacity="0.5"/>
+</g>
+<g stroke="{OUTLINE}" stroke-width="7" stroke-linejoin="round" stroke-linecap="round">
+<path d="M210 250 Q230 180 330 186 L580 196 Q620 200 620 250 L620 330 L200 330 Z" fill="#7FA7C9"/>
+<path d="M260 230 Q300 212 360 218" fill="none" stroke="#FFFFFF" stroke-width="9" opacity="0.5"/>
+<circle cx="330" cy="280" r="10" fill="#FFE57A" stroke-width="4"/><circle cx="450" cy="260" r="10" fill="#FFE57A" stroke-width="4"/>
+<circle cx="560" cy="292" r="10" fill="#FFE57A" stroke-width="4"/>
+</g>
+{z}
 </svg>
 """
 
@@ -133,10 +172,9 @@ def main():
     write(os.path.join(OUT, "panel_settings.svg"), panel(1500, 920))
     write(os.path.join(OUT, "panel_sends.svg"), panel(1760, 1000))
     write(os.path.join(OUT, "btn_parents.svg"), corner_button())
-    track, fill, knob = slider_parts()
+    track, fill = slider_parts()
     write(os.path.join(OUT, "slider_track.svg"), track)
     write(os.path.join(OUT, "slider_fill.svg"), fill)
-    write(os.path.join(OUT, "slider_knob.svg"), knob)
     write(os.path.join(OUT, "toggle_on.svg"), toggle(True))
     write(os.path.join(OUT, "toggle_off.svg"), toggle(False))
     write(os.path.join(OUT, "choice_on.svg"), choice(True))
@@ -144,6 +182,11 @@ def main():
     write(os.path.join(OUT, "hold_bar_back.svg"), hold_bar(False))
     write(os.path.join(OUT, "hold_bar_fill.svg"), hold_bar(True))
     write(os.path.join(OUT, "good_night.svg"), good_night())
+    write(os.path.join(OUT, "zubby_asleep.svg"), zubby_asleep())
+    write(os.path.join(OUT, "btn_minus.svg"), round_calm('<path d="M34 58 L86 58" fill="none" stroke="#FFFFFF" stroke-width="16"/>'))
+    write(os.path.join(OUT, "btn_plus.svg"), round_calm('<path d="M34 58 L86 58 M60 32 L60 84" fill="none" stroke="#FFFFFF" stroke-width="16"/>'))
+    write(os.path.join(OUT, "btn_wide.svg"), wide_button())
+    write(os.path.join(OUT, "hold_ring.svg"), hold_ring())
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ Only the SVG subset that small engine rasterisers support is used: no <text>,
 
 import os
 
+from colour_cues import cue_svg
 from zubbyart import ART, OUTLINE, shade, write
 
 BTN = 180
@@ -141,8 +142,15 @@ def bus_body(c):
 <circle cx="470" cy="308" r="40" fill="#4A4A58"/><circle cx="470" cy="308" r="16" fill="#C8C8D2" stroke-width="5"/>
 <path d="M70 54 L480 54" fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.5"/>
 </g>
+{bus_cue(c)}
 </svg>
 """
+
+
+def bus_cue(c):
+    """The colour's cue on the side, under the trim, where the roof overlay draws it again."""
+    name = next(n for n, v in BUS_COLOURS.items() if v == c)
+    return cue_svg(name, 300, 246, 50, base=c)
 
 
 def bus_roof(c):
@@ -164,6 +172,7 @@ def bus_roof(c):
 <circle cx="150" cy="308" r="40" fill="#4A4A58"/><circle cx="150" cy="308" r="16" fill="#C8C8D2" stroke-width="5"/>
 <circle cx="470" cy="308" r="40" fill="#4A4A58"/><circle cx="470" cy="308" r="16" fill="#C8C8D2" stroke-width="5"/>
 </g>
+{bus_cue(c)}
 </svg>
 """
 

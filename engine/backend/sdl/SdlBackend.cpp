@@ -142,6 +142,7 @@ struct SdlBackend::Impl {
     bool software = false;
     SDL_Surface* surface = nullptr;
     bool drew = false;  // this frame drew something to present
+    bool fullScreen = false;
 
     WindowGeometry geometry() const {
         WindowGeometry g;
@@ -325,6 +326,7 @@ struct SdlBackend::Impl {
             if (drawHook) runtime->removeHook(drawHook);
             if (audio) runtime->service<AudioSystem>().setDevice(nullptr);
             runtime->urlOpener = nullptr;
+            runtime->hasWindow = false;
         }
         screenshots.reset();
         audio.reset();
@@ -363,11 +365,14 @@ bool SdlBackend::init(Runtime& rt) {
         }
     }
     if (!m.openWindow(w, h)) return false;
+    m.fullScreen = m.options.fullscreen;
+    rt.fullScreen = m.fullScreen;
     m.painter = std::make_unique<SdlPainter>(m.renderer, m.stats);
     m.painter->setTextureBudget(m.options.textureBudget);
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
+    rt.hasWindow = true;
     rt.urlOpener = [](const std::string& url) {
         if (!Application::isAcceptedURL(url)) return false;  // checked here too: this starts a browser
         if (SDL_OpenURL(url.c_str()) != 0) {
@@ -403,6 +408,13 @@ bool SdlBackend::pumpEvents(Runtime& rt) {
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
+    }
+    if (rt.fullScreen != m.fullScreen) {
+        m.fullScreen = rt.fullScreen;
+        if (SDL_SetWindowFullscreen(m.window, m.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
+        else if (m.software)
+            m.rebuildSoftware();  // the window surface was replaced
     }
     return !rt.quitRequested();
 }

@@ -1,6 +1,7 @@
 #include "src/games/common/DragDrop.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/SpawnManager.h"
 
@@ -22,6 +23,13 @@ void FollowPointer(Transform& item, Vec2 screenPosition) {
     if (!cam) return;
     Vec3 p = cam->screenToWorldPoint({screenPosition.x, screenPosition.y, 0});
     item.setPosition({p.x, p.y, item.position().z});
+}
+
+void MoveByPointerDelta(GameObject* item, Vec2 screenDelta, const Canvas* canvas) {
+    RectTransform* rt = item ? item->rectTransform() : nullptr;
+    if (!rt) return;
+    float k = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+    rt->setAnchoredPosition(rt->anchoredPosition() + screenDelta * (1.0f / k));
 }
 
 void EndDrag() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Game::Scripts::Common::DragDrop {
@@ -19,6 +20,9 @@ namespace Game::Scripts::Common::DragDrop {
 void BeginDrag(engine::GameObject* item, engine::CanvasGroup* group);
 // Puts the item's x and y at the world point under the screen point, keeping its z.
 void FollowPointer(engine::Transform& item, engine::Vec2 screenPosition);
+// Moves the item's anchored position by a pointer movement in screen pixels, divided by the
+// canvas's scale factor (the drag of the games whose items keep their grab point).
+void MoveByPointerDelta(engine::GameObject* item, engine::Vec2 screenDelta, const engine::Canvas* canvas);
 // Clears the game's effects (sparkles, lights).
 void EndDrag();
 // Hits back on and a jump (power 1, one jump, ease Linear) to home's world position; done runs at

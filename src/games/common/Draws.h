@@ -11,6 +11,15 @@
 
 namespace Game::Scripts::Common {
 
+// Moves a random entry out of a non-empty `from` and returns it.
+template <class T>
+T TakeRandom(std::vector<T>& from) {
+    size_t pick = size_t(engine::Random::range(0, int(from.size())));
+    T taken = from[pick];
+    from.erase(from.begin() + long(pick));
+    return taken;
+}
+
 // Moves up to `wanted` entries (rounded down to whole pairs) out of `candidates` as pairs: a random
 // entry that still has a partner among the candidates, then its first partner. Entries without a
 // partner are never drawn. `who` names the caller in the error line.

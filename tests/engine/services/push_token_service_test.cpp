@@ -13,9 +13,8 @@ using namespace engine;
 namespace {
 
 std::string await(const std::shared_ptr<const PushTokenRequest>& r) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!r->isCompleted() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Answers reach the main thread in a frame's input phase.
+    for (int i = 0; i < 300 && !r->isCompleted(); ++i) Runtime::current().advanceFrames(1);
     EXPECT_TRUE(r->isCompleted());
     return r->token();
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Find.h"
@@ -18,6 +20,7 @@
 #include "src/frame/LoadMenu.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/SpawnManager.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -33,7 +36,11 @@ struct Flow : ::testing::Test {
     LogCapture log;
     ScriptedInput input{t.runtime};
 
-    void SetUp() override { Registrations::runAll(t.runtime); }
+    void SetUp() override {
+        Registrations::runAll(t.runtime);
+        // These cases press through the flow; the adverts it asks for have their own tests.
+        engine::ads::AdNetwork::get().applyMode("stall");
+    }
     void TearDown() override {
         EXPECT_FALSE(log.contains(LogLevel::Warning, "Sound: ")) << "a clip was asked for that the list lacks";
     }
@@ -213,7 +220,10 @@ TEST_F(Flow, FinishShowsTheMenuAndNextOrReplayReloadAfterAPauseWithAFreshScore) 
 
 TEST_F(Flow, KeysWithoutAGameOpenAnEmptySceneAndSelectIgnoresNonGameNames) {
     intoGamePlay();
-    for (const char* key : {"GAME4", "HOME2", "bogus"}) {
+    // A game key whose template this runtime lacks, then keys without a slot.
+    t.runtime.templates().forget("Game4");
+    const std::vector<std::string> keys = {"GAME4", "HOME2", "bogus"};
+    for (const std::string& key : keys) {
         GameManager::Instance()->SetGameLevel(key);
         t.runtime.scenes().loadScene("GamePlay");
         t.seconds(2.2);

@@ -48,12 +48,12 @@ struct Startup : ::testing::Test {
         t.frames(2);
     }
     std::string scene() { return t.runtime.scenes().activeSceneName(); }
-    // The time-out counts from the worker's start; wait (in real time) for it, then one frame.
+    // The time-out counts from the worker's start, which the main thread hears in a later frame.
     void workerStarted() {
         t.frames(1);
         auto* init = findObjectOfType<FirstSceneInit>();
         ASSERT_TRUE(init);
-        for (int i = 0; i < 2000 && !init->checkStarted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 10 && !init->checkStarted(); ++i) t.frames(1);
         ASSERT_TRUE(init->checkStarted());
         t.frames(1);
     }

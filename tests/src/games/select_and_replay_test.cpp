@@ -6,6 +6,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "src/games/game3/Game3Manager.h"
 #include "src/games/game5/Game5Manager.h"
 #include "src/games/game7/Game7Manager.h"
@@ -33,6 +34,7 @@ TEST(SelectAndReplay, EachGameStartsFromItsTileAndAgainFromReplay) {
         SCOPED_TRACE(c.level);
         games_test::SoundLog sounds;
         testing_support::TestRuntime t{"select-replay"};
+        engine::ads::AdNetwork::get().applyMode("stall");  // adverts would cover the finish menu
         ScriptedInput input;
         games_test::openLevel(t, sounds, "GAME1");
         auto tap = [&](const std::string& path) {

@@ -1,0 +1,22 @@
+#pragma once
+// Scrolls a raw image's texture sideways at SpeedX texture widths a second (the sky of the train
+// journey): 0 stands still.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RawImage.h"
+
+namespace Game::Scripts::Gameplay::Game10 {
+
+class BackgroundScroll : public engine::Component {
+public:
+    engine::Ref<engine::RawImage> _rawImage;  // authored
+    float _speedX = 0;
+
+    float SpeedX() const { return _speedX; }
+    void SetSpeedX(float v) { _speedX = v; }
+    void StartScrollBackground() { _speedX = 0.2f; }
+    void StopScrolLBackground() { _speedX = 0; }
+    void onUpdate() override;
+};
+
+}  // namespace Game::Scripts::Gameplay::Game10

@@ -1,0 +1,93 @@
+#include "src/parents/ParentsSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/RuntimeSlot.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+
+namespace Game::Scripts::Parents {
+
+using engine::SettingsStore;
+
+namespace {
+const char* volumeKey(ParentsSettings::Group g) {
+    switch (g) {
+        case ParentsSettings::Group::Music: return ParentsSettings::kMusicKey;
+        case ParentsSettings::Group::SFX: return ParentsSettings::kSfxKey;
+        case ParentsSettings::Group::Voice: return ParentsSettings::kVoiceKey;
+        default: return nullptr;
+    }
+}
+// A hand-edited or corrupt store must not make the game silent forever or blast it.
+float sane(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
+}  // namespace
+
+ParentsSettings& ParentsSettings::Get() {
+    using Slot = engine::RuntimeSlot<ParentsSettings>;
+    return *Slot::get([] { Slot::set(std::make_unique<ParentsSettings>()); });
+}
+
+ParentsSettings::Group ParentsSettings::GroupOf(std::string_view name) {
+    if (name == "Music") return Group::Music;
+    if (name == "SFX") return Group::SFX;
+    if (name == "Voice") return Group::Voice;
+    return Group::Other;
+}
+
+const char* ParentsSettings::GroupName(Group g) {
+    switch (g) {
+        case Group::Music: return "Music";
+        case Group::SFX: return "SFX";
+        case Group::Voice: return "Voice";
+        default: return "";
+    }
+}
+
+ParentsSettings::ParentsSettings() {
+    for (Group g : {Group::Music, Group::SFX, Group::Voice})
+        volume_[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
+    muted_ = SettingsStore::getInt(kMuteKey, 0) != 0;
+    duck_ = SettingsStore::getInt(kDuckKey, 1) != 0;
+    const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
+    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
+    playStart_ = engine::Time::unscaledTime();
+    if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed)
+        engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
+}
+
+bool ParentsSettings::FullScreen() const { return engine::Screen::fullScreen(); }
+
+double ParentsSettings::PlayedSeconds() const { return engine::Time::unscaledTime() - playStart_; }
+
+void ParentsSettings::SetVolume(Group g, float v) {
+    const char* key = volumeKey(g);
+    if (!key) return;
+    volume_[size_t(g)] = sane(v);
+    SettingsStore::setFloat(key, volume_[size_t(g)]);
+}
+
+void ParentsSettings::SetMuted(bool on) {
+    muted_ = on;
+    SettingsStore::setInt(kMuteKey, on ? 1 : 0);
+}
+
+void ParentsSettings::SetDuckMusic(bool on) {
+    duck_ = on;
+    SettingsStore::setInt(kDuckKey, on ? 1 : 0);
+}
+
+void ParentsSettings::SetFullScreen(bool on) {
+    SettingsStore::setInt(kFullScreenKey, on ? 1 : 0);
+    engine::Screen::setFullScreen(on);
+}
+
+void ParentsSettings::SetPlayLimitMinutes(int minutes) {
+    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
+    SettingsStore::setInt(kPlayLimitKey, playLimit_);
+    playStart_ = engine::Time::unscaledTime();
+}
+
+}  // namespace Game::Scripts::Parents

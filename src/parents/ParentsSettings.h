@@ -1,0 +1,62 @@
+#pragma once
+// What a grown-up sets in the parents' panel, kept in the settings store (each change is written
+// at once) and read by the audio manager, the window and the play-time limit. One per runtime:
+//
+//   auto& s = ParentsSettings::Get();
+//   s.SetVolume(ParentsSettings::Group::Music, 0.5f);
+//   float g = s.Gain(ParentsSettings::Group::Voice);   // volume, 0 while muted
+#include <array>
+#include <string_view>
+
+
+namespace Game::Scripts::Parents {
+
+class ParentsSettings {
+public:
+    // The sound list's mixer groups ("output" of content/audio/sounds.json).
+    enum class Group { Music = 0, SFX = 1, Voice = 2, Other = 3 };
+    static constexpr std::array<int, 4> kPlayLimits{0, 10, 20, 30};  // minutes; 0 = no limit
+
+    static ParentsSettings& Get();
+    static Group GroupOf(std::string_view outputName);
+    static const char* GroupName(Group g);
+
+    ParentsSettings();
+
+    float Volume(Group g) const { return volume_[size_t(g)]; }
+    void SetVolume(Group g, float v);
+    bool Muted() const { return muted_; }
+    void SetMuted(bool on);
+    // Music drops to kDuckLevel of its volume while a voice plays (on by default).
+    bool DuckMusic() const { return duck_; }
+    void SetDuckMusic(bool on);
+    // What a source of the group plays at, times its own volume: 0 while muted.
+    float Gain(Group g) const { return muted_ ? 0.0f : volume_[size_t(g)]; }
+    // The window's mode (the backend's, from the command line or the install), changed here for
+    // good; a saved choice applies from the next start unless the command line picks the mode.
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
+    int PlayLimitMinutes() const { return playLimit_; }
+    void SetPlayLimitMinutes(int minutes);  // one of kPlayLimits, else 0
+    // Play time is counted in real seconds from start-up, or from when the limit was last set.
+    double PlayedSeconds() const;
+    bool PlayTimeUp() const { return playLimit_ > 0 && PlayedSeconds() >= playLimit_ * 60.0; }
+
+    static constexpr float kDuckLevel = 0.35f;
+    // Store keys.
+    static constexpr const char* kMusicKey = "ParentsVolumeMusic";
+    static constexpr const char* kSfxKey = "ParentsVolumeSFX";
+    static constexpr const char* kVoiceKey = "ParentsVolumeVoice";
+    static constexpr const char* kMuteKey = "ParentsMute";
+    static constexpr const char* kDuckKey = "ParentsDuckMusic";
+    static constexpr const char* kFullScreenKey = "ParentsFullScreen";
+    static constexpr const char* kPlayLimitKey = "ParentsPlayLimit";
+
+private:
+    std::array<float, 4> volume_{1, 1, 1, 1};
+    bool muted_ = false, duck_ = true;
+    int playLimit_ = 0;
+    double playStart_ = 0;
+};
+
+}  // namespace Game::Scripts::Parents
