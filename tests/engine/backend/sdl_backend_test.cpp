@@ -54,14 +54,13 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
 
 TEST(SdlBackend, AResizedSoftwareWindowDrawsAgainIntoItsNewSurface) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing_support::TestRuntime t{"sdl-resize"};
     testing_support::makeCanvas();
-    BackendOptions o;
-    o.headless = false;
-    auto backend = createSdlBackend(o);
+    BackendOptions windowed;
+    windowed.headless = false;
+    auto backend = createSdlBackend(windowed);
     auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
-    ASSERT_TRUE(backend->init(t.runtime));
+    ASSERT_TRUE(sdl && backend->init(t.runtime));
     auto frame = [&] {
         ASSERT_TRUE(backend->pumpEvents(t.runtime));
         t.runtime.step(backend->frameDelta());
