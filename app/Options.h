@@ -21,6 +21,9 @@ struct Options {
     std::string game10;  // "first" or "complete": which arrangement fills the GAME10 slot this run
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    bool draw = false;       // headless: draw every frame offscreen
+    std::string frameStats;  // CSV of per-frame costs
+    double textureBudgetMb = 48;
     std::string adNetwork;  // simulated ad network: fill, nofill, empty, stall, failshow (default: its settings)
     bool iosAdConfig = false;  // read "Admob config ios" instead of the Android asset
     std::string level;  // the level Play opens on the first menu (default: the chain's first)

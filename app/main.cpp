@@ -1,4 +1,5 @@
 // zubby: command line, backend choice, frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/RenderStats.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
@@ -52,12 +55,14 @@ int main(int argc, char** argv) {
     bo.headless = opt.headless;
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
+    bo.draw = opt.draw && opt.headless;
+    bo.textureBudget = size_t(opt.textureBudgetMb * 1024 * 1024);
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
     runtime.setFullScreen(bo.fullscreen);
     runtime.setFullScreenFixed(opt.fullscreen.has_value());
     if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
-    if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
+    if (!opt.headless || !opt.screenshotDir.empty() || bo.draw) backend = engine::createSdlBackend(bo);
     if (!backend) {
         if (!opt.headless) {
             std::fprintf(stderr, "zubby: this build has no window backend; use --headless\n");
@@ -116,6 +121,15 @@ int main(int argc, char** argv) {
     }
     int exitCode = 0;
 
+    std::unique_ptr<engine::FrameStatsLog> frameStats;
+    bool sceneLoaded = true;  // the first scene was loaded before the first frame
+    if (!opt.frameStats.empty()) {
+        frameStats = engine::FrameStatsLog::open(opt.frameStats);
+        if (!frameStats) return 2;
+    }
+    int loadListener = scenes.subscribeSceneLoaded([&](const std::string&) { sceneLoaded = true; });
+    int64_t texturesBefore = 0;
+
     long long frame = 0;
     while (opt.frames < 0 || frame < opt.frames) {
         if (script) script->tick();
@@ -132,7 +146,25 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (!backend->pumpEvents(runtime)) break;
+        const bool firstFrame = sceneLoaded;
+        sceneLoaded = false;
+        const double cpuStart = frameStats ? engine::threadCpuSeconds() : 0;
         runtime.step(backend->frameDelta());
+        if (frameStats) {
+            engine::FrameStatsRow row;
+            const double spent = engine::threadCpuSeconds() - cpuStart;
+            row.frame = frame;
+            if (const engine::RenderStats* rs = backend->renderStats()) {
+                row.drawMs = rs->drawSeconds * 1000;
+                row.textureBytes = rs->textureBytes;
+                row.texturesCreated = rs->texturesCreated - texturesBefore;
+                texturesBefore = rs->texturesCreated;
+            }
+            row.logicMs = std::max(0.0, spent * 1000 - row.drawMs);
+            row.sceneLoad = sceneLoaded;
+            row.firstFrame = firstFrame;
+            frameStats->add(row);
+        }
         backend->endFrame(runtime);
         ++frame;
         if (runtime.quitRequested()) break;
@@ -141,6 +173,8 @@ int main(int argc, char** argv) {
         std::printf("autoplay: FAILED: stopped before %d games were finished\n", opt.autoplayGames);
         exitCode = 1;
     }
+    scenes.unsubscribeSceneLoaded(loadListener);
+    if (frameStats && !frameStats->close()) exitCode = exitCode ? exitCode : 1;
     runtime.raiseApplicationQuit();
     engine::Log::info("zubby: stopped after " + std::to_string(frame) + " frames");
     return exitCode;

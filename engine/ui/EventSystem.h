@@ -76,6 +76,7 @@ private:
         Ref<GameObject> press, rawPress, drag, enter;
         Vec2 lastPosition;
     };
+    static bool supersededMove(const std::vector<InputEvent>& events, size_t i, bool multi);
     PointerState* stateFor(int id, bool create);
     void refresh(PointerState& s);
     void onDown(PointerState& s, Vec2 pos);

@@ -2,6 +2,7 @@
 // drivers) plugs in sound, the URL opener and drawing, runs paced frames and unplugs all of it when
 // it goes; the headless one is the plain headless backend plus screenshots, so scripted input and
 // the autoplay bot hook into it the same way.
+#include <SDL2/SDL.h>  // the window, resized by hand
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,12 +41,40 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
             t.runtime.step(dt);
             backend->endFrame(t.runtime);
         }
-        EXPECT_EQ(sdl->windowStats().frames, 6);
+        // A still scene is drawn and presented once; the frames after it change nothing.
+        EXPECT_EQ(sdl->windowStats().frames, 1);
+        EXPECT_EQ(sdl->windowStats().presents, 1);
+        EXPECT_EQ(sdl->windowStats().skippedFrames, 5);
         EXPECT_GT(real, 4.0 / 60.0) << "frames are paced to the target rate, and deltas are real";
     }
     EXPECT_FALSE(t.runtime.urlOpener());
     EXPECT_EQ(t.runtime.service<AudioSystem>().device(), nullptr);
     t.frames(1);  // no draw hook of the gone backend runs
+}
+
+TEST(SdlBackend, AResizedSoftwareWindowDrawsAgainIntoItsNewSurface) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::TestRuntime t{"sdl-resize"};
+    testing_support::makeCanvas();
+    BackendOptions windowed;
+    windowed.headless = false;
+    auto backend = createSdlBackend(windowed);
+    auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
+    ASSERT_TRUE(sdl && backend->init(t.runtime));
+    auto frame = [&] {
+        ASSERT_TRUE(backend->pumpEvents(t.runtime));
+        t.runtime.step(backend->frameDelta());
+        backend->endFrame(t.runtime);
+    };
+    frame();
+    frame();
+    ASSERT_EQ(sdl->windowStats().presents, 1);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(window) << "the dummy driver's one window";
+    SDL_SetWindowSize(window, 800, 450);
+    frame();
+    frame();
+    EXPECT_EQ(sdl->windowStats().presents, 2) << "the new surface is drawn whole once";
 }
 
 TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
