@@ -149,11 +149,15 @@ GameObject* buildBannerStrip(const std::shared_ptr<BannerView>& view) {
     rt->setAnchoredPosition({0, 0});
     auto* bg = strip->addComponent<Image>();
     bg->setColor(kSlate);
-    bg->raycastTarget = true;
-    std::weak_ptr<BannerView> weak = view;
-    strip->addComponent<Button>()->onClick.addListener([weak] {
-        if (auto v = weak.lock()) v->contentTapped();
-    });
+    // A strip along the bottom edge lies where children rest their wrists: it takes no taps there, so
+    // a resting hand never opens the parental gate in the middle of a game. At the top it does.
+    bg->raycastTarget = !bottom;
+    if (!bottom) {
+        std::weak_ptr<BannerView> weak = view;
+        strip->addComponent<Button>()->onClick.addListener([weak] {
+            if (auto v = weak.lock()) v->contentTapped();
+        });
+    }
     float h = float(size.height);
     float font = std::min(28.f, h * 0.5f);
     GameObject* inner = GameObject::createUI("Content", strip);
