@@ -109,7 +109,7 @@ void ParentalGate::newRound() {
                    upper(TargetName(1)) + "</color>, 2 seconds each\n(or both together)");
     }
     if (Text* t = _roundText.get())
-        t->setText("For grown-ups: step " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
+        t->setText("For grown-ups: round " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
     auto tileName = [this](int k) {
         GameObject* g = TargetTile(k);
         return (g ? g->name() : std::string("?")) + " (" + TargetName(k) + ")";
