@@ -211,11 +211,7 @@ TEST_F(Gate, WrongPicturesReshuffleAndTooManyFail) {
     open();
     for (int i = 1; i <= ParentalGate::kMaxWrong; ++i) {
         ASSERT_TRUE(gate());
-        GameObject* wrong = nullptr;
-        for (auto& tile : gate()->_tiles)
-            if (tile->gameObject() != gate()->TargetTile(0) && tile->gameObject() != gate()->TargetTile(1))
-                wrong = tile->gameObject();
-        input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(wrong), 1).wait(150);
+        input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(wrongTile()), 1).wait(150);
         input.release(Vec2{}, 0).release(Vec2{}, 1);
         run();
         if (i < ParentalGate::kMaxWrong) {
