@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Input.h"
@@ -10,9 +11,10 @@ namespace zubby {
 
 namespace {
 
+// Finite numbers only: a NaN time would never come due, an infinite point has no screen place.
 bool toDouble(const std::string& s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 bool parseTarget(const std::string& word, ScriptTarget& t) {
@@ -30,11 +32,16 @@ bool parseTarget(const std::string& word, ScriptTarget& t) {
 }
 
 bool parseKey(const std::string& w, int& key) {
-    if (w == "escape") key = engine::Key::Escape;
-    else if (w == "space") key = engine::Key::Space;
-    else if (w == "return") key = engine::Key::Return;
-    else if (w.size() == 1 && std::isalnum(static_cast<unsigned char>(w[0]))) key = std::tolower(w[0]);
-    else return false;
+    if (w == "escape")
+        key = engine::Key::Escape;
+    else if (w == "space")
+        key = engine::Key::Space;
+    else if (w == "return")
+        key = engine::Key::Return;
+    else if (w.size() == 1 && std::isalnum(static_cast<unsigned char>(w[0])))
+        key = std::tolower(w[0]);
+    else
+        return false;
     return true;
 }
 
@@ -64,14 +71,20 @@ std::optional<std::string> InputScript::parse(const std::string& text, InputScri
             out.actions.push_back(a);
             continue;
         }
-        if (verb == "tap") a.kind = ScriptAction::Kind::Tap;
-        else if (verb == "press") a.kind = ScriptAction::Kind::Press;
-        else if (verb == "release") a.kind = ScriptAction::Kind::Release;
-        else if (verb == "drag") a.kind = ScriptAction::Kind::Drag;
-        else return bad("unknown action '" + verb + "'");
+        if (verb == "tap")
+            a.kind = ScriptAction::Kind::Tap;
+        else if (verb == "press")
+            a.kind = ScriptAction::Kind::Press;
+        else if (verb == "release")
+            a.kind = ScriptAction::Kind::Release;
+        else if (verb == "drag")
+            a.kind = ScriptAction::Kind::Drag;
+        else
+            return bad("unknown action '" + verb + "'");
         for (size_t i = 2; i < w.size(); ++i) {
             if (w[i] == "over") {
-                if (a.kind != ScriptAction::Kind::Drag || i + 1 >= w.size() || !toDouble(w[i + 1], a.duration) || a.duration <= 0)
+                if (a.kind != ScriptAction::Kind::Drag || i + 1 >= w.size() || !toDouble(w[i + 1], a.duration) ||
+                    a.duration <= 0)
                     return bad("'over' takes a positive number of seconds after a drag's points");
                 ++i;
                 continue;

@@ -23,9 +23,13 @@ const char* usageText() {
            "  --input-script FILE     replay timed pointer actions from FILE\n"
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
+           "  --draw                  with --headless: draw every frame offscreen without saving it\n"
+           "  --frame-stats FILE      write one CSV line of costs per frame into FILE\n"
+           "  --texture-budget MB     texture memory a renderer keeps (default 48)\n"
            "  --ad-network MODE       simulated ad network: fill, nofill, empty, stall or failshow\n"
            "  --ad-config PLATFORM    ad-network settings asset: android (default) or ios\n"
            "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
+           "  --verbose               also log debug lines, each sound started and stopped, each scene load\n"
            "  --help                  this text\n";
 }
 
@@ -51,12 +55,20 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--autoplay-replay") o.autoplayReplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--windowed") o.fullscreen = false;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--autoplay-replay")
+            o.autoplayReplay = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--windowed")
+            o.fullscreen = false;
         else if (a == "--frames") {
             if (!value(v) || !number(v, o.frames) || o.frames < 0) return "--frames needs a non-negative number";
         } else if (a == "--seed") {
@@ -82,6 +94,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.inputScript)) return "--input-script needs a file";
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
+        } else if (a == "--draw") {
+            o.draw = true;
+        } else if (a == "--frame-stats") {
+            if (!value(o.frameStats) || o.frameStats.empty()) return "--frame-stats needs a file";
+        } else if (a == "--texture-budget") {
+            double d;
+            if (!value(v) || !number(v, d) || d < 1 || d > 4096) return "--texture-budget needs megabytes (1 to 4096)";
+            o.textureBudgetMb = d;
         } else if (a == "--level") {
             if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";
         } else if (a == "--dump-ui") {

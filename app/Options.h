@@ -21,10 +21,14 @@ struct Options {
     std::string game10;  // "first" or "complete": which arrangement fills the GAME10 slot this run
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
+    bool draw = false;       // headless: draw every frame offscreen
+    std::string frameStats;  // CSV of per-frame costs
+    double textureBudgetMb = 48;
     std::string adNetwork;  // simulated ad network: fill, nofill, empty, stall, failshow (default: its settings)
     bool iosAdConfig = false;  // read "Admob config ios" instead of the Android asset
     std::string level;  // the level Play opens on the first menu (default: the chain's first)
     std::optional<bool> fullscreen;  // unset: fullscreen when installed, windowed from a build tree
+    bool verbose = false;
     bool help = false;
 };
 

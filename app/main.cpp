@@ -1,23 +1,27 @@
 // zubby: command line, backend choice, frame loop.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/InputScriptPlayer.h"
+#include "app/AppDescription.h"
 #include "app/InstallLayout.h"
-#include "app/autoplay/Autoplay.h"
 #include "src/games/game10_first/Game10Arrangement.h"
-#include "app/Options.h"
 #include "app/GameState.h"
+#include "app/InputScriptPlayer.h"
+#include "app/Options.h"
 #include "app/UiDump.h"
-#include "engine/core/Files.h"
-#include "engine/core/Time.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/backend/Backend.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/RenderStats.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
@@ -34,15 +38,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::Log::setVerbose(opt.verbose);
     std::optional<zubby::InstallLayout> layout = zubby::findInstallLayout(zubby::executablePath());
-    engine::RuntimeOptions ro;
+    engine::RuntimeOptions ro = zubby::runtimeOptions(layout ? &*layout : nullptr);
     ro.dataDir = opt.dataDir;
-    if (layout) {
-        ro.resourcesDir = layout->resources();
-        ro.assetsDir = layout->assets();
-        ro.contentDir = layout->content();
-    }
-    if (!opt.resourcesDir.empty()) ro.resourcesDir = opt.resourcesDir;
+    ro.resourcesDir = opt.resourcesDir;  // --resources: the only resource root
     ro.headless = opt.headless;
     engine::Runtime runtime(ro);
     engine::Log::info(layout ? "Resources: " + layout->root + (layout->installed ? " (installed)" : " (build tree)")
@@ -55,12 +55,14 @@ int main(int argc, char** argv) {
     bo.headless = opt.headless;
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
+    bo.draw = opt.draw && opt.headless;
+    bo.textureBudget = size_t(opt.textureBudgetMb * 1024 * 1024);
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
-    runtime.fullScreen = bo.fullscreen;
-    runtime.fullScreenFixed = opt.fullscreen.has_value();
+    runtime.setFullScreen(bo.fullscreen);
+    runtime.setFullScreenFixed(opt.fullscreen.has_value());
     if (layout) bo.windowIcon = layout->icon();
     std::unique_ptr<engine::Backend> backend;
-    if (!opt.headless || !opt.screenshotDir.empty()) backend = engine::createSdlBackend(bo);
+    if (!opt.headless || !opt.screenshotDir.empty() || bo.draw) backend = engine::createSdlBackend(bo);
     if (!backend) {
         if (!opt.headless) {
             std::fprintf(stderr, "zubby: this build has no window backend; use --headless\n");
@@ -93,10 +95,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<zubby::InputScriptPlayer> script;
     if (!opt.inputScript.empty()) {
-        auto text = engine::Files::readText(opt.inputScript);
+        std::string error;
+        auto text = engine::Files::readText(opt.inputScript, &error);
         zubby::InputScript parsed;
         if (!text) {
-            std::fprintf(stderr, "zubby: cannot read input script %s\n", opt.inputScript.c_str());
+            std::fprintf(stderr, "zubby: input script: %s\n", error.c_str());
             return 2;
         }
         if (auto err = zubby::InputScript::parse(*text, parsed)) {
@@ -118,6 +121,15 @@ int main(int argc, char** argv) {
     }
     int exitCode = 0;
 
+    std::unique_ptr<engine::FrameStatsLog> frameStats;
+    bool sceneLoaded = true;  // the first scene was loaded before the first frame
+    if (!opt.frameStats.empty()) {
+        frameStats = engine::FrameStatsLog::open(opt.frameStats);
+        if (!frameStats) return 2;
+    }
+    int loadListener = scenes.subscribeSceneLoaded([&](const std::string&) { sceneLoaded = true; });
+    int64_t texturesBefore = 0;
+
     long long frame = 0;
     while (opt.frames < 0 || frame < opt.frames) {
         if (script) script->tick();
@@ -134,7 +146,25 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (!backend->pumpEvents(runtime)) break;
+        const bool firstFrame = sceneLoaded;
+        sceneLoaded = false;
+        const double cpuStart = frameStats ? engine::threadCpuSeconds() : 0;
         runtime.step(backend->frameDelta());
+        if (frameStats) {
+            engine::FrameStatsRow row;
+            const double spent = engine::threadCpuSeconds() - cpuStart;
+            row.frame = frame;
+            if (const engine::RenderStats* rs = backend->renderStats()) {
+                row.drawMs = rs->drawSeconds * 1000;
+                row.textureBytes = rs->textureBytes;
+                row.texturesCreated = rs->texturesCreated - texturesBefore;
+                texturesBefore = rs->texturesCreated;
+            }
+            row.logicMs = std::max(0.0, spent * 1000 - row.drawMs);
+            row.sceneLoad = sceneLoaded;
+            row.firstFrame = firstFrame;
+            frameStats->add(row);
+        }
         backend->endFrame(runtime);
         ++frame;
         if (runtime.quitRequested()) break;
@@ -143,6 +173,8 @@ int main(int argc, char** argv) {
         std::printf("autoplay: FAILED: stopped before %d games were finished\n", opt.autoplayGames);
         exitCode = 1;
     }
+    scenes.unsubscribeSceneLoaded(loadListener);
+    if (frameStats && !frameStats->close()) exitCode = exitCode ? exitCode : 1;
     runtime.raiseApplicationQuit();
     engine::Log::info("zubby: stopped after " + std::to_string(frame) + " frames");
     return exitCode;

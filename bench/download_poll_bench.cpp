@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/AppDescription.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpRequest.h"
@@ -36,7 +37,7 @@ struct SilentServer {
 
 void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
     SilentServer server;
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = "/tmp/zubby-bench";
     engine::Runtime rt(opts);
     rt.service<engine::HttpService>().defaultTimeouts.stallSeconds = 3600;

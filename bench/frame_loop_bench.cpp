@@ -1,6 +1,7 @@
 // One frame of the loop with 10,000 active objects, each with an updating component.
 #include <benchmark/benchmark.h>
 
+#include "app/AppDescription.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "support/AllocCounter.h"
@@ -16,7 +17,7 @@ struct Spinner : engine::Component {
 };
 
 void BM_FrameWithUpdatingObjects(benchmark::State& state) {
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = "/tmp/zubby-bench";
     engine::Runtime rt(opts);
     const int count = int(state.range(0));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AppDescription.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
@@ -35,7 +36,7 @@ using Game::Scripts::Manager::All::GameManager;
 // A runtime with the whole content, at the menu.
 std::unique_ptr<engine::Runtime> menuRuntime() {
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-gameplay-bench").string();
     auto rt = std::make_unique<engine::Runtime>(opts);
     engine::Registrations::runAll(*rt);

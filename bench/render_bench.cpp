@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/AppDescription.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,7 @@ namespace {
 using namespace engine;
 
 void BM_DrawFrame(benchmark::State& state) {
-    RuntimeOptions opts;
+    RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = "/tmp/zubby-bench";
     Runtime rt(opts);
     GameObject* cam = GameObject::create("Main Camera");
@@ -54,7 +55,9 @@ void BM_DrawFrame(benchmark::State& state) {
         state.SkipWithError("no offscreen picture");
         return;
     }
-    for (int i = 0; i < 3; ++i) {  // warm: rasterise art and texts, vectors at capacity
+    // Warm: rasterise art and texts, vectors at capacity, and let the art settle at the size it is
+    // drawn at (a raster of that size arrives after SdlTextureCache::kSettleFrames, 30, frames).
+    for (int i = 0; i < 35; ++i) {
         rt.step(1.0 / 60.0);
         picture->draw();
     }

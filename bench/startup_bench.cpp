@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppDescription.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
@@ -17,7 +18,7 @@ namespace {
 
 double startToMenuFrame(bool draw) {
     auto t0 = std::chrono::steady_clock::now();
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = (std::filesystem::temp_directory_path() / "zubby-startup-bench").string();
     engine::Runtime rt(opts);
     engine::Registrations::runAll(rt);

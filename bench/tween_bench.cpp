@@ -2,13 +2,18 @@
 // with heap allocations per frame in steady state.
 //   Position: 10,000 concurrent world-position tweens (OutQuad, 1 s, looping), each writing its
 //             transform every frame.
-//   Value:    10,000 float tweens writing into an array (no scene objects).
+//   Value:    10,000 float tweens writing into an array (no scene objects): ours straight into the
+//             float, and through a callback as the game's older code does.
 //   Churn:    100 short tweens made and finished every frame (pool reuse).
+//   Kill:     killing one target's tween (and making it again) beside N tweens of other targets;
+//             the time should not grow with N.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "app/AppDescription.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenEngine.h"
@@ -21,7 +26,7 @@ namespace tw = engine::tween;
 constexpr float kDt = 1.0f / 60.0f;
 
 engine::RuntimeOptions options() {
-    engine::RuntimeOptions opts;
+    engine::RuntimeOptions opts = zubby::runtimeOptions();
     opts.dataDir = "/tmp/zubby-bench";
     return opts;
 }
@@ -84,15 +89,14 @@ void BM_Tweeny_PositionTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_Tweeny_PositionTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_Ours_ValueTweens(benchmark::State& state) {
+// 10,000 endless float tweens, each made by `make` for its slot.
+template <class Make>
+void runValueTweens(benchmark::State& state, Make make) {
     engine::Runtime rt(options());
     const int count = int(state.range(0));
     std::vector<float> values(count);
     auto& engine = tw::TweenEngine::current();
-    for (int i = 0; i < count; ++i) {
-        float* slot = &values[i];
-        tw::floatTo(0, float(i), 1.0f, [slot](float v) { *slot = v; })->setLoops(-1);
-    }
+    for (int i = 0; i < count; ++i) make(&values[i], float(i))->setLoops(-1);
     for (int i = 0; i < 3; ++i) engine.update(kDt, kDt);
     uint64_t before = bench::allocationCount();
     int64_t frames = 0;
@@ -103,7 +107,18 @@ void BM_Ours_ValueTweens(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
     report(state, before, frames, count);
 }
+
+void BM_Ours_ValueTweens(benchmark::State& state) {
+    runValueTweens(state, [](float* slot, float end) { return tw::floatTo(slot, end, 1.0f); });
+}
 BENCHMARK(BM_Ours_ValueTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_Ours_ValueTweensCallback(benchmark::State& state) {
+    runValueTweens(state, [](float* slot, float end) {
+        return tw::floatTo(0, end, 1.0f, [slot](float v) { *slot = v; });
+    });
+}
+BENCHMARK(BM_Ours_ValueTweensCallback)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Tweeny_ValueTweens(benchmark::State& state) {
     const int count = int(state.range(0));
@@ -147,6 +162,31 @@ void BM_Ours_Churn(benchmark::State& state) {
     report(state, before, frames, perFrame);
 }
 BENCHMARK(BM_Ours_Churn)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// One target's tween killed and made again, beside range(0) tweens on other targets.
+void BM_Ours_KillByTarget(benchmark::State& state) {
+    engine::Runtime rt(options());
+    const int others = int(state.range(0));
+    auto objects = makeObjects(others + 1);
+    auto& engine = tw::TweenEngine::current();
+    for (int i = 0; i < others; ++i) tw::moveTo(objects[i + 1], endFor(i), 1.0f)->setLoops(-1);
+    engine.update(kDt, kDt);
+    engine::Transform* target = objects[0];
+    tw::moveTo(target, {1, 1, 0}, 1.0f);
+    uint64_t before = bench::allocationCount();
+    int64_t kills = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.kill(target));
+        tw::moveTo(target, {1, 1, 0}, 1.0f);
+        if (++kills % 256 == 0) {  // sweeps the killed ones back to the pool, untimed
+            state.PauseTiming();
+            engine.update(kDt, kDt);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs_per_kill"] = double(bench::allocationCount() - before) / double(std::max<int64_t>(1, kills));
+}
+BENCHMARK(BM_Ours_KillByTarget)->Arg(100)->Arg(10000)->Unit(benchmark::kNanosecond);
 
 // 1,000 endless yoyo sequences of three steps, for the cost of the timeline walk.
 void BM_Ours_Sequences(benchmark::State& state) {

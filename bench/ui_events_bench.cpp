@@ -2,6 +2,7 @@
 // drags an item across it (a raycast per move, drag events, layout pass).
 #include <benchmark/benchmark.h>
 
+#include "app/AppDescription.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -52,7 +53,7 @@ struct Scene {
         rt.advanceFrames(3);
     }
     static RuntimeOptions options() {
-        RuntimeOptions o;
+        RuntimeOptions o = zubby::runtimeOptions();
         o.dataDir = "/tmp/zubby-bench";
         return o;
     }

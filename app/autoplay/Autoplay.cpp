@@ -44,11 +44,6 @@ void say(const std::string& level, const char* what, double seconds) {
 }
 }  // namespace
 
-bool registerStrategy(const std::string& levelKey, StrategyFactory factory) {
-    strategies()[levelKey] = std::move(factory);
-    return true;
-}
-
 double Context::random01() {
     // xorshift: the bot's own draws never touch the game's generator.
     state_ ^= state_ << 13;
@@ -188,8 +183,8 @@ void Autoplay::onGameplay(const std::string& level, bool handsOff) {
         return;
     }
     if (ctx_.now - gameStartedAt_ > settings_.gameTimeLimit) {
-        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) + " s; state: " +
-             (strategy_ ? strategy_->describe() : std::string("no strategy")));
+        fail(level + " did not finish within " + std::to_string(int(settings_.gameTimeLimit)) +
+             " s; state: " + (strategy_ ? strategy_->describe() : std::string("no strategy")));
         return;
     }
     if (handsOff || !finger_.idle() || ctx_.now < ctx_.restUntil || !strategy_) return;

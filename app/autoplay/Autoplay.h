@@ -45,13 +45,12 @@ public:
     virtual std::string describe() const = 0;
 };
 
+// A new game's strategy is added to the table in Autoplay.cpp, by level key ("GAME1", ...).
 using StrategyFactory = std::function<std::unique_ptr<GameStrategy>()>;
-// Strategies register themselves by level key ("GAME1", ...).
-bool registerStrategy(const std::string& levelKey, StrategyFactory factory);
 
 struct Settings {
-    int gamesLimit = -1;            // stop after this many finished games
-    double gameTimeLimit = 300;     // real seconds a game may take before the run fails
+    int gamesLimit = -1;         // stop after this many finished games
+    double gameTimeLimit = 300;  // real seconds a game may take before the run fails
     unsigned seed = 1;
     // Press Replay on each finish menu instead of Next (Next after the last of gamesLimit), so one
     // game is played again and again.

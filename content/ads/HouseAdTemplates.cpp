@@ -187,4 +187,4 @@ void registerHouseAds(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerHouseAds);
+ENGINE_REGISTER(registerHouseAds);

@@ -94,7 +94,7 @@ void registerScene(Runtime& rt) {
     rt.scenes().registerScene("HouseAds", [](Scene& s) { build(s, false); });
     rt.scenes().registerScene("HouseAdsPortrait", [](Scene& s) { build(s, true); });
 }
-ZUBBY_REGISTER(registerScene);
+ENGINE_REGISTER(registerScene);
 
 }  // namespace
 

@@ -28,4 +28,4 @@ void registerParentsDev(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerParentsDev);
+ENGINE_REGISTER(registerParentsDev);

@@ -102,7 +102,7 @@ void build(Scene&) {
 }
 
 void registerScene(Runtime& rt) { rt.scenes().registerScene("RenderTest", build); }
-ZUBBY_REGISTER(registerScene);
+ENGINE_REGISTER(registerScene);
 
 }  // namespace
 

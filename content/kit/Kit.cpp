@@ -232,6 +232,6 @@ int gameTurns(const std::string& levelKey) {
 }
 
 static void registerEffects(Runtime& rt) { defineEffects(rt); }
-ZUBBY_REGISTER(registerEffects);
+ENGINE_REGISTER(registerEffects);
 
 }  // namespace content::kit

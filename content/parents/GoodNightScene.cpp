@@ -50,4 +50,4 @@ void registerGoodNight(Runtime& rt) { rt.scenes().registerScene("GoodNight", bui
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGoodNight);
+ENGINE_REGISTER(registerGoodNight);

@@ -50,4 +50,4 @@ void registerGate(Runtime& rt) { rt.templates().define(ParentalGate::kTemplateNa
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGate);
+ENGINE_REGISTER(registerGate);

@@ -148,4 +148,4 @@ void registerParents(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerParents);
+ENGINE_REGISTER(registerParents);

@@ -154,6 +154,6 @@ void registerGamePlay(Runtime& rt) { rt.scenes().registerScene("GamePlay", build
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGamePlay);
+ENGINE_REGISTER(registerGamePlay);
 
 }  // namespace content::scenes

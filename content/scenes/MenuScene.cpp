@@ -93,6 +93,6 @@ void registerMenu(Runtime& rt) { rt.scenes().registerScene("Menu", build); }
 
 }  // namespace
 
-ZUBBY_REGISTER(registerMenu);
+ENGINE_REGISTER(registerMenu);
 
 }  // namespace content::scenes

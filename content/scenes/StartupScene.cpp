@@ -23,6 +23,6 @@ void registerStartup(Runtime& rt) { rt.scenes().registerScene("Startup", build);
 
 }  // namespace
 
-ZUBBY_REGISTER(registerStartup);
+ENGINE_REGISTER(registerStartup);
 
 }  // namespace content::scenes

@@ -42,4 +42,4 @@ void registerTutorialCanvas(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerTutorialCanvas);
+ENGINE_REGISTER(registerTutorialCanvas);

@@ -1,12 +1,10 @@
 #include "engine/anim/SkeletonData.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -121,16 +119,15 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& rel) {
     std::string path = Application::assetPath(rel);
     std::lock_guard lock(m);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("Rig file missing: " + path);
+    std::string error;
+    auto text = Files::readText(path, &error);
+    if (!text) {
+        Log::error("Rig file missing: " + error);
         return nullptr;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     auto slash = rel.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : rel.substr(0, slash);
-    auto d = parse(ss.str(), folder, path);
+    auto d = parse(*text, folder, path);
     if (d) cache[path] = d;
     return d;
 }

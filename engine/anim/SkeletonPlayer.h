@@ -17,12 +17,12 @@ namespace engine {
 class SkeletonPlayer : public Component {
 public:
     // Authored before creation.
-    std::string skeletonDataAsset;   // e.g. "art/characters/Zubby/rig.json"
+    std::string skeletonDataAsset;  // relative to an asset root, e.g. "art/characters/<Name>/rig.json"
     std::string initialSkinName = "default";
     bool initialFlipX = false;
-    std::string startingAnimation;   // empty: none
+    std::string startingAnimation;  // empty: none
     bool startingLoop = true;
-    float timeScale = 1;             // the player's own speed, on top of the state's
+    float timeScale = 1;  // the player's own speed, on top of the state's
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 

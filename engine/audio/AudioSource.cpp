@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -12,6 +13,8 @@
 namespace engine {
 
 double AudioClip::wavLength(const std::string& path) {
+    // Only the header is read, so no whole-file read here; a folder or device is no clip.
+    if (std::error_code ec; !std::filesystem::is_regular_file(path, ec)) return -1;
     std::ifstream in(path, std::ios::binary);
     if (!in) return -1;
     char riff[12];
@@ -20,12 +23,14 @@ double AudioClip::wavLength(const std::string& path) {
     for (;;) {
         char hdr[8];
         if (!in.read(hdr, 8)) return -1;
-        uint32_t size = uint8_t(hdr[4]) | (uint8_t(hdr[5]) << 8) | (uint8_t(hdr[6]) << 16) | (uint32_t(uint8_t(hdr[7])) << 24);
+        uint32_t size =
+            uint8_t(hdr[4]) | (uint8_t(hdr[5]) << 8) | (uint8_t(hdr[6]) << 16) | (uint32_t(uint8_t(hdr[7])) << 24);
         std::string id(hdr, 4);
         if (id == "fmt ") {
             char fmt[16];
             if (size < 16 || !in.read(fmt, 16)) return -1;
-            byteRate = uint8_t(fmt[8]) | (uint8_t(fmt[9]) << 8) | (uint8_t(fmt[10]) << 16) | (uint32_t(uint8_t(fmt[11])) << 24);
+            byteRate = uint8_t(fmt[8]) | (uint8_t(fmt[9]) << 8) | (uint8_t(fmt[10]) << 16) |
+                       (uint32_t(uint8_t(fmt[11])) << 24);
             in.seekg(size - 16 + (size & 1), std::ios::cur);
         } else if (id == "data") {
             if (byteRate == 0) return -1;
@@ -97,6 +102,7 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     position_ = 0;
+    if (Log::verbose()) Log::info("Sound started: " + clip->name + (loop ? " (loop)" : ""));
     if (auto* d = device()) d->play(*this);
 }
 
@@ -104,8 +110,9 @@ void AudioSource::stop() {
     bool was = playing_ || paused_;
     playing_ = paused_ = false;
     position_ = 0;
-    if (was)
-        if (auto* d = device()) d->stop(*this);
+    if (!was) return;
+    if (Log::verbose() && clip) Log::info("Sound stopped: " + clip->name);
+    if (auto* d = device()) d->stop(*this);
 }
 
 void AudioSource::pause() {
@@ -136,6 +143,7 @@ void AudioSource::advance(double dt) {
         else {
             playing_ = false;
             position_ = 0;
+            if (Log::verbose()) Log::info("Sound ended: " + clip->name);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A backend turns the platform's events into engine input events, tells how much real time a frame
 // took, and shows the drawn frame. The core decides everything else.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,12 +11,16 @@ class Runtime;
 
 struct BackendOptions {
     bool headless = true;
-    std::string screenshotDir;    // write PNG frames here (empty: none)
-    double screenshotEvery = 1.0; // seconds of game time between screenshots
-    std::string windowTitle = "Zubby";
-    std::string windowIcon;       // PNG or SVG file for the window's icon (empty: none)
-    bool fullscreen = false;      // the desktop's own resolution, letterboxed as in a window
+    std::string screenshotDir;     // write PNG frames here (empty: none)
+    double screenshotEvery = 1.0;  // seconds of game time between screenshots
+    std::string windowTitle;       // empty: the application's name
+    bool draw = false;  // headless: draw every frame offscreen (changed regions only), saving nothing
+    size_t textureBudget = size_t(48) << 20;  // bytes of texture pixels a renderer keeps
+    std::string windowIcon;        // PNG or SVG file for the window's icon (empty: none)
+    bool fullscreen = false;       // the desktop's own resolution, letterboxed as in a window
 };
+
+struct RenderStats;
 
 class Backend {
 public:
@@ -28,6 +33,9 @@ public:
     virtual double frameDelta() = 0;
     // After a frame step: present, pace the frame, take screenshots.
     virtual void endFrame(Runtime& runtime) = 0;
+    // What drawing cost: of the window, or of the offscreen picture drawn every frame; nullptr
+    // when nothing is drawn.
+    virtual const RenderStats* renderStats() const { return nullptr; }
 };
 
 std::unique_ptr<Backend> createHeadlessBackend(const BackendOptions& options);

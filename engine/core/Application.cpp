@@ -23,37 +23,39 @@ RuntimePlatform Application::platform() {
 
 std::string Application::platformName() { return platform() == RuntimePlatform::Headless ? "Headless" : "Linux"; }
 
-std::string Application::persistentDataPath() {
-    // Resolved and created once per runtime: callers ask for it on every file they touch.
-    std::string& dir = Runtime::current().dataPathCache;
-    if (!dir.empty()) return dir;
-    dir = Runtime::current().options().dataDir;
-    if (dir.empty()) {
-        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-            dir = std::string(xdg) + "/zubby";
-        else if (const char* home = std::getenv("HOME"); home && *home)
-            dir = std::string(home) + "/.local/share/zubby";
-        else
-            dir = "zubby-data";
-    }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return dir;
+std::string Application::persistentDataPath() { return Runtime::current().persistentDataPath(); }
+
+const AppDescription& Application::description() { return Runtime::current().options().app; }
+
+namespace {
+std::string firstHolding(const std::string& override, const std::vector<std::string>& roots,
+                         const std::string& relative) {
+    if (!override.empty()) return override + "/" + relative;
+    if (roots.empty()) return {};
+    if (roots.size() > 1)
+        for (auto& root : roots) {
+            std::error_code ec;
+            std::string path = root + "/" + relative;
+            if (fs::exists(path, ec)) return path;
+        }
+    return roots.front() + "/" + relative;
+}
+}  // namespace
+
+std::string Application::resourcePath(const std::string& relative) {
+    const auto& o = Runtime::current().options();
+    return firstHolding(o.resourcesDir, o.app.resourceRoots, relative);
 }
 
-std::string Application::resourcesPath() {
-    const std::string& d = Runtime::current().options().resourcesDir;
-    return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/resources" : d;
-}
-
-std::string Application::assetsPath() {
-    const std::string& d = Runtime::current().options().assetsDir;
-    return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/assets" : d;
+std::string Application::assetPath(const std::string& relative) {
+    const auto& o = Runtime::current().options();
+    return firstHolding(o.assetsDir, o.app.assetRoots, relative);
 }
 
 std::string Application::contentPath() {
-    const std::string& d = Runtime::current().options().contentDir;
-    return d.empty() ? std::string(ZUBBY_SOURCE_DIR) + "/content" : d;
+    const auto& o = Runtime::current().options();
+    if (!o.contentDir.empty()) return o.contentDir;
+    return o.app.contentRoots.empty() ? std::string() : o.app.contentRoots.front();
 }
 
 void Application::quit() { Runtime::current().requestQuit(); }
@@ -70,7 +72,7 @@ bool Application::openURL(const std::string& url) {
         Log::warning("OpenURL refused (only https and market addresses are opened): " + url);
         return false;
     }
-    auto& opener = Runtime::current().urlOpener;
+    auto& opener = Runtime::current().urlOpener();
     if (!opener) {
         Log::info("OpenURL (no browser in this backend): " + url);
         return false;
@@ -79,7 +81,7 @@ bool Application::openURL(const std::string& url) {
 }
 
 NetworkReachability Application::internetReachability() {
-    int forced = Runtime::current().forcedReachability;
+    int forced = Runtime::current().forcedReachability();
     if (forced >= 0) return NetworkReachability(forced);
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
@@ -92,7 +94,7 @@ NetworkReachability Application::internetReachability() {
     return up ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
-void Application::forceReachability(int value) { Runtime::current().forcedReachability = value; }
+void Application::forceReachability(int value) { Runtime::current().setForcedReachability(value); }
 
 std::string Application::deviceUniqueIdentifier() {
     // A random id made once and kept in the data folder, like a device id.
@@ -102,7 +104,8 @@ std::string Application::deviceUniqueIdentifier() {
     static const char* hex = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-    Files::writeTextAtomic(path, id);
+    if (std::string error; !Files::writeTextAtomic(path, id, &error))
+        Log::warning("Device id: cannot keep it (" + error + "); a new one is made next time");
     return id;
 }
 
@@ -114,10 +117,10 @@ std::string Application::operatingSystem() {
 
 int Screen::width() { return Runtime::current().options().screenWidth; }
 int Screen::height() { return Runtime::current().options().screenHeight; }
-bool Screen::neverSleep() { return Runtime::current().neverSleep; }
-void Screen::setNeverSleep(bool on) { Runtime::current().neverSleep = on; }
-bool Screen::hasWindow() { return Runtime::current().hasWindow; }
-bool Screen::fullScreen() { return Runtime::current().fullScreen; }
-void Screen::setFullScreen(bool on) { Runtime::current().fullScreen = on; }
+bool Screen::neverSleep() { return Runtime::current().neverSleep(); }
+void Screen::setNeverSleep(bool on) { Runtime::current().setNeverSleep(on); }
+bool Screen::hasWindow() { return Runtime::current().hasWindow(); }
+bool Screen::fullScreen() { return Runtime::current().fullScreen(); }
+void Screen::setFullScreen(bool on) { Runtime::current().setFullScreen(on); }
 
 }  // namespace engine

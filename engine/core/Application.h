@@ -2,8 +2,26 @@
 // Application facts and folders: platform, the persistent data folder, packaged resources and
 // assets, screen size, quitting, and the engine's own usage-reporting switches (no-ops here).
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// What the application tells the engine about itself. app/ fills it in and hands it to the
+// runtime (RuntimeOptions::app); the engine names no game.
+struct AppDescription {
+    std::string identifier = "app";  // store id
+    std::string name = "App";        // for people: the window title
+    std::string version = "1.0.0";
+    std::string dataFolderName = "app";  // the data folder under $XDG_DATA_HOME (or ~/.local/share)
+    // Back to front; drawing and hit testing order by layer, then by order within it.
+    std::vector<std::string> sortingLayers{"Default"};
+    std::string defaultSortingLayer = "Default";  // what an empty or unknown layer name sorts as
+    // Searched in order; the first that holds the file wins. Settings assets are
+    // <root>/settings/<name>.json under a resource root; art and audio sit under an asset root.
+    std::vector<std::string> resourceRoots;
+    std::vector<std::string> assetRoots;
+    std::vector<std::string> contentRoots;  // authored data files (the sound list)
+};
 
 enum class RuntimePlatform { LinuxDesktop, Headless };
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
@@ -16,14 +34,18 @@ public:
     static bool isEditor() { return false; }
     static std::string platformName();
     static std::string persistentDataPath();
-    static std::string resourcesPath();
-    static std::string assetsPath();
-    static std::string assetPath(const std::string& relative) { return assetsPath() + "/" + relative; }
+    static const AppDescription& description();
+    // The file under the first root that has it, else under the first root (so a miss names a
+    // path); empty when there are no roots.
+    static std::string resourcePath(const std::string& relative);
+    static std::string assetPath(const std::string& relative);
+    // The authored content folder (data files such as the sound list): the override, else the
+    // first content root.
     static std::string contentPath();
     static void quit();
     static bool quitRequested();
-    static std::string identifier() { return "zubby.pebbleton.kids.learning.games"; }
-    static std::string version() { return "1.0.0"; }
+    static const std::string& identifier() { return description().identifier; }
+    static const std::string& version() { return description().version; }
 
     // Opening an address is handed to the backend's URL opener; only https and the store's own
     // scheme are accepted. Returns false (with a log line) when refused or unavailable.

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,20 +18,93 @@ bool Files::exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+namespace {
+// Writes all of it, retrying after signals; false with errno set on failure.
+bool writeAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Reads a whole regular file into `out`; false with the cause in `error` otherwise.
+template <class Buffer>
+bool readWhole(const std::string& path, Buffer& out, std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error) *error = "cannot read " + path + ": " + why;
+        return false;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        bool dir = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return fail(dir ? "it is a folder, not a file" : "not a regular file");
+    }
+    out.clear();
+    out.reserve(size_t(st.st_size));
+    char chunk[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            return fail(std::strerror(saved));
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return true;
+}
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path, std::string* error) {
+    std::vector<uint8_t> data;
+    if (!readWhole(path, data, error)) return std::nullopt;
     return data;
 }
 
-std::optional<std::string> Files::readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> Files::readText(const std::string& path, std::string* error) {
+    std::string text;
+    if (!readWhole(path, text, error)) return std::nullopt;
     return text;
+}
+
+bool Files::appendLine(const std::string& path, const std::string& line, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + " " + path + ": " + std::strerror(errno);
+        return false;
+    };
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot open");
+    std::string out;
+    out.reserve(line.size() + 2);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        char last = 0;
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') out += '\n';
+    }
+    out += line;
+    out += '\n';
+    // One write: O_APPEND keeps the line whole against other appenders.
+    if (!writeAll(fd, out.data(), out.size())) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return fail("cannot append to");
+    }
+    if (::close(fd) != 0) return fail("cannot close");
+    return true;
 }
 
 static bool writeAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
@@ -44,20 +118,12 @@ static bool writeAtomic(const std::string& path, const void* data, size_t size, 
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create " + tmp);
-    const char* p = static_cast<const char*>(data);
-    size_t left = size;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            errno = saved;
-            return fail("cannot write " + tmp);
-        }
-        p += n;
-        left -= size_t(n);
+    if (!writeAll(fd, data, size)) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot write " + tmp);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         int saved = errno;
@@ -113,7 +179,7 @@ bool Files::isSafeShortPath(const std::string& shortPath) {
     if (shortPath.find('\0') != std::string::npos) return false;
     fs::path p(shortPath);
     for (const auto& part : p) {
-        if (part == ".." ) return false;
+        if (part == "..") return false;
     }
     // Backslash separators are not separators here, but refuse "..\" forms too.
     if (shortPath.find("..\\") != std::string::npos || shortPath.find("\\..") != std::string::npos) return false;

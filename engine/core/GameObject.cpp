@@ -209,7 +209,7 @@ bool GameObject::isChildOf(const GameObject* ancestor) const {
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == this || (newParent && newParent->isChildOf(this))) {
-        Log::error("setParent: cannot move " + name_ + " under itself or its own descendant");
+        Log::error("GameObject.setParent: cannot move " + name_ + " under itself or its own descendant");
         return;
     }
     if (newParent && newParent == parent_) return;

@@ -18,10 +18,16 @@ Vec2 RectTransform::parentOffset() const {
 }
 
 Rect RectTransform::rect() const {
+    // Cached beside the world matrix: computing that brings the parents up to date and clears
+    // dirty_, and anything that changes a rectangle up the chain marks this one dirty again.
+    if (rectValid_ && !dirty_) return rect_;
+    worldMatrix();
     Rect pr = parentRect();
     float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+    rectValid_ = true;
+    return rect_;
 }
 
 void RectTransform::invalidateChildren() {

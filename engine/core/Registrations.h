@@ -15,9 +15,10 @@ public:
     static void runAll(Runtime& runtime);
 };
 
-#define ZUBBY_CONCAT_INNER(a, b) a##b
-#define ZUBBY_CONCAT(a, b) ZUBBY_CONCAT_INNER(a, b)
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers fn(Runtime&) to run whenever the content is set up.
-#define ZUBBY_REGISTER(fn) static const bool ZUBBY_CONCAT(zubby_registered_, __LINE__) = ::engine::Registrations::add(&fn)
+#define ENGINE_REGISTER(fn) \
+    static const bool ENGINE_CONCAT(engine_registered_, __LINE__) = ::engine::Registrations::add(&fn)
 
 }  // namespace engine

@@ -1,17 +1,25 @@
 #include "engine/core/Resources.h"
 
+#include <filesystem>
+
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 
 namespace engine {
 
 std::string Resources::settingsPath(const std::string& name) {
-    return Application::resourcesPath() + "/settings/" + name + ".json";
+    return Application::resourcePath("settings/" + name + ".json");
 }
 
 std::optional<nlohmann::json> Resources::loadJson(const std::string& name) {
-    auto text = Files::readText(settingsPath(name));
-    if (!text) return std::nullopt;
+    std::string path = settingsPath(name), error;
+    auto text = Files::readText(path, &error);
+    if (!text) {
+        // A missing asset is the caller's to report; one that is there but unreadable is ours.
+        if (std::error_code ec; std::filesystem::exists(path, ec))
+            Log::error("Settings asset '" + name + "': " + error);
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(*text);
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <cassert>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Camera.h"
@@ -13,7 +15,9 @@ Runtime* g_current = nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(std::move(options)), scenes_(std::make_unique<SceneManager>()), templates_(std::make_unique<Templates>()) {
+    : options_(std::move(options)),
+      scenes_(std::make_unique<SceneManager>()),
+      templates_(std::make_unique<Templates>()) {
     previous_ = g_current;
     g_current = this;
     startQueue_.reserve(256);
@@ -40,6 +44,28 @@ Runtime& Runtime::current() {
 }
 
 bool Runtime::exists() { return g_current != nullptr; }
+
+const std::string& Runtime::persistentDataPath() {
+    // Resolved and created once per runtime: callers ask for it on every file they touch, so a
+    // folder that cannot be made is reported here once rather than by every failing write.
+    if (!dataPath_.empty()) return dataPath_;
+    dataPath_ = options_.dataDir;
+    if (dataPath_.empty()) {
+        const std::string& folder = options_.app.dataFolderName;
+        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+            dataPath_ = std::string(xdg) + "/" + folder;
+        else if (const char* home = std::getenv("HOME"); home && *home)
+            dataPath_ = std::string(home) + "/.local/share/" + folder;
+        else
+            dataPath_ = folder + "-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataPath_, ec);
+    if (ec || !std::filesystem::is_directory(dataPath_, ec))
+        Log::error("Data folder " + dataPath_ + " cannot be created: " +
+                   (ec ? ec.message() : std::string("a file of that name is in the way")) + "; nothing will be saved");
+    return dataPath_;
+}
 
 int Runtime::addHook(FramePhase phase, std::function<void()> fn) {
     int id = nextHook_++;
@@ -172,7 +198,8 @@ void Runtime::broadcast(GameObject* g, const std::function<void(Component*)>& fn
 }
 
 void Runtime::raiseApplicationPause(bool paused) {
-    scenes_->forEachRoot([&](GameObject* g) { broadcast(g, [paused](Component* c) { c->onApplicationPause(paused); }); });
+    scenes_->forEachRoot(
+        [&](GameObject* g) { broadcast(g, [paused](Component* c) { c->onApplicationPause(paused); }); });
 }
 
 void Runtime::raiseApplicationQuit() {

@@ -32,11 +32,12 @@ class Camera;
 class WorkerPool;
 
 struct RuntimeOptions {
-    std::string dataDir;       // empty: $XDG_DATA_HOME/zubby (or ~/.local/share/zubby)
-    std::string resourcesDir;  // empty: the source tree's resources/
-    std::string assetsDir;     // empty: the source tree's assets/
-    std::string contentDir;    // authored data files (the sound list); empty: the source tree's content/
-    bool headless = true;  // manual clock: frames also wait for worker answers (AsyncWork)
+    AppDescription app;        // filled in by the application
+    std::string dataDir;       // empty: $XDG_DATA_HOME/<app.dataFolderName> (or ~/.local/share/...)
+    std::string resourcesDir;  // non-empty: the only resource root (app.resourceRoots otherwise)
+    std::string assetsDir;     // non-empty: the only asset root (app.assetRoots otherwise)
+    std::string contentDir;    // non-empty: the content folder (app.contentRoots otherwise)
+    bool headless = true;      // manual clock: frames also wait for worker answers (AsyncWork)
     int screenWidth = 1920, screenHeight = 1080;
 };
 
@@ -102,16 +103,28 @@ public:
     WorkerPool& workers();
 
     // Backend-provided URL opener; headless has none.
-    std::function<bool(const std::string&)> urlOpener;
-    int forcedReachability = -1;
-    std::string dataPathCache;  // Application::persistentDataPath, once resolved
-    bool neverSleep = false;
-    // Window mode: a window backend starts it from its options and applies every change to it;
-    // fullScreenFixed: the command line chose the mode for this run, so saved settings keep off it.
-    bool fullScreen = false;
-    bool fullScreenFixed = false;
-    bool hasWindow = false;
+    using UrlOpener = std::function<bool(const std::string&)>;
+    const UrlOpener& urlOpener() const { return urlOpener_; }
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    int forcedReachability() const { return forcedReachability_; }  // -1: detect
+    void setForcedReachability(int value) { forcedReachability_ = value; }
+    bool neverSleep() const { return neverSleep_; }
+    void setNeverSleep(bool on) { neverSleep_ = on; }
+    // Window mode: a window backend starts it from its options and applies every change to it.
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on) { fullScreen_ = on; }
+    // The command line chose the mode for this run, so saved settings keep off it.
+    bool fullScreenFixed() const { return fullScreenFixed_; }
+    void setFullScreenFixed(bool on) { fullScreenFixed_ = on; }
+    bool hasWindow() const { return hasWindow_; }
+    void setHasWindow(bool on) { hasWindow_ = on; }
+    // The persistent data folder (options, else the application's folder under $XDG_DATA_HOME),
+    // resolved and created on first use; a folder that cannot be created is reported once.
+    const std::string& persistentDataPath();
 
+private:
+    friend class GameObject;
+    friend class Component;
     // Lifecycle bookkeeping used by GameObject.
     void queueStart(Component* c) { startQueue_.push_back(Ref<Component>(c)); }
     void queueDestroy(GameObject* g) { destroyQueue_.push_back(Ref<GameObject>(g)); }
@@ -119,7 +132,6 @@ public:
     void bury(std::unique_ptr<GameObject> g) { graveyard_.push_back(std::move(g)); }
     void bury(std::unique_ptr<Component> c) { graveComponents_.push_back(std::move(c)); }
 
-private:
     void runStarts();
     void runUpdates(GameObject* g, bool late);
     void runHooks(FramePhase phase);
@@ -152,6 +164,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> graveComponents_;
     bool quit_ = false;
+    UrlOpener urlOpener_;
+    int forcedReachability_ = -1;
+    bool neverSleep_ = false;
+    bool fullScreen_ = false, fullScreenFixed_ = false, hasWindow_ = false;
+    std::string dataPath_;  // resolved on first use
     std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<CallbackQueue> mainQueue_ = std::make_shared<CallbackQueue>();
     std::unique_ptr<WorkerPool> workers_;

@@ -1,6 +1,7 @@
 #include "engine/core/SettingsStore.h"
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -21,8 +22,14 @@ SettingsStore& SettingsStore::store() {
 void SettingsStore::load() {
     loaded_ = true;
     std::string path = filePath();
-    auto text = Files::readText(path);
-    if (!text) return;  // first run
+    std::string error;
+    auto text = Files::readText(path, &error);
+    if (!text) {
+        // None yet is the first run; one that is there but cannot be read is reported.
+        if (std::error_code ec; std::filesystem::exists(path, ec))
+            Log::error("Settings store: " + error + "; starting with defaults");
+        return;
+    }
     try {
         json doc = json::parse(*text);
         if (!doc.is_object()) throw std::runtime_error("not an object");

@@ -32,7 +32,8 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 void Transform::invalidate() {
-    if (dirty_) return;  // a stale node implies a stale subtree
+    rectValid_ = false;
+    if (dirty_) return;  // a stale node implies a stale subtree (and no valid rectangle in it)
     dirty_ = true;
     for (auto& c : owner_->children()) c->transform().invalidate();
 }

@@ -59,6 +59,10 @@ protected:
     mutable Affine2D world_;
     mutable float worldZ_ = 0;
     mutable bool dirty_ = true;
+    // RectTransform's rectangle, valid only while dirty_ is false: the flag that staleness of the
+    // world matrix already walks down the tree covers the rectangle too.
+    mutable bool rectValid_ = false;
+    mutable Rect rect_;
     void recompute() const;
 };
 

@@ -221,6 +221,17 @@ bool HttpRequest::start(HttpService& service) {
     return true;
 }
 
+std::string HttpRequest::urlForLog(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    size_t scheme = url.find("://");
+    size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    size_t at = url.find('@', hostStart);
+    size_t pathStart = url.find('/', hostStart);
+    if (at != std::string_view::npos && (pathStart == std::string_view::npos || at < pathStart))
+        return std::string(url.substr(0, hostStart)) + std::string(url.substr(at + 1));
+    return std::string(url);
+}
+
 void HttpRequest::finish(HttpResult r, std::string error) {
     if (done_) return;
     done_ = true;

@@ -67,6 +67,9 @@ public:
     void abort();
 
     const std::string& url() const { return url_; }
+    // The address as a log line may show it: no query or fragment (they may carry keys), no
+    // user name or password.
+    static std::string urlForLog(std::string_view url);
     const std::string& method() const { return method_; }
     bool isSent() const { return sent_; }
     bool isDone() const { return done_; }

@@ -123,4 +123,87 @@ int GeometryBuffer::appendRadial(const Quad& q, const UnitRect& p, const UvRect&
     return int(indices.size() - first);
 }
 
+namespace {
+
+RenderVertex mixVertex(const RenderVertex& a, const RenderVertex& b, float t) {
+    auto lerp = [t](float p, float q) { return p + (q - p) * t; };
+    auto lerp8 = [t](uint8_t p, uint8_t q) { return uint8_t(std::lround(float(p) + (float(q) - float(p)) * t)); };
+    return {lerp(a.x, b.x), lerp(a.y, b.y), lerp8(a.r, b.r), lerp8(a.g, b.g), lerp8(a.b, b.b), lerp8(a.a, b.a),
+            lerp(a.u, b.u), lerp(a.v, b.v)};
+}
+
+// One edge of Sutherland-Hodgman: keeps the part where side(v) >= 0.
+template <class Side>
+int clipEdge(const RenderVertex* in, int n, RenderVertex* out, Side side) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const RenderVertex& a = in[i];
+        const RenderVertex& b = in[(i + 1) % n];
+        float da = side(a), db = side(b);
+        if (da >= 0) out[m++] = a;
+        if ((da >= 0) != (db >= 0)) out[m++] = mixVertex(a, b, da / (da - db));
+    }
+    return m;
+}
+
+}  // namespace
+
+void GeometryBuffer::clipTo(size_t firstIndex, float x0, float y0, float x1, float y1) {
+    auto inside = [&](const RenderVertex& v) { return v.x >= x0 && v.x <= x1 && v.y >= y0 && v.y <= y1; };
+    bool all = true;
+    for (size_t i = firstIndex; i < indices.size() && all; ++i) all = inside(vertices[size_t(indices[i])]);
+    if (all) return;
+    const size_t end = indices.size() - (indices.size() - firstIndex) % 3;
+    // Triangles are rebuilt at the end; the old ones are dropped from the index list.
+    std::vector<int>& old = scratch_;  // kept between calls: clipping allocates nothing once warm
+    old.assign(indices.begin() + long(firstIndex), indices.begin() + long(end));
+    indices.resize(firstIndex);
+    RenderVertex a[8], b[8];
+    for (size_t t = 0; t + 2 < old.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) a[k] = vertices[size_t(old[t + size_t(k)])];
+        int n = 3;
+        n = clipEdge(a, n, b, [&](const RenderVertex& v) { return v.x - x0; });
+        n = clipEdge(b, n, a, [&](const RenderVertex& v) { return x1 - v.x; });
+        n = clipEdge(a, n, b, [&](const RenderVertex& v) { return v.y - y0; });
+        n = clipEdge(b, n, a, [&](const RenderVertex& v) { return y1 - v.y; });
+        if (n < 3) continue;
+        const int base = int(vertices.size());
+        for (int k = 0; k < n; ++k) vertices.push_back(a[k]);
+        for (int k = 1; k + 1 < n; ++k) {
+            indices.push_back(base);
+            indices.push_back(base + k);
+            indices.push_back(base + k + 1);
+        }
+    }
+}
+
+void GeometryBuffer::subdivide(size_t firstIndex, float maxExtent) {
+    if (!(maxExtent > 1)) maxExtent = 1;
+    auto extent = [&](int a, int b, int c) {
+        const RenderVertex &p = vertices[size_t(a)], &q = vertices[size_t(b)], &r = vertices[size_t(c)];
+        float w = std::max({p.x, q.x, r.x}) - std::min({p.x, q.x, r.x});
+        float h = std::max({p.y, q.y, r.y}) - std::min({p.y, q.y, r.y});
+        return std::max(w, h);
+    };
+    // Triangles still too large are split into four at their edges' midpoints, in place.
+    for (size_t t = firstIndex; t + 2 < indices.size();) {
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (extent(a, b, c) <= maxExtent) {
+            t += 3;
+            continue;
+        }
+        RenderVertex ab = mixVertex(vertices[size_t(a)], vertices[size_t(b)], 0.5f);
+        RenderVertex bc = mixVertex(vertices[size_t(b)], vertices[size_t(c)], 0.5f);
+        RenderVertex ca = mixVertex(vertices[size_t(c)], vertices[size_t(a)], 0.5f);
+        int iab = int(vertices.size()), ibc = iab + 1, ica = iab + 2;
+        vertices.push_back(ab);
+        vertices.push_back(bc);
+        vertices.push_back(ca);
+        indices[t] = a;
+        indices[t + 1] = iab;
+        indices[t + 2] = ica;
+        indices.insert(indices.end(), {iab, b, ibc, ica, ibc, c, iab, ibc, ica});
+    }
+}
+
 }  // namespace engine

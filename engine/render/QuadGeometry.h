@@ -19,6 +19,7 @@ struct RenderVertex {
 struct RGBA8 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr bool operator==(const RGBA8&) const = default;
+    constexpr uint32_t packed() const { return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a; }
 };
 RGBA8 toRGBA8(Color c);
 
@@ -70,8 +71,17 @@ public:
     // Appends the picture drawn over `part` of the quad, cut by the fill. Returns the number of
     // indices added (0 when nothing is visible).
     int appendQuad(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 color, const FillSpec& fill = {});
+    // Cuts the triangles from index `firstIndex` on to the rectangle [x0, x1] x [y0, y1] (texture
+    // coordinates and colours follow), so none reaches past it: SDL's software renderer can read
+    // outside a texture when it clips a textured triangle itself.
+    void clipTo(size_t firstIndex, float x0, float y0, float x1, float y1);
+    // Splits the triangles from index `firstIndex` on until none is wider or taller than
+    // `maxExtent` pixels: SDL's software renderer overflows (and crashes) on a textured triangle
+    // whose size times its texture's size is too large.
+    void subdivide(size_t firstIndex, float maxExtent);
 
 private:
+    std::vector<int> scratch_;
     int vertex(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s, float t);
     int appendRect(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s0, float t0, float s1,
                    float t1);

@@ -11,7 +11,12 @@ struct RenderStats {
     int64_t textRenders = 0;      // texts rasterised (a cache miss)
     int64_t textureLoads = 0;     // file textures decoded or rasterised (a cache miss)
     int64_t textureUploads = 0;   // run-time textures uploaded (new or changed version)
+    int64_t texturesCreated = 0;  // renderer textures made (pictures, run-time textures and texts)
     int64_t missingTextures = 0;  // pictures skipped because their file could not be read
+    int64_t textureBytes = 0;     // pixels held in renderer textures after the last frame
+    int64_t skippedFrames = 0;    // frames in which nothing changed, so nothing was drawn
+    int64_t presents = 0;         // frames shown on the screen (window only)
+    double drawSeconds = 0;       // the last frame's draw phase: collecting the list and drawing it
 };
 
 }  // namespace engine

@@ -57,9 +57,4 @@ std::shared_ptr<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> tex, Rect r
     return s;
 }
 
-void Sprite::clearCache() {
-    std::lock_guard lock(g_cacheMutex);
-    cache().clear();
-}
-
 }  // namespace engine

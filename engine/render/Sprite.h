@@ -21,7 +21,6 @@ struct Sprite {
     // The whole texture when rect is empty.
     static std::shared_ptr<Sprite> fromTexture(std::shared_ptr<Texture> tex, Rect rect = {}, Vec2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100);
-    static void clearCache();
 
     Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }  // world units
     Vec2 pixelSize() const { return rect.size(); }

@@ -127,9 +127,10 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& absPath) {
     auto t = std::make_shared<Texture>();
     t->path = absPath;
     if (endsWith(absPath, ".svg")) {
-        auto text = Files::readText(absPath);
+        std::string error;
+        auto text = Files::readText(absPath, &error);
         if (!text) {
-            Log::error("Texture: missing file " + absPath);
+            Log::error("Texture: " + error);
             return nullptr;
         }
         if (!svgSize(*text, t->width, t->height)) {
@@ -167,9 +168,10 @@ bool Texture::ensurePixels() {
     if (!rgba.empty()) return true;
     if (decodeTried_ || path.empty()) return false;
     decodeTried_ = true;
-    auto bytes = Files::readBytes(path);
+    std::string error;
+    auto bytes = Files::readBytes(path, &error);
     if (!bytes || !decodeFromMemory(*bytes)) {
-        Log::warning("Texture: could not decode " + path);
+        Log::warning("Texture: " + (bytes ? "could not decode " + path : error));
         return false;
     }
     return true;

@@ -1,13 +1,11 @@
 #include "engine/services/AnalyticsService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -48,7 +46,7 @@ void AnalyticsService::logEvent(std::string_view name, const std::vector<Analyti
     nlohmann::json params = nlohmann::json::object();
     for (auto& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     nlohmann::json line = {{"time", nowSeconds()}, {"type", "event"}, {"name", name}, {"params", params}};
-    Log::info("Analytics event: " + std::string(name) + (parameters.empty() ? "" : " " + dumpSafe(params)));
+    Log::debug("Analytics event: " + std::string(name) + (parameters.empty() ? "" : " " + dumpSafe(params)));
     records_.push_back({AnalyticsRecord::Kind::Event, std::string(name), parameters, {}});
     append(dumpSafe(line));
 }
@@ -60,23 +58,21 @@ void AnalyticsService::setUserProperty(std::string_view name, std::string_view v
         return;
     }
     nlohmann::json line = {{"time", nowSeconds()}, {"type", "user_property"}, {"name", name}, {"value", value}};
-    Log::info("Analytics user property: " + std::string(name) + " = " + std::string(value));
+    Log::debug("Analytics user property: " + std::string(name) + " = " + std::string(value));
     records_.push_back({AnalyticsRecord::Kind::UserProperty, std::string(name), {}, std::string(value)});
     append(dumpSafe(line));
 }
 
 void AnalyticsService::append(const std::string& line) {
-    // An append-only record: each line goes out in one write, so a crash can only lose the tail.
-    std::string path = filePath();
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::warning("Analytics: cannot open " + path);
-        return;
+    // An append-only record: each line goes out in one write, so a crash can only lose the tail,
+    // and a tail cut off by an earlier crash is ended before the next line.
+    std::string error;
+    if (Files::appendLine(filePath(), line, &error)) {
+        appendFailed_ = false;
+    } else if (!appendFailed_) {
+        appendFailed_ = true;  // once until it works again, not once per event
+        Log::warning("Analytics: " + error + "; events are not kept on disk");
     }
-    std::string out = line + "\n";
-    ssize_t n = ::write(fd, out.data(), out.size());
-    if (n != ssize_t(out.size())) Log::warning("Analytics: short write to " + path);
-    ::close(fd);
 }
 
 }  // namespace engine

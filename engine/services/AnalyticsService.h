@@ -55,6 +55,7 @@ private:
     void append(const std::string& line);
     bool collection_ = true;
     std::vector<AnalyticsRecord> records_;
+    bool appendFailed_ = false;
 };
 
 }  // namespace engine

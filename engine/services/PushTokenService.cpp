@@ -70,7 +70,7 @@ std::pair<std::string, std::string> PushTokenService::work(const std::string& pa
     if (auto kept = Files::readText(path); kept && looksLikeToken(*kept)) return {*kept, {}};
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
-    std::string token = "zubby:";
+    std::string token = "local:";  // made on this device, not by a messaging server
     for (int i = 0; i < 48; ++i) token += hex[rd() % 16];
     std::string error;
     if (!Files::writeTextAtomic(path, token, &error)) return {{}, "cannot keep the token: " + error};

@@ -86,12 +86,15 @@ TweenRef Tween::setTarget(Object* target) {
     target_ = target;
     targetLife_ = target ? target->lifeToken() : nullptr;
     targetExplicit_ = true;
+    if (TweenEngine* e = TweenEngine::byUid(engine_)) e->index(this);
     return ref();
 }
 
 TweenRef Tween::setOwner(Object* owner) {
     if (!usable()) return {};
     ownerLife_ = owner ? owner->lifeToken() : nullptr;
+    hasOwner_ = ownerLife_ != nullptr;
+    valueFast_ = valueFast_ && !hasOwner_;
     return ref();
 }
 
@@ -116,6 +119,8 @@ TweenRef Tween::onStart(Callback fn) {
 TweenRef Tween::onUpdate(Callback fn) {
     if (!usable()) return {};
     onUpdate_ = std::move(fn);
+    hasUpdateFn_ = bool(onUpdate_);
+    valueFast_ = valueFast_ && !hasUpdateFn_;
     return ref();
 }
 
@@ -167,6 +172,7 @@ TweenRef Tween::addItem(double at, TweenRef child, const char* what) {
     if (!targetExplicit_ && !target_ && c->target_) {
         target_ = c->target_;
         targetLife_ = c->targetLife_;
+        if (TweenEngine* e = TweenEngine::byUid(engine_)) e->index(this);
     }
     return ref();
 }
@@ -247,7 +253,7 @@ void Tween::requestFinish() {
 bool Tween::gone() const {
     // An owner destroyed by a callback stops the rest of the step at once, not a frame later.
     for (const Tween* p = this; p; p = p->parent_)
-        if (p->dead_ || (p->ownerLife_ && !p->ownerLife_->alive)) return true;
+        if (p->dead_ || (p->hasOwner_ && !p->ownerLife_->alive)) return true;
     return false;
 }
 
@@ -275,7 +281,8 @@ Object* Tween::target() const { return usable() && targetAlive() ? target_ : nul
 
 // ---- playing ----
 
-void Tween::advance(double dt) {
+// Inlined into the engine's frame loop: the one caller, run for every tween every frame.
+[[gnu::always_inline]] inline void Tween::advance(double dt) {
     if (lost()) {
         dead_ = true;
         if (settings().verbose) Log::info("Tween dropped: its target or owner was destroyed");
@@ -296,6 +303,39 @@ void Tween::advance(double dt) {
     if (finishRequested_ && !dead_) finishNow();
 }
 
+// The engine's frame loop lives beside the step it makes for every tween, so the two inline.
+void TweenEngine::update(float scaledDelta, float unscaledDelta) {
+    // Tweens made during this loop (by callbacks) first advance next frame.
+    const size_t n = active_.size();
+    bool sweepNeeded = false;
+    for (size_t i = 0; i < n; ++i) {
+        Tween* t = active_[i];
+        if (t->dead_ || t->parent_) {
+            sweepNeeded = true;
+            continue;
+        }
+        if (t->paused_) continue;
+        const double d = t->unscaled_ ? unscaledDelta : scaledDelta;
+        if (t->valueFast_ && d > 0) {
+            // A running free float that does not finish in this step: only its value moves.
+            double pos = t->position_ + d;
+            if (t->loops_ < 0 || pos < t->duration_ * t->loops_ - kEps) {
+                t->position_ = pos;
+                double loops = pos * t->invDuration_;
+                int64_t loop = int64_t(loops);
+                float f, e, k;
+                t->shape(loop, std::min(1.0, loops - double(loop)), f, e, k);
+                t->writeValue(e, k);
+                continue;
+            }
+        }
+        t->advance(d);
+        sweepNeeded |= t->dead_;
+    }
+    // A tween that died after its turn in this loop is noticed in the next one.
+    if (sweepNeeded) sweep();
+}
+
 void Tween::begin(bool silent) {
     started_ = true;
     position_ = 0;
@@ -312,6 +352,7 @@ void Tween::begin(bool silent) {
             for (int i = 0; i < ops_->dims; ++i) b_[i] += a_[i];
         if (ops_->prepare) ops_->prepare(*this);
     }
+    valueFast_ = value_ && !isSequence_ && !parent_ && !hasUpdateFn_ && !hasOwner_ && duration_ > 0;
     if (!silent && onStart_) onStart_();
 }
 
@@ -322,7 +363,7 @@ void Tween::moveTo(double pos, bool silent) {
     else
         render(pos);
     if (gone()) return;
-    if (!silent && onUpdate_) {
+    if (!silent && hasUpdateFn_) {
         onUpdate_();
         if (gone()) return;
     }
@@ -330,6 +371,21 @@ void Tween::moveTo(double pos, bool silent) {
         if (!parent_) dead_ = true;  // a finished top-level tween is done
         if (!silent && onComplete_) onComplete_();
     }
+}
+
+inline void Tween::shape(int64_t loop, double frac, float& t, float& e, float& k) const {
+    t = float(frac);
+    if (loopType_ == LoopType::Yoyo && (loop & 1)) t = 1 - t;
+    // The default ease inline (the same formula as evaluate), the rest through the table.
+    e = ease_ == Ease::OutQuad ? (t <= 0 ? 0.0f : t >= 1 ? 1.0f : t * (2 - t))
+        : ease_ == Ease::Custom ? curve_.evaluate(t)
+                                : evaluate(ease_, t);
+    k = loopType_ == LoopType::Incremental ? float(loop) : 0.0f;
+}
+
+inline void Tween::writeValue(float e, float k) {
+    float v = a_[0] * (1 - e) + b_[0] * e + k * (b_[0] - a_[0]);
+    *value_ = snapping_ ? std::round(v) : v;
 }
 
 void Tween::render(double pos) {
@@ -353,10 +409,12 @@ void Tween::render(double pos) {
         atEnd_ = false;
     }
     if (!ops_ || !targetAlive()) return;
-    float t = float(frac);
-    if (loopType_ == LoopType::Yoyo && (loop & 1)) t = 1 - t;
-    float e = ease_ == Ease::Custom ? curve_.evaluate(t) : evaluate(ease_, t);
-    float k = loopType_ == LoopType::Incremental ? float(loop) : 0.0f;
+    float t, e, k;
+    shape(loop, frac, t, e, k);
+    if (value_) {  // a free float: written here, without a call through the kind
+        writeValue(e, k);
+        return;
+    }
     if (ops_->apply) {
         ops_->apply(*this, e, t, k);
         return;
@@ -506,6 +564,7 @@ void Tween::reset() {
     for (int i = 0; i < 4; ++i) a_[i] = b_[i] = c_[i] = 0;
     axis_ = 0;
     floatFn_ = nullptr;
+    value_ = nullptr;
     getFn_ = nullptr;
     setFn_ = nullptr;
     points_.clear();
@@ -523,6 +582,7 @@ void Tween::reset() {
     duration_ = invDuration_ = position_ = lastInsert_ = 0;
     targetLife_.reset();
     ownerLife_.reset();
+    hasOwner_ = hasUpdateFn_ = valueFast_ = false;
     onStart_ = nullptr;
     onUpdate_ = nullptr;
     onComplete_ = nullptr;

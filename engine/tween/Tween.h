@@ -96,7 +96,8 @@ struct KindOps {
     void (*apply)(Tween&, float eased, float linear, float loop) = nullptr;  // replaces lerp + write
 };
 
-class Tween {
+// Aligned to a cache line, so the fields a frame's update reads span as few lines as they can.
+class alignas(64) Tween {
 public:
     using Callback = std::function<void()>;
 
@@ -160,7 +161,7 @@ private:
 
     bool usable() const { return !inert_ && !dead_ && !free_; }
     bool targetAlive() const { return !target_ || targetLife_->alive; }
-    bool lost() const { return !targetAlive() || (ownerLife_ && !ownerLife_->alive); }
+    bool lost() const { return !targetAlive() || (hasOwner_ && !ownerLife_->alive); }
     double span() const;      // loops included, delay excluded; infinity when endless
     double position() const;  // where it stands within span()
     bool canBuild(const char* what) const;
@@ -171,6 +172,8 @@ private:
     void begin(bool silent);
     void moveTo(double pos, bool silent);
     void render(double pos);
+    void shape(int64_t loop, double frac, float& t, float& e, float& k) const;
+    void writeValue(float e, float k);
     void moveSequence(double pos, bool silent);
     void sequenceForward(double amount, bool silent);
     void sequenceBackward(double amount, bool silent);
@@ -188,12 +191,12 @@ private:
     bool started_ = false, delayDone_ = false, atEnd_ = false, firstPass_ = false;
     bool unscaled_ = false, isSequence_ = false, relative_ = false, snapping_ = false;
     bool easeSet_ = false, targetExplicit_ = false, busy_ = false, finishRequested_ = false;
+    bool hasOwner_ = false, hasUpdateFn_ = false;  // so a plain tween never reads ownerLife_ or onUpdate_
+    bool valueFast_ = false;  // a started free float without callbacks: the engine's short step
     Ease ease_ = Ease::OutQuad;
     LoopType loopType_ = LoopType::Restart;
     int loops_ = 1;
-    float delay_ = 0;
     Tween* parent_ = nullptr;
-    double delayElapsed_ = 0;
     double duration_ = 0;     // one loop
     double position_ = 0;     // tweens: within span(); sequences: within the current loop
     double invDuration_ = 0;  // 1 / duration_, set when it starts
@@ -202,11 +205,14 @@ public:
     // ---- for tween kinds (engine/tween): hot first ----
     const KindOps* ops_ = nullptr;
     Object* target_ = nullptr;
-    float a_[4]{}, b_[4]{};  // start, end
+    float a_[4]{}, b_[4]{};   // start, end
+    float* value_ = nullptr;  // a free value written directly
 
 private:
     std::shared_ptr<LifeToken> targetLife_, ownerLife_;
     Callback onUpdate_, onComplete_;
+    float delay_ = 0;
+    double delayElapsed_ = 0;
 
 public:
     std::function<void(float)> floatFn_;
@@ -218,6 +224,9 @@ public:
     std::string text_;
 
 private:
+    // The engine's target index: the list of tweens filed under indexed_.
+    const Object* indexed_ = nullptr;
+    Tween *indexPrev_ = nullptr, *indexNext_ = nullptr;
     int64_t loop_ = 0;  // sequences: current loop
     double lastInsert_ = 0;
     uint64_t serial_ = 0;

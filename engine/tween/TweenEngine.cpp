@@ -17,6 +17,10 @@ std::vector<std::pair<uint32_t, TweenEngine*>>& liveEngines() {
     return v;
 }
 
+const Object* const kTombstone = reinterpret_cast<const Object*>(uintptr_t(1));
+
+size_t hashOf(const Object* p) { return size_t((uintptr_t(p) >> 4) * 0x9E3779B97F4A7C15ull); }
+
 }  // namespace
 
 Settings& settings() {
@@ -54,6 +58,89 @@ bool TweenEngine::isLive(uint32_t uid) {
     return false;
 }
 
+TweenEngine* TweenEngine::byUid(uint32_t uid) {
+    for (const auto& e : liveEngines())
+        if (e.first == uid) return e.second;
+    return nullptr;
+}
+
+// ---- target index ----
+
+TweenEngine::Slot* TweenEngine::findSlot(const Object* key) {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.key == key) return &s;
+        if (!s.key) return nullptr;
+    }
+}
+
+void TweenEngine::rehash(size_t capacity) {
+    // The old table goes to the scratch vector and back, so a rehash at the same size allocates
+    // nothing.
+    slotScratch_.swap(slots_);
+    slots_.assign(capacity, Slot{});
+    slotsUsed_ = slotsDead_ = 0;
+    for (const Slot& s : slotScratch_)
+        if (s.key && s.key != kTombstone) insertSlot(s.key, s.head);
+    slotScratch_.clear();
+}
+
+void TweenEngine::insertSlot(const Object* key, Tween* head) {
+    if (slots_.empty() || (slotsUsed_ + slotsDead_ + 1) * 2 > slots_.size())
+        rehash(std::max<size_t>(64, (slotsUsed_ + 1) * 4 > slots_.size() ? slots_.size() * 2 : slots_.size()));
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (!s.key || s.key == kTombstone) {
+            if (s.key == kTombstone) --slotsDead_;
+            s.key = key;
+            s.head = head;
+            ++slotsUsed_;
+            return;
+        }
+    }
+}
+
+void TweenEngine::index(Tween* t) {
+    if (t->indexed_ == t->target_) return;
+    unindex(t);
+    if (!t->target_) return;
+    t->indexed_ = t->target_;
+    if (Slot* s = findSlot(t->target_)) {
+        t->indexNext_ = s->head;
+        s->head->indexPrev_ = t;
+        s->head = t;
+    } else {
+        insertSlot(t->target_, t);
+    }
+}
+
+void TweenEngine::unindex(Tween* t) {
+    if (!t->indexed_) return;
+    if (t->indexNext_) t->indexNext_->indexPrev_ = t->indexPrev_;
+    if (t->indexPrev_) {
+        t->indexPrev_->indexNext_ = t->indexNext_;
+    } else if (Slot* s = findSlot(t->indexed_)) {
+        s->head = t->indexNext_;
+        if (!s->head) {
+            s->key = kTombstone;
+            --slotsUsed_;
+            ++slotsDead_;
+        }
+    }
+    t->indexed_ = nullptr;
+    t->indexPrev_ = t->indexNext_ = nullptr;
+}
+
+template <class F>
+void TweenEngine::forTarget(const Object* target, F&& f) const {
+    auto* self = const_cast<TweenEngine*>(this);
+    if (Slot* s = self->findSlot(target))
+        for (Tween* t = s->head; t; t = t->indexNext_) f(t);
+}
+
 void TweenEngine::reserve(int count) {
     int have = int(chunks_.size()) * kChunk;
     while (have < count) {
@@ -80,6 +167,7 @@ Tween* TweenEngine::acquire() {
 
 void TweenEngine::release(Tween* t) {
     if (t->free_) return;
+    unindex(t);
     for (auto& item : t->items_)
         if (item.tween) release(item.tween);
     t->reset();
@@ -92,6 +180,7 @@ Tween* TweenEngine::make(const KindOps* ops, Object* target, float duration) {
     t->target_ = target;
     if (target) t->targetLife_ = target->lifeToken();
     t->duration_ = std::max(0.0f, duration);
+    index(t);
     return t;
 }
 
@@ -102,23 +191,7 @@ Tween* TweenEngine::makeSequence() {
     return t;
 }
 
-void TweenEngine::update(float scaledDelta, float unscaledDelta) {
-    // Tweens made during this loop (by callbacks) first advance next frame.
-    const size_t n = active_.size();
-    bool sweepNeeded = false;
-    for (size_t i = 0; i < n; ++i) {
-        Tween* t = active_[i];
-        if (t->dead_ || t->parent_) {
-            sweepNeeded = true;
-            continue;
-        }
-        if (t->paused_) continue;
-        t->advance(t->unscaled_ ? unscaledDelta : scaledDelta);
-        sweepNeeded |= t->dead_;
-    }
-    // A tween that died after its turn in this loop is noticed in the next one.
-    if (sweepNeeded) sweep();
-}
+// update() is in Tween.cpp, beside the step it calls for every tween, so the two inline.
 
 void TweenEngine::sweep() {
     size_t w = 0;
@@ -137,15 +210,28 @@ void TweenEngine::sweep() {
 int TweenEngine::kill(const Object* target, bool complete) {
     if (!target) return 0;
     const LifeToken* token = target->lifeToken().get();
+    // Only the tweens there now, in creation order: completing may run callbacks that make new
+    // ones on the target. Handles, since such a callback may also recycle one of the others.
+    killScratch_.clear();
+    forTarget(target, [&](Tween* t) {
+        if (t->usable() && !t->parent_ && t->target_ == target && t->targetLife_.get() == token)
+            killScratch_.push_back(t);
+    });
+    if (killScratch_.empty()) return 0;
+    std::sort(killScratch_.begin(), killScratch_.end(), [](Tween* a, Tween* b) { return a->serial_ < b->serial_; });
     int count = 0;
-    // Only the tweens there now: completing may run callbacks that make new ones on the target.
-    const size_t n = active_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Tween* t = active_[i];
-        if (!t->usable() || t->parent_ || t->target_ != target || t->targetLife_.get() != token) continue;
-        t->kill(complete);
-        ++count;
+    if (!complete) {
+        for (Tween* t : killScratch_) t->kill(false);
+        return int(killScratch_.size());
     }
+    std::vector<TweenRef> refs;
+    refs.reserve(killScratch_.size());
+    for (Tween* t : killScratch_) refs.push_back(t->ref());
+    for (const TweenRef& r : refs)
+        if (Tween* t = r.get()) {
+            t->kill(true);
+            ++count;
+        }
     return count;
 }
 
@@ -163,10 +249,12 @@ int TweenEngine::killAll(bool complete) {
 
 bool TweenEngine::isTweening(const Object* target) const {
     if (!target) return false;
-    for (const Tween* t : active_)
-        if (t->usable() && !t->parent_ && t->target_ == target && t->targetLife_.get() == target->lifeToken().get())
-            return true;
-    return false;
+    bool found = false;
+    const LifeToken* token = target->lifeToken().get();
+    forTarget(target, [&](const Tween* t) {
+        found |= t->usable() && !t->parent_ && t->target_ == target && t->targetLife_.get() == token;
+    });
+    return found;
 }
 
 int TweenEngine::activeCount() const {

@@ -46,8 +46,9 @@ public:
     Tween* make(const KindOps* ops, Object* target, float duration);
     Tween* makeSequence();
 
-    // Scans the active list (no per-target index): nothing to allocate per tween, and kills are
-    // rare next to updates. Matches top-level tweens and sequences by target identity.
+    // Finds the target's tweens through an index (a hash table of targets, each heading a list
+    // threaded through its tweens), so the cost does not grow with the number of other tweens.
+    // Matches top-level tweens and sequences by target identity; completes them in creation order.
     int kill(const Object* target, bool complete = false);
     int killAll(bool complete = false);
     bool isTweening(const Object* target) const;
@@ -55,11 +56,25 @@ public:
     int activeCount() const;
     uint32_t uid() const { return uid_; }
     void reserve(int count);
+    // The engine with this uid, if it is alive.
+    static TweenEngine* byUid(uint32_t uid);
+    // Files the tween under its current target_ (or under none); called when the target changes.
+    void index(Tween* t);
 
 private:
     Tween* acquire();
     void release(Tween* t);
     void sweep();
+    void unindex(Tween* t);
+    struct Slot {
+        const Object* key = nullptr;  // nullptr: empty; kTombstone: removed
+        Tween* head = nullptr;
+    };
+    Slot* findSlot(const Object* key);
+    void insertSlot(const Object* key, Tween* head);
+    void rehash(size_t capacity);
+    template <class F>
+    void forTarget(const Object* target, F&& f) const;
 
     Runtime* runtime_;
     int hook_ = 0;
@@ -67,6 +82,9 @@ private:
     std::vector<Tween*> active_;
     std::vector<Tween*> free_;
     std::vector<std::unique_ptr<Tween[]>> chunks_;
+    std::vector<Slot> slots_, slotScratch_;  // open addressing; capacity a power of two
+    size_t slotsUsed_ = 0, slotsDead_ = 0;
+    std::vector<Tween*> killScratch_;
 };
 
 }  // namespace engine::tween

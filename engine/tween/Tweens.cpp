@@ -181,6 +181,8 @@ const KindOps kLocalJump{3, [](Tween& t, float* o) { put3(tr(t).localPosition(),
 const KindOps kFloat{1, nullptr, [](Tween& t, const float* v) {
                          if (t.floatFn_) t.floatFn_(v[0]);
                      }};
+const KindOps kFloatAt{1, [](Tween& t, float* o) { o[0] = *t.value_; },
+                       [](Tween& t, const float* v) { *t.value_ = v[0]; }};
 const KindOps kGeneric[4] = {
     {1, [](Tween& t, float* o) { t.getFn_(o); }, [](Tween& t, const float* v) { t.setFn_(v); }},
     {2, [](Tween& t, float* o) { t.getFn_(o); }, [](Tween& t, const float* v) { t.setFn_(v); }},
@@ -338,6 +340,17 @@ TweenRef sizeAxisTo(RectTransform* t, Axis axis, float end, float duration) {
 TweenRef orthoSizeTo(Camera* camera, float end, float duration) {
     if (!present(camera, "orthoSizeTo")) return {};
     return make(kOrtho, camera, duration, &end);
+}
+
+TweenRef floatTo(float* value, float end, float duration) {
+    if (!value) {
+        Log::warning("Tween: floatTo needs a value to write");
+        return {};
+    }
+    Tween* t = TweenEngine::current().make(&kFloatAt, nullptr, duration);
+    t->value_ = value;
+    t->b_[0] = end;
+    return t->ref();
 }
 
 TweenRef floatTo(float from, float to, float duration, std::function<void(float)> onValue) {

@@ -78,6 +78,9 @@ TweenRef orthoSizeTo(Camera* camera, float end, float duration);
 
 // A free value passed to onValue on every update (no target; set an owner to bind it).
 TweenRef floatTo(float from, float to, float duration, std::function<void(float)> onValue);
+// A free value written straight into *value (no callback on the way), from what it holds when the
+// tween starts to `end`. The float must outlive the tween: give it an owner that dies with it.
+TweenRef floatTo(float* value, float end, float duration);
 
 // Any property through a getter and a setter; `target` (may be null) is the kill-by-target key.
 TweenRef to(Object* target, std::function<float()> get, std::function<void(float)> set, float end, float duration);

@@ -10,11 +10,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/SortingLayers.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -22,25 +25,48 @@ namespace {
 
 // What a component is, cached per dynamic type: a failed dynamic_cast walks the whole class
 // hierarchy, and the walk over every component of every object each frame added up.
-enum Kind : uint8_t { kGraphic = 1, kGroup = 2, kMask = 4, kCanvas = 8, kRenderer = 16 };
+enum Kind : uint16_t {
+    kGraphic = 1,
+    kGroup = 2,
+    kMask = 4,
+    kCanvas = 8,
+    kRenderer = 16,
+    kImage = 32,
+    kText = 64,
+    kRawImage = 128,
+    kSprite = 256,
+};
 
-uint8_t kindsOf(Component* c) {
-    static thread_local std::vector<std::pair<const std::type_info*, uint8_t>> cache;
+uint16_t kindsOf(Component* c) {
+    static thread_local std::vector<std::pair<const std::type_info*, uint16_t>> cache;
     const std::type_info* type = &typeid(*c);
     for (auto& e : cache)
         if (e.first == type) return e.second;
-    uint8_t k = 0;
+    uint16_t k = 0;
     if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
     if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
     if (dynamic_cast<RectMask*>(c)) k |= kMask;
     if (dynamic_cast<Canvas*>(c)) k |= kCanvas;
     if (dynamic_cast<Renderer*>(c)) k |= kRenderer;
+    if (dynamic_cast<Image*>(c)) k |= kImage;
+    if (dynamic_cast<Text*>(c)) k |= kText;
+    if (dynamic_cast<RawImage*>(c)) k |= kRawImage;
+    if (dynamic_cast<SpriteRenderer*>(c)) k |= kSprite;
     cache.emplace_back(type, k);
     return k;
 }
 
+DrawKind drawKindOf(Component* c) {
+    uint16_t k = kindsOf(c);
+    if (k & kImage) return DrawKind::Image;
+    if (k & kText) return DrawKind::Text;
+    if (k & kRawImage) return DrawKind::RawImage;
+    if (k & kSprite) return DrawKind::Sprite;
+    return DrawKind::Other;
+}
+
 template <class T>
-T* as(Component* c, uint8_t kind) {
+T* as(Component* c, uint16_t kind) {
     return (kindsOf(c) & kind) ? static_cast<T*>(dynamic_cast<T*>(c)) : nullptr;
 }
 
@@ -155,6 +181,7 @@ struct Collector {
                 rt->worldCorners(item.corners);
                 if (st.clipped && !overlaps(item.corners, st.clip)) continue;
                 item.component = gr;
+                item.kind = drawKindOf(gr);
                 item.graphic = gr;
                 item.canvas = b.canvas;
                 item.camera = cam;
@@ -182,7 +209,9 @@ struct Collector {
         if (std::fabs(m.determinant()) < 1e-12f) return;
         DrawItem item;
         float u0 = bounds.x, u1 = bounds.xMax(), v0 = bounds.y, v1 = bounds.yMax();
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+        item.kind = drawKindOf(r);
+        if (item.kind == DrawKind::Sprite) {
+            auto* sr = static_cast<SpriteRenderer*>(r);
             if (sr->flipX) std::swap(u0, u1);
             if (sr->flipY) std::swap(v0, v1);
         }

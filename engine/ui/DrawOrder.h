@@ -8,6 +8,7 @@
 // Each item carries its effective colour (canvas-group alphas multiplied in), its world corners and
 // the clip rectangle of the masks above it. Items wholly clipped away, of zero scale, inactive or
 // disabled are left out. The event system raycasts the same list from the top.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,8 +25,12 @@ class Renderer;
 
 namespace ui {
 
+// What a draw item's component is, found once per component type, so the renderer need not ask.
+enum class DrawKind : uint8_t { Other, Image, Text, RawImage, Sprite };
+
 struct DrawItem {
     Component* component = nullptr;  // the graphic or the renderer
+    DrawKind kind = DrawKind::Other;
     Graphic* graphic = nullptr;      // canvas items
     Renderer* renderer = nullptr;    // world items
     Canvas* canvas = nullptr;        // the batch's canvas (nullptr for world items)

@@ -86,7 +86,7 @@ EventSystem::EventSystem() {
     hookId_ = Runtime::current().addHook(FramePhase::Input, [this] {
         updateLayout();
         listFresh_ = false;
-        if (enabled) process(Runtime::current().inputState().frameEvents);
+        process(Runtime::current().inputState().frameEvents);
     });
 }
 
@@ -107,6 +107,9 @@ bool EventSystem::execute(GameObject* target, EventTriggerType type, PointerEven
     // By index: a handler may add components to its object.
     for (size_t i = 0; keep && i < target->components().size(); ++i)
         any = dispatch(target->components()[i].get(), type, &data) || any;
+    // A handler may have changed what is drawn where: the next hit test collects the list again.
+    if (any && Runtime::exists())
+        if (auto* es = Runtime::current().findService<EventSystem>()) es->listFresh_ = false;
     return any;
 }
 
@@ -135,12 +138,17 @@ void EventSystem::updateLayout() {
 }
 
 void EventSystem::hit(Vec2 pos, RaycastResult& out) {
-    // Handlers change the scene (hits off while dragging, sibling order): rebuild per event.
-    ui::collectDrawList(list_);
+    // Only handlers change the scene between the hit tests of one frame's events (hits off while
+    // dragging, sibling order), and every handler that ran marks the list stale.
+    if (!listFresh_) {
+        ui::collectDrawList(list_);
+        listFresh_ = true;
+    }
     ui::raycast(list_, pos, out);
 }
 
 RaycastResult EventSystem::raycastScreen(Vec2 screen) {
+    listFresh_ = false;  // asked from anywhere, after any change
     RaycastResult r;
     hit(screen, r);
     return r;
@@ -179,7 +187,23 @@ void EventSystem::refresh(PointerState& s) {
     s.data.dragging = s.dragging;
 }
 
+// A move followed, before any other event of its pointer, by another move of that pointer: a fast
+// mouse sends many a frame, and only where the pointer ended up matters (the drag delta of the one
+// move handled spans them all).
+bool EventSystem::supersededMove(const std::vector<InputEvent>& events, size_t i, bool multi) {
+    const int id = events[i].pointerId;
+    for (size_t j = i + 1; j < events.size(); ++j) {
+        const InputEvent& n = events[j];
+        if (n.type == InputEventType::KeyDown || n.type == InputEventType::KeyUp) continue;
+        if (!multi && n.pointerId != 0) continue;
+        if (n.pointerId != id) continue;
+        return n.type == InputEventType::PointerMove;
+    }
+    return false;
+}
+
 void EventSystem::process(const std::vector<InputEvent>& events) {
+    listFresh_ = false;
     bool multi = Runtime::current().inputState().multiTouch;
     for (size_t i = 0; i < events.size(); ++i) {
         const InputEvent& e = events[i];
@@ -194,6 +218,7 @@ void EventSystem::process(const std::vector<InputEvent>& events) {
                 break;
             }
             case InputEventType::PointerMove: {
+                if (supersededMove(events, i, multi)) break;
                 PointerState* s = stateFor(e.pointerId, false);
                 if (s && s->down) onMove(*s, e.position);
                 break;
@@ -244,7 +269,7 @@ void EventSystem::onDown(PointerState& s, Vec2 pos) {
     d.eligibleForClick = true;
     hit(pos, d.pointerCurrentRaycast);
     d.pointerPressRaycast = d.pointerCurrentRaycast;
-    GameObject* target = d.pointerCurrentRaycast.gameObject;
+    GameObject* target = d.pointerCurrentRaycast.gameObject.get();
     s.rawPress = target;
     s.drag = findHandler(target, EventTriggerType::Drag);
     s.press = nullptr;
@@ -264,7 +289,7 @@ void EventSystem::onMove(PointerState& s, Vec2 pos) {
     d.position = pos;
     if (d.delta == Vec2{0, 0}) return;
     hit(pos, d.pointerCurrentRaycast);
-    hover(s, d.pointerCurrentRaycast.gameObject);
+    hover(s, d.pointerCurrentRaycast.gameObject.get());
     refresh(s);
     if (!s.dragging && s.drag && (pos - d.pressPosition).length() >= kDragThreshold) {
         d.eligibleForClick = false;
@@ -290,12 +315,13 @@ void EventSystem::onUp(PointerState& s, Vec2 pos) {
     d.delta = pos - d.position;
     d.position = pos;
     hit(pos, d.pointerCurrentRaycast);
-    hover(s, d.pointerCurrentRaycast.gameObject);
+    hover(s, d.pointerCurrentRaycast.gameObject.get());
     refresh(s);
     if (GameObject* press = s.press.get()) {
         execute(press, EventTriggerType::PointerUp, d);
         refresh(s);
-        GameObject* clickHandler = findHandler(d.pointerCurrentRaycast.gameObject, EventTriggerType::PointerClick);
+        GameObject* clickHandler =
+            findHandler(d.pointerCurrentRaycast.gameObject.get(), EventTriggerType::PointerClick);
         if (d.eligibleForClick && s.press && s.press.get() == clickHandler) {
             d.clickCount = 1;
             execute(s.press.get(), EventTriggerType::PointerClick, d);
@@ -304,7 +330,7 @@ void EventSystem::onUp(PointerState& s, Vec2 pos) {
     if (s.dragging) {
         // The pointer up or click may have changed the scene: hit again for the drop.
         hit(pos, d.pointerCurrentRaycast);
-        GameObject* over = d.pointerCurrentRaycast.gameObject;
+        GameObject* over = d.pointerCurrentRaycast.gameObject.get();
         refresh(s);
         if (s.drag) executeHierarchy(over, EventTriggerType::Drop, d);
         refresh(s);

@@ -45,7 +45,6 @@ public:
 
     // Processes the given events now (the Input hook calls this with the frame's events).
     void process(const std::vector<InputEvent>& events);
-    bool enabled = true;
 
     // The object that would take an event of this type at a hit object: it or its nearest ancestor
     // with a handler; nullptr when none.
@@ -68,8 +67,6 @@ public:
     void unregisterLayout(LayoutGroup* g);
     void updateLayout();
 
-    ui::DrawList& scratchList() { return list_; }
-
 private:
     struct PointerState {
         int id = -1;
@@ -79,6 +76,7 @@ private:
         Ref<GameObject> press, rawPress, drag, enter;
         Vec2 lastPosition;
     };
+    static bool supersededMove(const std::vector<InputEvent>& events, size_t i, bool multi);
     PointerState* stateFor(int id, bool create);
     void refresh(PointerState& s);
     void onDown(PointerState& s, Vec2 pos);

@@ -9,9 +9,10 @@ namespace Game::Scripts::Manager::All {
 
 std::vector<Sound> Sound::ReadList(const std::string& jsonPath) {
     std::vector<Sound> out;
-    auto text = engine::Files::readText(jsonPath);
+    std::string error;
+    auto text = engine::Files::readText(jsonPath, &error);
     if (!text) {
-        engine::Log::error("Sound list missing: " + jsonPath);
+        engine::Log::error("Sound list missing: " + error);
         return out;
     }
     auto j = nlohmann::json::parse(*text, nullptr, false);

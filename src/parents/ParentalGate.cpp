@@ -76,8 +76,8 @@ void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> o
     wrong_ = 0;
     // Fingers already down (the long press that opened the gate) must be lifted first.
     waitRelease_ = true;
-    newRound();
     Log::info("Parental gate: open");
+    newRound();
 }
 
 void ParentalGate::newRound() {
@@ -85,6 +85,8 @@ void ParentalGate::newRound() {
     const int pictures = int(std::min(_pictureNames.size(), _pictureArt.size()));
     held_ = 0;
     idle_ = 0;
+    seqStep_ = 0;
+    seqHeld_ = seqGap_ = 0;
     if (tiles < kFingers || pictures < tiles) {
         Log::error("Parental gate: needs at least as many pictures as tiles");
         return;
@@ -103,12 +105,17 @@ void ParentalGate::newRound() {
             for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
             return s;
         };
-        t->setText("Press and hold the <color=#E0572A>" + upper(TargetName(0)) +
-                   "</color> and the <color=#E0572A>" + upper(TargetName(1)) +
-                   "</color>\nat the same time, for 2 seconds.");
+        t->setText("Hold the <color=#E0572A>" + upper(TargetName(0)) + "</color>, then the <color=#E0572A>" +
+                   upper(TargetName(1)) + "</color>, 2 seconds each\n(or both together)");
     }
     if (Text* t = _roundText.get())
-        t->setText("For grown-ups: step " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
+        t->setText("For grown-ups: round " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
+    auto tileName = [this](int k) {
+        GameObject* g = TargetTile(k);
+        return (g ? g->name() : std::string("?")) + " (" + TargetName(k) + ")";
+    };
+    Log::info("Parental gate: round " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds) + ", hold " +
+              tileName(0) + " then " + tileName(1));
     showHold();
 }
 
@@ -126,7 +133,7 @@ const std::string& ParentalGate::TargetName(int k) const {
 
 int ParentalGate::tileAt(Vec2 screen) const {
     RaycastResult hit = EventSystem::current().raycastScreen(screen);
-    for (GameObject* g = hit.gameObject; g; g = g->parent()) {
+    for (GameObject* g = hit.gameObject.get(); g; g = g->parent()) {
         for (size_t i = 0; i < _tiles.size(); ++i) {
             Image* img = _tiles[i].get();
             if (img && img->gameObject() == g) return int(i);
@@ -182,21 +189,23 @@ void ParentalGate::onUpdate() {
 
     // Both pictures covered, one finger each, and nothing else down.
     bool on[kFingers] = {false, false};
-    if (down == kFingers) {
-        for (const auto& p : pointers) {
-            if (p.id < 0 || !p.down) continue;
-            const int tile = tileAt(p.position);
+    int pointerTile = -1;
+    for (const auto& p : pointers) {
+        if (p.id < 0 || !p.down) continue;
+        const int tile = tileAt(p.position);
+        pointerTile = tile;
+        if (down == kFingers)
             for (int k = 0; k < kFingers; ++k)
                 if (tile == targets_[size_t(k)]) on[k] = true;
-        }
     }
     if (on[0] && on[1]) {
         held_ += dt;
     } else {
         held_ = 0;
     }
+    advanceOnePointer(down, down == 1 ? pointerTile : -1, dt);
     showHold();
-    if (held_ >= kHoldSeconds) {
+    if (held_ >= kHoldSeconds || (seqStep_ > 0 && seqHeld_ >= kHoldSeconds)) {
         if (++round_ >= kRounds) {
             finish(Outcome::Passed);
             return;
@@ -206,8 +215,41 @@ void ParentalGate::onUpdate() {
     }
 }
 
+// The first picture, then the second, each held unbroken by a single pointer.
+void ParentalGate::advanceOnePointer(int down, int tile, float dt) {
+    if (down > 1) {
+        // Two fingers are the other way through; they void a one-pointer hold.
+        seqStep_ = 0;
+        seqHeld_ = seqGap_ = 0;
+        return;
+    }
+    if (seqStep_ == 0) {
+        seqHeld_ = tile == targets_[0] ? seqHeld_ + dt : 0;
+        if (seqHeld_ >= kHoldSeconds) {
+            seqStep_ = 1;
+            seqHeld_ = seqGap_ = 0;
+        }
+        return;
+    }
+    if (tile == targets_[1]) {
+        seqHeld_ += dt;
+        seqGap_ = 0;
+    } else if (seqHeld_ > 0) {
+        // The second hold was broken: start over from the first picture.
+        seqStep_ = 0;
+        seqHeld_ = 0;
+    } else if (tile == targets_[0]) {
+        seqGap_ = 0;  // still on the first picture
+    } else {
+        seqGap_ += dt;
+        if (seqGap_ > kSwitchSeconds) seqStep_ = 0;
+    }
+}
+
 void ParentalGate::showHold() {
-    if (Image* f = _holdFill.get()) f->setFillAmount(held_ / kHoldSeconds);
+    // The one-pointer way fills the first half with the first picture and the rest with the second.
+    const float onePointer = (float(seqStep_) * kHoldSeconds + seqHeld_) / (2 * kHoldSeconds);
+    if (Image* f = _holdFill.get()) f->setFillAmount(std::max(held_ / kHoldSeconds, onePointer));
 }
 
 void ParentalGate::restore() {

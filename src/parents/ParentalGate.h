@@ -5,18 +5,27 @@
 //   ParentalGate::RunIfAdult([url] { Application::openURL(url); });
 //   ParentalGate::RunIfAdult(openSettings, [] { /* closed, timed out or failed */ });
 //
-// The task names two of eight pictures in writing ("hold the FISH and the BOAT together") and asks
-// for one finger on each, held together for kHoldSeconds, in kRounds rounds with fresh pictures
-// and places each time. A preschooler cannot read the names, and a guess is 1 in 28 per round:
+// The task names two of eight pictures in writing ("hold the FISH, then the BOAT (or both
+// together)") in kRounds rounds with fresh pictures and places each time. Either way through a
+// round counts:
+//   - one pointer (a mouse, or one finger): hold the first named picture for kHoldSeconds, then
+//     the second for kHoldSeconds, in the order named; between the two holds the pointer may be
+//     up or off the pictures for at most kSwitchSeconds, and a broken second hold starts over
+//     from the first picture;
+//   - two fingers: one on each picture, held together for kHoldSeconds.
+// A preschooler cannot read the names, and a guess is 1 in 28 (together) or 1 in 56 (in order)
+// per round:
 //   - palm-proof: while more than two fingers are down nothing counts and the hold starts over,
-//     until every finger is lifted;
+//     until every finger is lifted; a second finger voids a one-pointer hold;
 //   - a finger that lands on a picture that was not asked for is a wrong answer: the pictures
 //     are shuffled again and nothing counts until every finger is lifted; after kMaxWrong wrong
 //     answers the gate closes;
-//   - tapping fast gets nowhere, only an unbroken hold of both pictures counts;
+//   - tapping fast gets nowhere, only unbroken holds count;
 //   - kTimeoutSeconds of real time without finishing a round, or the close button, cancels.
 // While the gate is up the game's time scale is 0 and multi-touch is on; both are put back as
 // they were when it closes (also when its scene unloads under it, which runs no callback).
+// Each round logs the tiles it asks for ("Parental gate: round 1 of 2, hold Tile3 (fish) then
+// Tile6 (boat)"), so a scripted run of the real binary can find them; nothing of it is on screen.
 #include <array>
 #include <functional>
 #include <string>
@@ -38,6 +47,9 @@ public:
     static constexpr int kRounds = 2;
     static constexpr int kMaxWrong = 3;
     static constexpr int kFingers = 2;
+    // Longest break allowed between the first and the second hold of the one-pointer way: time
+    // to lift a finger or move a mouse to the other picture, not to wander about.
+    static constexpr float kSwitchSeconds = 1.5f;
 
     // Runs onPassed only once an adult has done the task; onCancelled (may be empty) when the gate
     // is closed, times out or fails. Only one gate is up at a time: a call while one is up is
@@ -64,7 +76,10 @@ public:
     const std::string& TargetName(int k) const;
     int Round() const { return round_; }
     int WrongAnswers() const { return wrong_; }
-    float HeldSeconds() const { return held_; }
+    float HeldSeconds() const { return held_; }  // the two-finger hold
+    // The one-pointer way: whether the first picture has been held, and the hold under way.
+    bool FirstHeld() const { return seqStep_ > 0; }
+    float PointerHeldSeconds() const { return seqHeld_; }
     bool WaitingForRelease() const { return waitRelease_; }
 
     // As the close button.
@@ -81,12 +96,15 @@ private:
     void finish(Outcome outcome);
     void restore();
     void showHold();
+    void advanceOnePointer(int down, int tile, float dt);
 
     std::function<void()> onPassed_, onCancelled_;
     std::vector<int> shown_;        // picture index on each tile
     std::array<int, kFingers> targets_{-1, -1};  // tile indices asked for
     int round_ = 0, wrong_ = 0;
     float held_ = 0, idle_ = 0;
+    int seqStep_ = 0;             // 0: first picture not yet held, 1: held, the second is next
+    float seqHeld_ = 0, seqGap_ = 0;
     bool waitRelease_ = false, palmLock_ = false;
     bool open_ = false;
     float savedTimeScale_ = 1;

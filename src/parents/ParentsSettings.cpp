@@ -54,7 +54,7 @@ ParentsSettings::ParentsSettings() {
     const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
     playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
     playStart_ = engine::Time::unscaledTime();
-    if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed)
+    if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed())
         engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
 }
 

@@ -31,6 +31,11 @@ engine::Routine runRequest(std::shared_ptr<engine::HttpRequest> request, const F
         co_await engine::nextFrame();
     }
 }
+// "Error: " and the request's reason, then who asked and the address without its query.
+void logFailure(const engine::HttpRequest& request) {
+    engine::Log::error("Error: " + request.error() + " (FileLib: " + request.method() + " " +
+                       engine::HttpRequest::urlForLog(request.url()) + ")");
+}
 }  // namespace
 
 std::string FileLib::ConvertShortPathToFullPath(const std::string& shortPath) {
@@ -110,7 +115,7 @@ engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Pr
     if (request->result() == engine::HttpResult::Success) {
         if (onComplete) onComplete(true, request->text());
     } else {
-        engine::Log::error("Error: " + request->error());
+        logFailure(*request);
         if (onComplete) onComplete(false, {});
     }
 }
@@ -121,13 +126,14 @@ engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onCo
     if (maxBytes) request->setMaxReplyBytes(maxBytes);
     co_await runRequest(request, onProgress);
     if (request->result() != engine::HttpResult::Success) {
-        engine::Log::error("Error: " + request->error());
+        logFailure(*request);
         if (onComplete) onComplete(false, nullptr);
         co_return;
     }
     auto sprite = decodeSprite(request->data());
     if (!sprite) {
-        engine::Log::error("Error: the image from " + imageURL + " could not be decoded");
+        engine::Log::error(
+            "Error: the image could not be decoded (FileLib: " + engine::HttpRequest::urlForLog(imageURL) + ")");
         if (onComplete) onComplete(false, nullptr);
         co_return;
     }
@@ -138,7 +144,7 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
                                                 Progress onProgress, size_t maxBytes) {
     std::string full = ConvertShortPathToFullPath(shortPath);
     if (full.empty()) {
-        engine::Log::error("Error: no place to save " + videoURL);
+        engine::Log::error("Error: no place to save " + engine::HttpRequest::urlForLog(videoURL) + " (FileLib)");
         if (onComplete) onComplete(false, {});
         co_return;
     }
@@ -146,13 +152,13 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
     if (maxBytes) request->setMaxReplyBytes(maxBytes);
     co_await runRequest(request, onProgress);
     if (request->result() != engine::HttpResult::Success) {
-        engine::Log::error("Error: " + request->error());
+        logFailure(*request);
         if (onComplete) onComplete(false, {});
         co_return;
     }
     std::string error;
     if (!engine::Files::writeBytesAtomic(full, request->data(), &error)) {
-        engine::Log::error("Error: cannot save " + shortPath + ": " + error);
+        engine::Log::error("Error: cannot save " + shortPath + ": " + error + " (FileLib)");
         if (onComplete) onComplete(false, {});
         co_return;
     }

@@ -46,7 +46,11 @@ TEST(InputScriptTest, RejectsMalformedLinesNamingTheLine) {
                                     {"1 tap 1,2 3,4", "exactly one"},
                                     {"1 tap 1,2 over 2", "'over'"},
                                     {"\n\n1 key f1", "line 3"},
-                                    {"-1 tap 1,2", "non-negative"}}) {
+                                    {"-1 tap 1,2", "non-negative"},
+                                    {"nan tap 1,2", "non-negative number"},
+                                    {"inf tap 1,2", "non-negative number"},
+                                    {"1 tap inf,2", "bad target"},
+                                    {"1 drag 1,2 3,4 over nan", "'over'"}}) {
         InputScript s;
         auto err = InputScript::parse(c.text, s);
         ASSERT_TRUE(err) << c.text;

@@ -15,9 +15,9 @@ TEST(HouseAdsE2E, BothScreensShowAndTheDefaultIsCachedForTheNextRun) {
     auto run = testing_support::runZubby({"--headless", "--scene", "HouseAds", "--frames", "200000", "--data-dir", dir});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.contains("HouseAds: showing the interstitial")) << run.output;
-    EXPECT_TRUE(run.contains("Analytics event: inter_show_vey_ads_"));
+    EXPECT_TRUE(run.contains("GA log: inter_show_vey_ads_"));
     EXPECT_TRUE(run.contains("HouseAds: showing the rewarded video"));
-    EXPECT_TRUE(run.contains("Analytics event: rv_show_vey_ads_"));
+    EXPECT_TRUE(run.contains("GA log: rv_show_vey_ads_"));
     EXPECT_FALSE(run.contains("[error]")) << run.output;
     for (const char* f : {"default_icon.png", "default_banner.png", "default_video.mp4"})
         EXPECT_TRUE(std::filesystem::exists(dir + "/" + f)) << f;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "app/AppDescription.h"
+
 namespace testing_support {
 
 std::string makeTempDir(const std::string& tag) {
@@ -17,6 +19,8 @@ std::string makeTempDir(const std::string& tag) {
 
 static engine::RuntimeOptions withDir(engine::RuntimeOptions o, const std::string& dir) {
     if (o.dataDir.empty()) o.dataDir = dir;
+    // Options that name no application get the game's, so tests see its layers and resources.
+    if (o.app.identifier == engine::AppDescription{}.identifier) o.app = zubby::appDescription();
     return o;
 }
 

@@ -173,4 +173,4 @@ void registerGame1(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame1);
+ENGINE_REGISTER(registerGame1);

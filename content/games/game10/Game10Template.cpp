@@ -252,4 +252,4 @@ void registerGame10(Runtime& rt) { rt.templates().define("Game10", buildGame10);
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame10);
+ENGINE_REGISTER(registerGame10);

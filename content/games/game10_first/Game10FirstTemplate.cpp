@@ -152,4 +152,4 @@ void registerGame10First(Runtime& rt) { rt.templates().define("Game10 First", bu
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame10First);
+ENGINE_REGISTER(registerGame10First);

@@ -158,4 +158,4 @@ void registerGame2(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame2);
+ENGINE_REGISTER(registerGame2);

@@ -145,4 +145,4 @@ void registerGame3(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame3);
+ENGINE_REGISTER(registerGame3);

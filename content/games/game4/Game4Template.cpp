@@ -92,4 +92,4 @@ void registerGame4(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame4);
+ENGINE_REGISTER(registerGame4);

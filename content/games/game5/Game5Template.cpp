@@ -126,4 +126,4 @@ void registerGame5(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame5);
+ENGINE_REGISTER(registerGame5);

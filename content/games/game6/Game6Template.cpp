@@ -150,4 +150,4 @@ void registerGame6(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame6);
+ENGINE_REGISTER(registerGame6);

@@ -153,4 +153,4 @@ void registerGame7(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame7);
+ENGINE_REGISTER(registerGame7);

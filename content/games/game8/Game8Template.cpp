@@ -90,4 +90,4 @@ void registerGame8(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame8);
+ENGINE_REGISTER(registerGame8);

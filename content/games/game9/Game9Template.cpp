@@ -114,4 +114,4 @@ void registerGame9(Runtime& rt) {
 
 }  // namespace
 
-ZUBBY_REGISTER(registerGame9);
+ENGINE_REGISTER(registerGame9);

@@ -6,14 +6,7 @@ namespace engine {
 
 bool HeadlessBackend::init(Runtime&) { return true; }
 
-bool HeadlessBackend::pumpEvents(Runtime& runtime) {
-    if (beforeFrame) beforeFrame(runtime);
-    return !runtime.quitRequested();
-}
-
-void HeadlessBackend::endFrame(Runtime& runtime) {
-    if (afterFrame) afterFrame(runtime);
-}
+bool HeadlessBackend::pumpEvents(Runtime& runtime) { return !runtime.quitRequested(); }
 
 std::unique_ptr<Backend> createHeadlessBackend(const BackendOptions& options) {
     return std::make_unique<HeadlessBackend>(options);

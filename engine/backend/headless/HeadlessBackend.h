@@ -16,12 +16,7 @@ public:
     bool init(Runtime& runtime) override;
     bool pumpEvents(Runtime& runtime) override;
     double frameDelta() override { return step_; }
-    void endFrame(Runtime& runtime) override;
-    void setStep(double seconds) { step_ = seconds; }
-
-    // Called once per frame before input is read; the autoplay bot and scripts hook in here.
-    std::function<void(Runtime&)> beforeFrame;
-    std::function<void(Runtime&)> afterFrame;
+    void endFrame(Runtime&) override {}
 
 private:
     BackendOptions options_;

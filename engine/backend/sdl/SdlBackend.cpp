@@ -5,6 +5,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+#include <cstring>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -15,6 +23,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -49,6 +59,64 @@ int engineKey(SDL_Keycode k) {
     }
 }
 
+// Milliseconds since this process started (Linux: its start time in /proc; elsewhere since SDL
+// started).
+double processMilliseconds() {
+#ifdef __linux__
+    if (FILE* f = std::fopen("/proc/self/stat", "r")) {
+        char buf[1024];
+        size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = 0;
+        // Field 22 (start time, in clock ticks since boot) follows the command name in brackets.
+        if (const char* p = std::strrchr(buf, ')')) {
+            unsigned long long start = 0;
+            const char* q = p + 1;  // the space before field 3
+            for (int field = 3; field < 22 && q; ++field) q = std::strchr(q + 1, ' ');
+            if (q && std::sscanf(q, " %llu", &start) == 1) {
+                timespec now{};
+                clock_gettime(CLOCK_BOOTTIME, &now);
+                double ticks = double(sysconf(_SC_CLK_TCK));
+                return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - double(start) / ticks) * 1000.0;
+            }
+        }
+    }
+#endif
+    return double(SDL_GetTicks64());
+}
+
+// Whether the machine has a GPU for SDL's accelerated renderers to use. Linux: a DRM device; X
+// forwarded from elsewhere or other systems are given the benefit of the doubt.
+bool gpuDevicePresent() {
+#ifdef __linux__
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && (std::strcmp(video, "x11") == 0 || std::strcmp(video, "wayland") == 0 ||
+                  std::strcmp(video, "kmsdrm") == 0)) {
+        const char* display = std::getenv("DISPLAY");
+        bool local = std::getenv("WAYLAND_DISPLAY") || !display || display[0] == ':';
+        if (local) return std::filesystem::exists("/dev/dri");
+    }
+#endif
+    return true;
+}
+
+// Whether an OpenGL renderer's driver rasterises on the CPU (llvmpipe and its kind); its name in
+// `driver`.
+bool cpuRasteriser(const SDL_RendererInfo& info, std::string& driver) {
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    driver = reinterpret_cast<const char*>(name);
+    std::string low = driver;
+    for (char& c : low) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* soft : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader", "swrast"})
+        if (low.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -67,15 +135,118 @@ struct SdlBackend::Impl {
 
     WindowInput input;
     bool neverSleep = false;
+    FramePacer pacer;
+    bool vsync = false;
+    // The software path draws into the window's own surface, which keeps its pixels between
+    // frames: only the damaged region is drawn and sent to the screen.
+    bool software = false;
+    SDL_Surface* surface = nullptr;
+    bool drew = false;  // this frame drew something to present
     bool fullScreen = false;
-    uint64_t lastCounter = 0;
-    uint64_t frameStart = 0;
 
     WindowGeometry geometry() const {
         WindowGeometry g;
         SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
         SDL_GetRendererOutputSize(renderer, &g.outputWidth, &g.outputHeight);
         return g;
+    }
+
+    double seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+    // Sleeps to just before the deadline, then yields until it: SDL_Delay alone may overshoot by a
+    // millisecond or more.
+    void waitFor(double wait) {
+        const double until = seconds() + wait;
+        for (;;) {
+            double left = until - seconds();
+            if (left <= 0) return;
+            if (left > 0.002)
+                SDL_Delay(Uint32((left - 0.0015) * 1000.0));
+            else
+                std::this_thread::yield();
+        }
+    }
+
+    bool openWindow(int w, int h) {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        auto create = [&] {
+            const std::string& title = options.windowTitle.empty() ? runtime->options().app.name : options.windowTitle;
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+            if (!window) {
+                Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
+                return false;
+            }
+            setIcon();
+            return true;
+        };
+        const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        bool useSoftware = forced && std::strcmp(forced, "software") == 0;
+        std::string reason = useSoftware ? "asked for" : "";
+        if (!useSoftware && !forced && !gpuDevicePresent()) {
+            // Any GL there is would draw on the CPU; making its context first costs a third of
+            // the start-up.
+            useSoftware = true;
+            reason = "no GPU device";
+        }
+        if (!useSoftware) {
+            if (!create()) return false;
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            SDL_RendererInfo info{};
+            std::string driver;
+            if (!renderer) {
+                reason = "no accelerated renderer";
+                useSoftware = true;
+            } else if (SDL_GetRendererInfo(renderer, &info) == 0 &&
+                       ((info.flags & SDL_RENDERER_SOFTWARE) || cpuRasteriser(info, driver))) {
+                // A GL driver drawing on the CPU costs several times SDL's own software renderer.
+                reason = driver.empty() ? std::string(info.name) + " draws on the CPU"
+                                        : std::string(info.name) + " on " + driver + " draws on the CPU";
+                SDL_DestroyRenderer(renderer);
+                renderer = nullptr;
+                SDL_DestroyWindow(window);  // a GL window cannot give a plain surface
+                window = nullptr;
+                useSoftware = true;
+            } else {
+                vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+                Log::info(std::string("Window: renderer ") + info.name + (driver.empty() ? "" : " on " + driver));
+            }
+        }
+        if (useSoftware) {
+            if (!window && !create()) return false;
+            SDL_ShowWindow(window);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (!makeSoftwareRenderer()) {
+                Log::error(std::string("Window: no renderer (") + SDL_GetError() + ")");
+                return false;
+            }
+            software = true;
+            Log::info("Window: renderer software" + (reason.empty() ? "" : " (" + reason + ")"));
+        }
+        SDL_SetWindowMinimumSize(window, 320, 180);
+        SDL_ShowWindow(window);
+        return true;
+    }
+
+    bool makeSoftwareRenderer() {
+        surface = SDL_GetWindowSurface(window);
+        if (!surface) return false;
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        return renderer != nullptr;
+    }
+
+    // The window surface is replaced when the window's size changes; the renderer drawing into
+    // it goes with it.
+    void rebuildSoftware() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        if (!makeSoftwareRenderer()) {
+            Log::error(std::string("Window: the window surface is gone (") + SDL_GetError() + ")");
+            return;
+        }
+        painter = std::make_unique<SdlPainter>(renderer, stats);
+        painter->setTextureBudget(options.textureBudget);
     }
 
     // SDL's events in the engine's terms; WindowInput decides what they mean.
@@ -88,6 +259,8 @@ struct SdlBackend::Impl {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) input.quit(rt);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.focus(rt, false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.focus(rt, true);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && software) rebuildSoftware();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED && painter) painter->invalidate();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 input.focus(rt, false);
@@ -145,12 +318,15 @@ struct SdlBackend::Impl {
     }
 
     ~Impl() {
+        if (window)
+            Log::info("Window: " + std::to_string(stats.presents) + " frames presented, " +
+                      std::to_string(stats.skippedFrames) + " unchanged and not presented");
         bool ours = runtime && Runtime::exists() && &Runtime::current() == runtime;
         if (ours) {
             if (drawHook) runtime->removeHook(drawHook);
             if (audio) runtime->service<AudioSystem>().setDevice(nullptr);
-            runtime->urlOpener = nullptr;
-            runtime->hasWindow = false;
+            runtime->setUrlOpener(nullptr);
+            runtime->setHasWindow(false);
         }
         screenshots.reset();
         audio.reset();
@@ -188,91 +364,93 @@ bool SdlBackend::init(Runtime& rt) {
             h = fit.h;
         }
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (m.options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m.window = SDL_CreateWindow(m.options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                flags);
-    if (!m.window) {
-        Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
-        return false;
-    }
-    SDL_SetWindowMinimumSize(m.window, 320, 180);
+    if (!m.openWindow(w, h)) return false;
     m.fullScreen = m.options.fullscreen;
-    rt.fullScreen = m.fullScreen;
-    m.setIcon();
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
-    if (!m.renderer) {
-        Log::error(std::string("Window: no renderer (") + SDL_GetError() + ")");
-        return false;
-    }
+    rt.setFullScreen(m.fullScreen);
     m.painter = std::make_unique<SdlPainter>(m.renderer, m.stats);
+    m.painter->setTextureBudget(m.options.textureBudget);
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
-    rt.hasWindow = true;
-    rt.urlOpener = [](const std::string& url) {
+    rt.setHasWindow(true);
+    rt.setUrlOpener([](const std::string& url) {
         if (!Application::isAcceptedURL(url)) return false;  // checked here too: this starts a browser
         if (SDL_OpenURL(url.c_str()) != 0) {
             Log::warning("OpenURL failed: " + url + " (" + SDL_GetError() + ")");
             return false;
         }
         return true;
-    };
+    });
     if (!m.options.screenshotDir.empty())
         m.screenshots = SdlScreenshots::attach(rt, m.options.screenshotDir, m.options.screenshotEvery);
     m.drawHook = rt.addHook(FramePhase::Draw, [this] {
         Impl& i = *impl_;
+        if (!i.painter) return;
+        const double start = threadCpuSeconds();
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(i.renderer, &ow, &oh);
         ui::collectDrawList(i.drawList);
-        i.painter->draw(i.drawList, ow, oh);
+        i.drew = i.painter->draw(i.drawList, ow, oh,
+                                 i.software ? SdlPainter::DrawMode::Partial : SdlPainter::DrawMode::Changed);
+        i.stats.drawSeconds = threadCpuSeconds() - start;
     });
-    m.lastCounter = SDL_GetPerformanceCounter();
+    m.pacer.delta(m.seconds(), Time::targetFrameRate());
     return true;
 }
 
 bool SdlBackend::pumpEvents(Runtime& rt) {
     Impl& m = *impl_;
-    m.frameStart = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) m.translate(e, rt);
-    if (rt.neverSleep != m.neverSleep) {
-        m.neverSleep = rt.neverSleep;
+    if (rt.neverSleep() != m.neverSleep) {
+        m.neverSleep = rt.neverSleep();
         if (m.neverSleep)
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
     }
-    if (rt.fullScreen != m.fullScreen) {
-        m.fullScreen = rt.fullScreen;
+    if (rt.fullScreen() != m.fullScreen) {
+        m.fullScreen = rt.fullScreen();
         if (SDL_SetWindowFullscreen(m.window, m.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
+        else if (m.software)
+            m.rebuildSoftware();  // the window surface was replaced
     }
     return !rt.quitRequested();
 }
 
 double SdlBackend::frameDelta() {
     Impl& m = *impl_;
-    uint64_t now = SDL_GetPerformanceCounter();
-    double dt = double(now - m.lastCounter) / double(SDL_GetPerformanceFrequency());
-    m.lastCounter = now;
-    return dt;  // the runtime clamps a stall
+    return m.pacer.delta(m.seconds(), Time::targetFrameRate());  // the runtime clamps a stall
 }
 
 void SdlBackend::endFrame(Runtime&) {
     Impl& m = *impl_;
-    SDL_RenderPresent(m.renderer);
-    int fps = Time::targetFrameRate();
-    if (fps <= 0) fps = 60;
-    double budget = 1.0 / fps;
-    double spent = double(SDL_GetPerformanceCounter() - m.frameStart) / double(SDL_GetPerformanceFrequency());
-    if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
+    // Nothing changed: nothing is presented, and the screen keeps the last picture.
+    bool presented = false;
+    if (m.drew && m.renderer) {
+        if (m.software) {
+            SDL_RenderFlush(m.renderer);
+            const auto& d = m.painter->damage();
+            SDL_UpdateWindowSurfaceRects(m.window, d.data(), int(d.size()));
+        } else {
+            SDL_RenderPresent(m.renderer);
+        }
+        if (++m.stats.presents == 1) {
+            // Cold start: from the process's start to the first picture on the screen.
+            Log::info("Window: first picture after " + std::to_string(int(processMilliseconds())) + " ms");
+        }
+        presented = true;
+    }
+    m.drew = false;
+    double wait = m.pacer.wait(m.seconds(), Time::targetFrameRate());
+    if (!(presented && m.vsync)) m.waitFor(wait);  // a vsync present has waited already
 }
 
 SdlAudioDevice* SdlBackend::audioDevice() const { return impl_->audio.get(); }
 SdlScreenshots* SdlBackend::screenshots() const { return impl_->screenshots.get(); }
 const RenderStats& SdlBackend::windowStats() const { return impl_->stats; }
+const RenderStats* SdlBackend::renderStats() const { return &impl_->stats; }
 
 std::unique_ptr<Backend> createSdlBackend(const BackendOptions& options) {
     if (options.headless) return std::make_unique<SdlHeadlessBackend>(options);

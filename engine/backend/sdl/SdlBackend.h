@@ -32,6 +32,7 @@ public:
     SdlAudioDevice* audioDevice() const;
     SdlScreenshots* screenshots() const;
     const RenderStats& windowStats() const;
+    const RenderStats* renderStats() const override;
 
     struct Impl;
 

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -37,7 +38,8 @@ SdlOffscreen::~SdlOffscreen() = default;
 std::unique_ptr<SdlOffscreen> SdlOffscreen::create() {
     std::unique_ptr<SdlOffscreen> o(new SdlOffscreen());
     Impl& m = *o->impl_;
-    m.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the layout of SDL's fast blended blits (and of the usual window surface).
+    m.surface = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m.surface) {
         Log::error(std::string("Offscreen picture: cannot make the surface (") + SDL_GetError() + ")");
         return nullptr;
@@ -58,15 +60,25 @@ void SdlOffscreen::draw() {
     SDL_RenderFlush(m.renderer);  // the surface holds the picture only after a flush
 }
 
+bool SdlOffscreen::drawChanged() {
+    Impl& m = *impl_;
+    const double start = threadCpuSeconds();
+    ui::collectDrawList(m.list);
+    bool drew = m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Partial);
+    if (drew) SDL_RenderFlush(m.renderer);
+    m.stats.drawSeconds = threadCpuSeconds() - start;
+    return drew;
+}
+
+void SdlOffscreen::setTextureBudget(size_t bytes) { impl_->painter->setTextureBudget(bytes); }
+
 void SdlOffscreen::pixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
     SDL_Surface* s = impl_->surface;
     w = s->w;
     h = s->h;
     rgba.resize(size_t(w) * size_t(h) * 4);
     SDL_LockSurface(s);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(rgba.data() + size_t(y) * size_t(w) * 4, static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
-                    size_t(w) * 4);
+    SDL_ConvertPixels(w, h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
     SDL_UnlockSurface(s);
 }
 
@@ -123,9 +135,27 @@ SdlScreenshots::~SdlScreenshots() {
 
 bool SdlHeadlessBackend::init(Runtime& rt) {
     if (!HeadlessBackend::init(rt)) return false;
+    runtime_ = &rt;
     if (!options_.screenshotDir.empty())
         screenshots_ = SdlScreenshots::attach(rt, options_.screenshotDir, options_.screenshotEvery);
+    if (options_.draw) {
+        picture_ = SdlOffscreen::create();
+        if (!picture_) return false;
+        picture_->setTextureBudget(options_.textureBudget);
+        SdlOffscreen* p = picture_.get();
+        drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawChanged(); });
+    }
     return true;
+}
+
+SdlHeadlessBackend::~SdlHeadlessBackend() {
+    if (drawHook_ && runtime_ && Runtime::exists() && &Runtime::current() == runtime_) runtime_->removeHook(drawHook_);
+}
+
+const RenderStats* SdlHeadlessBackend::renderStats() const {
+    if (picture_) return &picture_->stats();
+    if (screenshots_) return &screenshots_->stats();
+    return nullptr;
 }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ public:
 
     // Collects the draw list of the loaded scenes and draws it.
     void draw();
+    // Draws only what changed since the last draw (the picture keeps its pixels); false when
+    // nothing did. Times the draw into stats().drawSeconds.
+    bool drawChanged();
+    void setTextureBudget(size_t bytes);
     // RGBA bytes of the last drawn picture, rows from the top.
     void pixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     // Writes the last drawn picture as a PNG file (through a temporary file and a rename).
@@ -45,6 +49,7 @@ public:
     static std::unique_ptr<SdlScreenshots> attach(Runtime& runtime, const std::string& folder, double every);
     ~SdlScreenshots();
     int saved() const { return saved_; }
+    const RenderStats& stats() const { return picture_->stats(); }
 
 private:
     SdlScreenshots() = default;
@@ -63,10 +68,15 @@ public:
     explicit SdlHeadlessBackend(BackendOptions options) : HeadlessBackend(options), options_(std::move(options)) {}
     bool init(Runtime& runtime) override;
     SdlScreenshots* screenshots() const { return screenshots_.get(); }
+    const RenderStats* renderStats() const override;
+    ~SdlHeadlessBackend() override;
 
 private:
     BackendOptions options_;
     std::unique_ptr<SdlScreenshots> screenshots_;
+    std::unique_ptr<SdlOffscreen> picture_;  // --draw
+    Runtime* runtime_ = nullptr;
+    int drawHook_ = 0;
 };
 
 }  // namespace engine

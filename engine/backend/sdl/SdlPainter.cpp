@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -67,8 +69,47 @@ void alignmentOf(TextAlign a, float& ax, float& ay) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, RenderStats& stats)
     : renderer_(renderer), stats_(stats), textures_(renderer, stats), texts_(renderer, stats) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     geometry_.vertices.reserve(4096);
     geometry_.indices.reserve(8192);
+    current_.reserve(512);
+    previous_.reserve(512);
+    damage_.reserve(kMaxDamageRects + 1);
+    if (Runtime::exists()) {
+        runtime_ = &Runtime::current();
+        sceneListener_ = runtime_->scenes().subscribeSceneLoaded([this](const std::string&) { prepareScenes(); });
+    }
+}
+
+SdlPainter::~SdlPainter() {
+    if (runtime_ && Runtime::exists() && &Runtime::current() == runtime_)
+        runtime_->scenes().unsubscribeSceneLoaded(sceneListener_);
+}
+
+namespace {
+void collectPictures(const GameObject* g, SdlTextureCache& cache) {
+    for (auto& c : g->components()) {
+        if (auto* img = dynamic_cast<const Image*>(c.get())) {
+            if (img->sprite()) cache.prepare(img->sprite()->texture);
+        } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (sr->sprite()) cache.prepare(sr->sprite()->texture);
+        } else if (auto* raw = dynamic_cast<const RawImage*>(c.get())) {
+            cache.prepare(raw->texture());
+        }
+    }
+    for (auto& child : g->children()) collectPictures(child.get(), cache);
+}
+}  // namespace
+
+void SdlPainter::prepareScenes() {
+    // Every picture of the loaded scenes, shown or not yet: the worker rasterises them while the
+    // load goes on, and the load's first drawn frame waits for them.
+    sceneLoaded_ = true;
+    if (!runtime_ || !Runtime::exists() || &Runtime::current() != runtime_) return;
+    textures_.beginScene();
+    runtime_->scenes().forEachRoot([this](GameObject* root) { collectPictures(root, textures_); });
+    textures_.dropOtherScenes();
 }
 
 void SdlPainter::use(SDL_Texture* texture, const SDL_Rect& clip) {
@@ -92,72 +133,314 @@ void SdlPainter::flush() {
     geometry_.clear();
 }
 
-void SdlPainter::draw(const ui::DrawList& list, int outW, int outH) {
-    picture_ = letterbox(outW, outH);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    Color bg = kDefaultBackground;
-    if (Camera* main = Camera::main()) bg = main->backgroundColor();
-    RGBA8 b = toRGBA8(bg);
-    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-    SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
-    if (pic.w <= 0 || pic.h <= 0) return;  // a minimised window
-    SDL_RenderFillRect(renderer_, &pic);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+namespace {
 
-    batchTexture_ = nullptr;
-    batchClip_ = pic;
-    geometry_.clear();
-    int64_t drawn = 0;
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+uint64_t mixF(uint64_t h, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return mix(h, bits);
+}
+uint64_t mixP(uint64_t h, const void* p) { return mix(h, uint64_t(reinterpret_cast<uintptr_t>(p))); }
+uint64_t mixTexture(uint64_t h, const std::shared_ptr<Texture>& t) {
+    return t ? mix(mixP(h, t.get()), t->version) : mix(h, 0);
+}
+
+// What the item's own settings put in its picture (beyond where it lies and its colour).
+uint64_t contentOf(const ui::DrawItem& item) {
+    uint64_t h = mix(uint64_t(item.kind), 1);
+    switch (item.kind) {
+        case ui::DrawKind::Image: {
+            auto& img = *static_cast<const Image*>(item.component);
+            const auto& sp = img.sprite();
+            h = mixP(h, sp.get());
+            if (sp) h = mixTexture(h, sp->texture);
+            h = mix(h, uint64_t(img.fillMethod) * 131 + uint64_t(img.fillOrigin) * 7 + (img.fillClockwise ? 1 : 0) +
+                           (img.preserveAspect ? 2 : 0));
+            h = mixF(h, img.fillAmount());
+            break;
+        }
+        case ui::DrawKind::Text: {
+            auto& tx = *static_cast<const Text*>(item.component);
+            for (const TextRun& r : tx.runs()) {
+                h = mix(h, std::hash<std::string>()(r.text));
+                h = mix(h, toRGBA8(r.color).packed() * 2 + (r.tinted ? 1 : 0));
+            }
+            h = mixF(h, tx.fontSize);
+            h = mixF(h, tx.lineSpacing);
+            h = mix(h, uint64_t(tx.alignment) * 64 + (tx.bold ? 1 : 0) + (tx.outline ? 2 : 0) + (tx.shadow ? 4 : 0));
+            h = mix(h, toRGBA8(tx.outlineColor).packed());
+            h = mix(h, uint64_t(int64_t(tx.visibleCharacters)));
+            break;
+        }
+        case ui::DrawKind::RawImage: {
+            auto& raw = *static_cast<const RawImage*>(item.component);
+            h = mixTexture(h, raw.texture());
+            h = mixF(mixF(mixF(mixF(h, raw.uvRect.x), raw.uvRect.y), raw.uvRect.width), raw.uvRect.height);
+            break;
+        }
+        case ui::DrawKind::Sprite: {
+            auto& sr = *static_cast<const SpriteRenderer*>(item.component);
+            const auto& sp = sr.sprite();
+            h = mixP(h, sp.get());
+            if (sp) h = mixTexture(h, sp->texture);
+            break;
+        }
+        default:
+            break;
+    }
+    return h;
+}
+
+// Axis-aligned (unturned, perhaps mirrored).
+bool isStraight(const Quad& q) {
+    const float eps = 0.01f;
+    return std::fabs(q.corner[0].x - q.corner[1].x) < eps && std::fabs(q.corner[3].x - q.corner[2].x) < eps &&
+           std::fabs(q.corner[0].y - q.corner[3].y) < eps && std::fabs(q.corner[1].y - q.corner[2].y) < eps;
+}
+
+bool overlapsRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void SdlPainter::invalidate() { havePrevious_ = false; }
+
+void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
+    current_.clear();
     for (const ui::DrawItem& item : list.items) {
         if (item.color.a <= 0.0f) continue;
         WorldView view = viewOf(item.camera, picture_);
-        Quad q;
-        for (int i = 0; i < 4; ++i) q.corner[i] = view.worldToPixel(item.corners[i]);
-        SDL_Rect clip = pic;
+        Prepared p;
+        p.item = &item;
+        for (int i = 0; i < 4; ++i) p.q.corner[i] = view.worldToPixel(item.corners[i]);
+        p.clip = pic;
         if (item.clipped) {
             Vec2 a = view.worldToPixel({item.clip.x, item.clip.yMax()});
             Vec2 c = view.worldToPixel({item.clip.xMax(), item.clip.y});
             int x0 = std::max(pic.x, int(std::floor(a.x))), y0 = std::max(pic.y, int(std::floor(a.y)));
             int x1 = std::min(pic.x + pic.w, int(std::ceil(c.x))), y1 = std::min(pic.y + pic.h, int(std::ceil(c.y)));
             if (x1 <= x0 || y1 <= y0) continue;
-            clip = {x0, y0, x1 - x0, y1 - y0};
+            p.clip = {x0, y0, x1 - x0, y1 - y0};
         }
-        itemDrew_ = false;
-        batchClipPending_ = clip;
-        if (auto* img = dynamic_cast<const Image*>(item.component))
-            drawImage(item, *img, q);
-        else if (auto* txt = dynamic_cast<const Text*>(item.component))
-            drawText(item, *txt, q);
-        else if (auto* raw = dynamic_cast<const RawImage*>(item.component))
-            drawRawImage(item, *raw, q);
-        else if (auto* spr = dynamic_cast<const SpriteRenderer*>(item.component))
-            drawSprite(item, *spr, q);
-        if (itemDrew_) ++drawn;
+        float x0 = p.q.corner[0].x, x1 = x0, y0 = p.q.corner[0].y, y1 = y0;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, p.q.corner[i].x);
+            x1 = std::max(x1, p.q.corner[i].x);
+            y0 = std::min(y0, p.q.corner[i].y);
+            y1 = std::max(y1, p.q.corner[i].y);
+        }
+        // Linear filtering bleeds a pixel; a text's picture may overflow its rectangle and carries
+        // an outline or shadow, so its box is taken generously.
+        float padX = 2, padY = 2;
+        if (item.kind == ui::DrawKind::Text) {
+            padX += (x1 - x0) * 0.5f + 16;
+            padY += (y1 - y0) * 0.5f + 16;
+        }
+        SDL_Rect box{int(std::floor(x0 - padX)), int(std::floor(y0 - padY)), 0, 0};
+        box.w = int(std::ceil(x1 + padX)) - box.x;
+        box.h = int(std::ceil(y1 + padY)) - box.y;
+        p.box = cut(box, p.clip);
+        uint64_t h = mixP(contentOf(item), item.component);
+        for (int i = 0; i < 4; ++i) h = mixF(mixF(h, p.q.corner[i].x), p.q.corner[i].y);
+        h = mix(h, toRGBA8(item.color).packed());
+        h = mix(mix(mix(mix(h, uint64_t(p.clip.x)), uint64_t(p.clip.y)), uint64_t(p.clip.w)), uint64_t(p.clip.h));
+        p.signature = h;
+        current_.push_back(p);
     }
-    flush();
+    // An opaque picture over the whole picture hides everything under it (the menu's and the games'
+    // stacked backgrounds): those are neither drawn nor keep their textures in use.
+    for (size_t i = current_.size(); i-- > 0;) {
+        if (hidesBelow(current_[i], pic)) {
+            current_.erase(current_.begin(), current_.begin() + long(i));
+            break;
+        }
+    }
+}
+
+bool SdlPainter::hidesBelow(const Prepared& p, const SDL_Rect& pic) const {
+    const ui::DrawItem& item = *p.item;
+    if (item.color.a < 1.0f || item.clipped) return false;
+    const Texture* tex = nullptr;
+    if (item.kind == ui::DrawKind::Image) {
+        auto& img = *static_cast<const Image*>(item.component);
+        if ((img.isFilled() && img.fillAmount() < 1) || img.preserveAspect || !img.sprite()) return false;
+        tex = img.sprite()->texture.get();
+    } else if (item.kind == ui::DrawKind::Sprite) {
+        auto& sr = *static_cast<const SpriteRenderer*>(item.component);
+        if (!sr.sprite()) return false;
+        tex = sr.sprite()->texture.get();
+    } else {
+        return false;
+    }
+    if (!tex || !textures_.knownOpaque(tex)) return false;
+    const Quad& q = p.q;
+    const float eps = 0.01f;
+    if (!isStraight(q)) return false;
+    float x0 = std::min(q.corner[0].x, q.corner[2].x), x1 = std::max(q.corner[0].x, q.corner[2].x);
+    float y0 = std::min(q.corner[0].y, q.corner[2].y), y1 = std::max(q.corner[0].y, q.corner[2].y);
+    return x0 <= float(pic.x) + eps && y0 <= float(pic.y) + eps && x1 >= float(pic.x + pic.w) - eps &&
+           y1 >= float(pic.y + pic.h) - eps;
+}
+
+void SdlPainter::addDamage(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    // Overlapping or touching rectangles merge (and the merged one may then reach others); past a
+    // handful, everything becomes one, so a busy frame does not pay per rectangle.
+    SDL_Rect m = r;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < damage_.size(); ++i) {
+            SDL_Rect grown{damage_[i].x - 8, damage_[i].y - 8, damage_[i].w + 16, damage_[i].h + 16};
+            if (!overlapsRect(grown, m)) continue;
+            m = unite(m, damage_[i]);
+            damage_.erase(damage_.begin() + long(i));
+            merged = true;
+            break;
+        }
+    }
+    damage_.push_back(m);
+    if (damage_.size() > kMaxDamageRects) {
+        SDL_Rect all = damage_[0];
+        for (const SDL_Rect& d : damage_) all = unite(all, d);
+        damage_.assign(1, all);
+    }
+}
+
+void SdlPainter::collectDamage(const SDL_Rect& whole) {
+    // Pairs at the same place in both lists that show the same thing cost nothing; every other
+    // item, old or new, damages its box. A pixel outside every damaged box is covered by the same
+    // pictures, in the same order, as in the last frame.
+    const size_t n = std::max(current_.size(), previous_.size());
+    for (size_t i = 0; i < n; ++i) {
+        const Prepared* c = i < current_.size() ? &current_[i] : nullptr;
+        const Mark* p = i < previous_.size() ? &previous_[i] : nullptr;
+        if (c && p && c->item->component == p->component && c->signature == p->signature) continue;
+        if (c) addDamage(cut(c->box, whole));
+        if (p) addDamage(cut(p->box, whole));
+    }
+}
+
+bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mode) {
+    picture_ = letterbox(outW, outH);
+    textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
+    // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
+    textures_.finish(sceneLoaded_ || mode == DrawMode::Full);
+    sceneLoaded_ = false;
+    SDL_Rect whole{0, 0, outW, outH};
+    SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
+    if (pic.w <= 0 || pic.h <= 0) return false;  // a minimised window
+    Color bg = kDefaultBackground;
+    if (Camera* main = Camera::main()) bg = main->backgroundColor();
+    RGBA8 b = toRGBA8(bg);
+
+    prepare(list, pic);
+    const uint64_t textureChanges = textures_.changes();
+    // A new raster or upload may change any picture that uses it: then everything is damaged.
+    bool all = mode == DrawMode::Full || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
+               b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
+    damage_.clear();
+    if (all)
+        damage_.push_back(whole);
+    else
+        collectDamage(whole);
+    if (mode == DrawMode::Changed && !damage_.empty()) damage_.assign(1, whole);
+    previous_.clear();
+    for (const Prepared& p : current_) previous_.push_back(Mark{p.item->component, p.signature, p.box});
+    havePrevious_ = true;
+    previousW_ = outW;
+    previousH_ = outH;
+    previousBackground_ = b.packed();
+    previousTextureChanges_ = textureChanges;
+    if (damage_.empty()) {
+        ++stats_.skippedFrames;
+        stats_.textureBytes = int64_t(textures_.bytes());
+        return false;
+    }
+
+    int64_t drawn = 0;
+    for (const SDL_Rect& damage : damage_) {
+        SDL_RenderSetClipRect(renderer_, &damage);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &damage);
+        SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+        SDL_Rect back = cut(pic, damage);
+        if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        batchTexture_ = nullptr;
+        batchClip_ = damage;
+        geometry_.clear();
+        for (const Prepared& p : current_) {
+            if (!overlapsRect(p.box, damage)) continue;
+            SDL_Rect clip = cut(p.clip, damage);
+            if (clip.w <= 0) continue;
+            const ui::DrawItem& item = *p.item;
+            itemDrew_ = false;
+            batchClipPending_ = clip;
+            if (item.kind == ui::DrawKind::Image)
+                drawImage(item, *static_cast<const Image*>(item.component), p.q);
+            else if (item.kind == ui::DrawKind::Text)
+                drawText(item, *static_cast<const Text*>(item.component), p.q);
+            else if (item.kind == ui::DrawKind::RawImage)
+                drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
+            else if (item.kind == ui::DrawKind::Sprite)
+                drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
+            if (itemDrew_) ++drawn;
+        }
+        flush();
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
     // Idle time counts in drawn frames, so a picture drawn only for screenshots keeps its caches.
     textures_.sweep(stats_.frames);
     texts_.sweep(stats_.frames);
+    // What changed during the draw (a raster made for a miss, an upload) is in this picture already.
+    previousTextureChanges_ = textures_.changes();
+    return true;
 }
 
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
 void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
                       const FillSpec& fill) {
-    const float eps = 0.01f;
-    bool straight = std::fabs(q.corner[0].x - q.corner[1].x) < eps && std::fabs(q.corner[3].x - q.corner[2].x) < eps &&
-                    std::fabs(q.corner[0].y - q.corner[3].y) < eps && std::fabs(q.corner[1].y - q.corner[2].y) < eps;
+    bool straight = isStraight(q);
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
     if (!straight || (radial && fill.amount < 1)) {
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // triangle edges blend
         use(t, batchClipPending_);
-        if (geometry_.appendQuad(q, part, uv, c, fill) > 0) itemDrew_ = true;
+        const size_t first = geometry_.indices.size();
+        if (geometry_.appendQuad(q, part, uv, c, fill) > 0) {
+            const SDL_Rect& k = batchClipPending_;
+            geometry_.clipTo(first, float(k.x), float(k.y), float(k.x + k.w), float(k.y + k.h));
+            if (software_ && t) {
+                int tw = 0, th = 0;
+                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+                geometry_.subdivide(first, kTriangleBudget / float(std::max({tw, th, 1})));
+            }
+            itemDrew_ = true;
+        }
         return;
     }
     // The shown share of the picture, in its own fractions.
@@ -201,6 +484,8 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    const bool copy = c.a == 255 && SdlTextureCache::isOpaque(t);
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     // Geometry carries its colour in the vertices; leave the texture unmodulated for it.
     SDL_SetTextureColorMod(t, 255, 255, 255);

@@ -21,7 +21,9 @@
 
 namespace engine {
 
+class Component;
 class Image;
+class Runtime;
 class RawImage;
 class SpriteRenderer;
 class Text;
@@ -29,14 +31,48 @@ class Text;
 class SdlPainter {
 public:
     SdlPainter(SDL_Renderer* renderer, RenderStats& stats);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
     SDL_Renderer* renderer() const { return renderer_; }
-    // Clears the output (bars black, picture in the main camera's background) and
-    // draws the list.
-    void draw(const ui::DrawList& list, int outputWidth, int outputHeight);
+    enum class DrawMode {
+        Full,     // redraw everything
+        Changed,  // redraw everything if anything changed since the last draw, else nothing
+        Partial,  // redraw only the damaged region (the target keeps its pixels between draws)
+    };
+    // Clears the output (bars black, picture in the main camera's background) and draws the
+    // list, within the damaged region in Partial mode. False when nothing was drawn: nothing
+    // changed (Changed, Partial) or the output is empty.
+    // Damage: items whose picture, place, colour, clip or order changed since the last draw, and
+    // what they uncovered; a new raster or upload, a resize or a new background damages it all.
+    bool draw(const ui::DrawList& list, int outputWidth, int outputHeight, DrawMode mode = DrawMode::Full);
+    // The rectangles the last draw that drew covered, in output pixels.
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    static constexpr size_t kMaxDamageRects = 8;
+    // The next draw redraws everything (the target lost its pixels).
+    void invalidate();
     SdlTextureCache& textures() { return textures_; }
+    void setTextureBudget(size_t bytes) { textures_.setBudget(bytes); }
     SdlTextCache& texts() { return texts_; }
 
 private:
+    struct Prepared {
+        const ui::DrawItem* item;
+        Quad q;
+        SDL_Rect clip;
+        SDL_Rect box;  // what it may cover, in output pixels
+        uint64_t signature;
+    };
+    struct Mark {
+        const Component* component;
+        uint64_t signature;
+        SDL_Rect box;
+    };
+    void prepare(const ui::DrawList& list, const SDL_Rect& pic);
+    bool hidesBelow(const Prepared& p, const SDL_Rect& pic) const;
+    void collectDamage(const SDL_Rect& whole);
+    void addDamage(const SDL_Rect& r);
+    void prepareScenes();
     void drawImage(const ui::DrawItem& item, const Image& image, const Quad& q);
     void drawRawImage(const ui::DrawItem& item, const RawImage& image, const Quad& q);
     void drawSprite(const ui::DrawItem& item, const SpriteRenderer& sprite, const Quad& q);
@@ -57,6 +93,20 @@ private:
     PixelRect picture_;
     std::vector<TextRun> visibleRuns_;
     bool itemDrew_ = false;
+    Runtime* runtime_ = nullptr;
+    int sceneListener_ = 0;
+    bool sceneLoaded_ = true;  // the first frame waits for its pictures like a scene load
+    std::vector<Prepared> current_;
+    std::vector<Mark> previous_;
+    bool havePrevious_ = false;
+    int previousW_ = 0, previousH_ = 0;
+    uint32_t previousBackground_ = 0;
+    uint64_t previousTextureChanges_ = 0;
+    std::vector<SDL_Rect> damage_;
+    bool software_ = false;  // SDL's software renderer, whose textured triangles need splitting
+    // A triangle's pixel size times its texture's size stays under this (SDL 2.26 crashes on a
+    // 900-pixel triangle of a 900-pixel texture; 800 by 800 is fine).
+    static constexpr float kTriangleBudget = 400000;
 };
 
 }  // namespace engine

@@ -158,6 +158,7 @@ void SdlTextCache::render(Entry& e) {
     TTF_Font* f = font(st.pixelSize, 0);
     if (!f) return;
     ++stats_.textRenders;
+    ++stats_.texturesCreated;
     TTF_SetFontStyle(f, st.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     const bool tint = tintable(e.runs, st);
 
@@ -225,6 +226,11 @@ void SdlTextCache::render(Entry& e) {
     e.picture.height = h;
     e.picture.padding = pad;
     e.picture.tintable = tint;
+    // Drawn as ARGB8888, the layout of SDL's fast blended blits.
+    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_FreeSurface(canvas);
+        canvas = c;
+    }
     e.picture.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
     if (e.picture.texture) {

@@ -40,7 +40,7 @@ void LandOnSilhouette(const tw::TweenRef& seq, ActorGame10V2* actor, GameObject*
 }
 
 void CandyShadowGame10V2::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* candy = dragged ? dragged->getComponent<CandyGame10V2>() : nullptr;
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!candy || !gm || candy->CorrectItem() || gm->State() != Game10State::State2 ||

@@ -21,7 +21,7 @@ void DoorGame10V2::onCreate() {
 }
 
 CharacterGame10V2* DoorGame10V2::Taker(PointerEventData& data, Game10State phase) const {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* who = dragged ? dragged->getComponent<CharacterGame10V2>() : nullptr;
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!who || !gm || who->CorrectItem() || gm->State() != phase || who->ItemColor() != _houseColor) return nullptr;

@@ -399,7 +399,7 @@ void Game10ManagerV2::ShowHouseZB() {
 
 void Game10ManagerV2::AddScore() {
     ++_lastScore;
-    Log::info("Game10ManagerV2: gifts at Zubby's house " + std::to_string(_lastScore));
+    Log::debug("Game10ManagerV2: gifts at Zubby's house " + std::to_string(_lastScore));
     if (_lastScore != kFour) {
         Hint();
         return;

@@ -16,7 +16,7 @@ using Game::Scripts::Manager::All::Game10State;
 namespace tw = engine::tween;
 
 void ShadowGiftGame10V2::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* gift = dragged ? dragged->getComponent<GiftGame10V2>() : nullptr;
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!gift || !gm || gift->CorrectItem() || gm->State() != Game10State::State3 || gift->ItemColor() != _houseColor)

@@ -24,7 +24,7 @@ void ToaTauGame10V2::onCreate() {
 }
 
 void ToaTauGame10V2::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* actor = dragged ? dragged->getComponent<ActorGame10V2>() : nullptr;
     Game10ManagerV2* gm = Game10ManagerV2::Instance();
     if (!actor || !gm || actor->CorrectItem() || actor->ItemColor() != _color) return;

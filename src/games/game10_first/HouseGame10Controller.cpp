@@ -12,7 +12,7 @@ using namespace engine;
 using TrainState = Game::Scripts::Manager::All::TrainState;
 
 void HouseGame10Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     Game10Manager* gm = Game10Manager::Instance();
     auto* actor = dragged ? dragged->getComponent<Game10Actor>() : nullptr;
     // Only the house the train stands at takes its own friend or candy off the train.

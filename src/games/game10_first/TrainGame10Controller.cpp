@@ -13,7 +13,7 @@ using namespace engine;
 using TrainState = Game::Scripts::Manager::All::TrainState;
 
 void TrainGame10Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     Game10Manager* gm = Game10Manager::Instance();
     auto* actor = dragged ? dragged->getComponent<Game10Actor>() : nullptr;
     // Only an actor of this car's colour that is not on the train yet, while the train stands.

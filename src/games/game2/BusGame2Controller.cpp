@@ -39,7 +39,7 @@ void BusGame2Controller::SetBusColor(ItemColor colorChar) {
 }
 
 void BusGame2Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* character = dragged ? dragged->getComponent<CharacterGame2Controller>() : nullptr;
     if (!character) return;
     Game2Manager* gm = Game2Manager::Instance();

@@ -207,7 +207,7 @@ void Game2Manager::CheckFinishGame() {
     auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
     if (score) score->AddScore();
     if (score && score->Score() < score->MaxScore()) {
-        Log::info("showbus");
+        Log::debug("showbus");
         ShowBus();
     } else if (auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance()) {
         _ended = true;

@@ -41,7 +41,7 @@ void CharacterGame3Controller::CharacterTriggerEnter() { tw::scaleTo(&transform(
 void CharacterGame3Controller::CharacterTriggerExit() { tw::scaleTo(&transform(), Vec3::one(), 1); }
 
 void CharacterGame3Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* toy = dragged ? dragged->getComponent<ItemGame3Controller>() : nullptr;
     if (!toy || toy->CorrectItem()) return;
     // No picture on either side matches nothing (a toy without a picture is never wished for).

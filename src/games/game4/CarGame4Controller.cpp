@@ -23,7 +23,7 @@ constexpr float kPackedScale = 0.5f;
 }  // namespace
 
 void CarGame4Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* item = dragged ? dragged->getComponent<ItemGame4Controller>() : nullptr;
     Game4Manager* gm = Game4Manager::Instance();
     if (!item || !gm || item->CorrectItem()) return;

@@ -27,7 +27,7 @@ void CharacterGame6Controller::onDisable() {
 }
 
 void CharacterGame6Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* item = dragged ? dragged->getComponent<ItemGame6Controller>() : nullptr;
     Game6Manager* gm = Game6Manager::Instance();
     if (!item || !gm || item != gm->CorrectItem() || item->CorrectItem()) return;

@@ -50,7 +50,7 @@ void ShadowGame7Controller::onDisable() {
 }
 
 void ShadowGame7Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* item = dragged ? dragged->getComponent<ItemGame7Controller>() : nullptr;
     auto* own = gameObject()->getComponent<Image>();
     if (!item || !own || item->CorrectItem()) return;

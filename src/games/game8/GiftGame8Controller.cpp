@@ -16,7 +16,7 @@ using Game::Scripts::Manager::All::AudioManager;
 namespace tw = engine::tween;
 
 void GiftGame8Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* toy = dragged ? dragged->getComponent<ItemGame8Controller>() : nullptr;
     if (!toy || toy->CorrectItem()) return;
     AudioManager::Stop_SFX_DropCorrect();

@@ -21,7 +21,7 @@ void CharacterGame9Controller::onCreate() {
 }
 
 void CharacterGame9Controller::onDrop(PointerEventData& data) {
-    GameObject* dragged = data.pointerDrag;
+    GameObject* dragged = data.pointerDrag.get();
     auto* gift = dragged ? dragged->getComponent<GiftGame9>() : nullptr;
     if (!gift || gift->CorrectItem()) return;
     if (gift->ItemColor() != _itemColor || _haveGift) {

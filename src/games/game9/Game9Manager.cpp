@@ -129,7 +129,7 @@ void Game9Manager::ShowSatan() {
     auto seq = sequence();
     seq->onStart([this] {
         ShowGift();
-        Log::info("showgift");
+        Log::debug("showgift");
     });
     seq->append(tw::moveTo(&walker->transform(), _satanEndPos->transform().position(), 4));
     seq->appendCallback([this] { SetAnim(_satan.get(), StateAnim::IDLE); });
@@ -139,7 +139,7 @@ void Game9Manager::ShowGift() {
     auto working = std::make_shared<std::vector<Ref<GameObject>>>();
     for (auto& g : _giftActive)
         if (g) working->push_back(g);
-    Log::info("Game9Manager: " + std::to_string(working->size()) + " gifts to leave");
+    Log::debug("Game9Manager: " + std::to_string(working->size()) + " gifts to leave");
     auto seq = sequence();
     seq->appendInterval(1);
     for (size_t k : {size_t(2), size_t(1), size_t(0)}) {

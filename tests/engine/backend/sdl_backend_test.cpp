@@ -2,6 +2,7 @@
 // drivers) plugs in sound, the URL opener and drawing, runs paced frames and unplugs all of it when
 // it goes; the headless one is the plain headless backend plus screenshots, so scripted input and
 // the autoplay bot hook into it the same way.
+#include <SDL2/SDL.h>  // the window, resized by hand
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +30,7 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
         auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
         ASSERT_TRUE(sdl);
         ASSERT_TRUE(backend->init(t.runtime));
-        EXPECT_TRUE(t.runtime.urlOpener);
+        EXPECT_TRUE(t.runtime.urlOpener());
         ASSERT_TRUE(sdl->audioDevice()) << "the dummy audio driver opens";
         EXPECT_EQ(t.runtime.service<AudioSystem>().device(), static_cast<AudioDevice*>(sdl->audioDevice()));
         double real = 0;
@@ -40,12 +41,40 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
             t.runtime.step(dt);
             backend->endFrame(t.runtime);
         }
-        EXPECT_EQ(sdl->windowStats().frames, 6);
+        // A still scene is drawn and presented once; the frames after it change nothing.
+        EXPECT_EQ(sdl->windowStats().frames, 1);
+        EXPECT_EQ(sdl->windowStats().presents, 1);
+        EXPECT_EQ(sdl->windowStats().skippedFrames, 5);
         EXPECT_GT(real, 4.0 / 60.0) << "frames are paced to the target rate, and deltas are real";
     }
-    EXPECT_FALSE(t.runtime.urlOpener);
+    EXPECT_FALSE(t.runtime.urlOpener());
     EXPECT_EQ(t.runtime.service<AudioSystem>().device(), nullptr);
     t.frames(1);  // no draw hook of the gone backend runs
+}
+
+TEST(SdlBackend, AResizedSoftwareWindowDrawsAgainIntoItsNewSurface) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::TestRuntime t{"sdl-resize"};
+    testing_support::makeCanvas();
+    BackendOptions windowed;
+    windowed.headless = false;
+    auto backend = createSdlBackend(windowed);
+    auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
+    ASSERT_TRUE(sdl && backend->init(t.runtime));
+    auto frame = [&] {
+        ASSERT_TRUE(backend->pumpEvents(t.runtime));
+        t.runtime.step(backend->frameDelta());
+        backend->endFrame(t.runtime);
+    };
+    frame();
+    frame();
+    ASSERT_EQ(sdl->windowStats().presents, 1);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(window) << "the dummy driver's one window";
+    SDL_SetWindowSize(window, 800, 450);
+    frame();
+    frame();
+    EXPECT_EQ(sdl->windowStats().presents, 2) << "the new surface is drawn whole once";
 }
 
 TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
@@ -57,9 +86,7 @@ TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
     o.screenshotEvery = 0.5;
     auto backend = createSdlBackend(o);
     auto* headless = dynamic_cast<HeadlessBackend*>(backend.get());
-    ASSERT_TRUE(headless) << "scripted input and autoplay hook into the headless backend";
-    int before = 0;
-    headless->beforeFrame = [&](Runtime&) { ++before; };
+    ASSERT_TRUE(headless) << "a headless run with screenshots is the headless backend";
     ASSERT_TRUE(backend->init(t.runtime));
     for (int i = 0; i < 60; ++i) {
         backend->pumpEvents(t.runtime);
@@ -67,8 +94,7 @@ TEST(SdlBackend, HeadlessBackendIsTheHeadlessOneWithScreenshots) {
         t.runtime.step(backend->frameDelta());
         backend->endFrame(t.runtime);
     }
-    EXPECT_EQ(before, 60);
-    EXPECT_FALSE(t.runtime.urlOpener) << "a headless run opens no browser";
+    EXPECT_FALSE(t.runtime.urlOpener()) << "a headless run opens no browser";
     EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000001.png"));
     EXPECT_TRUE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png"));
     EXPECT_FALSE(std::filesystem::exists(o.screenshotDir + "/frame_000031.png.tmp"));

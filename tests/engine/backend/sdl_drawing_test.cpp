@@ -161,18 +161,59 @@ TEST_F(Drawing, RawImagesRepeatOutsideTheUnitWindow) {
     expectColour(at({100, 0}), 255, 0, 0, "right half: wrapped to the texture's left half", 40);
 }
 
-TEST_F(Drawing, SvgArtIsRasterisedPerSizeStep) {
+TEST_F(Drawing, SvgArtIsRasterisedOnceAndScaledWhileItTweens) {
+    // The logo is 1060 pixels wide: drawn at any size up to one and a half times that, it is the
+    // one raster made at its own size.
     auto* img = testing_support::makeImage("Logo", canvas->gameObject(), {0, 0}, {400, 200});
     img->setSprite(Sprite::load("art/ui/logo.svg"));
     draw();
-    int64_t loads = picture->stats().textureLoads;
-    EXPECT_GE(loads, 1);
-    img->rectTransform()->setLocalScale({1.02f, 1.02f, 1});  // a small zoom keeps the picture
+    const int64_t loads = picture->stats().textureLoads;
+    EXPECT_EQ(loads, 1);
+    for (float scale : {0.1f, 0.5f, 1.02f, 2.0f, 3.5f}) {
+        img->rectTransform()->setLocalScale({scale, scale, 1});
+        draw();
+        EXPECT_EQ(picture->stats().textureLoads, loads) << "scale " << scale;
+    }
+    // Far larger: rasterised again on the worker, the smaller picture shown meanwhile.
+    img->rectTransform()->setLocalScale({5, 5, 1});
     draw();
-    EXPECT_EQ(picture->stats().textureLoads, loads);
-    img->rectTransform()->setLocalScale({2, 2, 1});  // twice the size is rasterised anew
     draw();
     EXPECT_EQ(picture->stats().textureLoads, loads + 1);
+}
+
+TEST_F(Drawing, APictureFirstShownDuringPlayArrivesFromTheWorkerOnTheNextFrame) {
+    // Play draws only what changed and never rasterises on the main thread; a whole picture (a
+    // screenshot) is complete at once.
+    auto play = [&] {
+        t.frames(1);
+        picture->drawChanged();
+    };
+    play();  // the scene's first frame
+    auto* img = testing_support::makeImage("Late", canvas->gameObject(), {0, 0}, {300, 300});
+    img->setSprite(Sprite::load("art/ui/logo.svg"));
+    const int64_t loads = picture->stats().textureLoads;
+    play();
+    EXPECT_EQ(picture->stats().textureLoads, loads) << "not rasterised in the frame that met it";
+    play();
+    EXPECT_EQ(picture->stats().textureLoads, loads + 1) << "the worker's raster, uploaded at the next frame";
+    auto* other = testing_support::makeImage("Shot", canvas->gameObject(), {300, 0}, {300, 300});
+    other->setSprite(Sprite::load("art/ui/btn_play.svg"));
+    draw();
+    EXPECT_EQ(picture->stats().textureLoads, loads + 2) << "a whole picture rasterises what it misses";
+}
+
+TEST_F(Drawing, TextureMemoryStaysWithinTheBudgetDroppingWhatWasDrawnLongestAgo) {
+    picture->setTextureBudget(3 << 20);
+    // Four 1000x500 run-time pictures (2 MB each), shown one at a time.
+    std::vector<std::shared_ptr<Texture>> textures;
+    auto* img = testing_support::makeImage("Shown", canvas->gameObject(), {0, 0}, {200, 100});
+    for (int i = 0; i < 4; ++i) {
+        textures.push_back(Texture::fromPixels(1000, 500, std::vector<uint8_t>(1000 * 500 * 4, uint8_t(60 * i))));
+        img->setSprite(Sprite::fromTexture(textures.back()));
+        draw();
+        EXPECT_LE(picture->stats().textureBytes, 3 << 20) << "picture " << i;
+        EXPECT_EQ(picture->stats().textureBytes, 2000000) << "only the one on screen is kept";
+    }
 }
 
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
@@ -288,4 +329,47 @@ TEST_F(Drawing, OversizedTextsStayBounded) {
     draw();
     EXPECT_EQ(picture->stats().textRenders, 2);
     EXPECT_EQ(log.count("Text: too large to draw"), 1);
+}
+
+TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
+    // One picture redrawn whole every frame, one only where something changed: they must agree
+    // while things move, fade, change order, change text and disappear; an unchanged frame draws
+    // nothing at all.
+    auto partial = SdlOffscreen::create();
+    ASSERT_TRUE(partial);
+    auto* a = testing_support::makeImage("A", canvas->gameObject(), {-300, 0}, {200, 200});
+    a->setColor(Color{1, 0, 0, 1});
+    auto* b = testing_support::makeImage("B", canvas->gameObject(), {-200, 50}, {200, 200});
+    b->setColor(Color{0, 0, 1, 1});
+    auto* c = testing_support::makeImage("C", canvas->gameObject(), {400, -200}, {150, 150});
+    c->setSprite(Sprite::load("art/ui/logo.svg"));
+    Text* label = text("one", {0, 300});
+    std::vector<uint8_t> other;
+    int ow = 0, oh = 0;
+    auto step = [&](const char* what, bool expectDrawn = true) {
+        t.frames(1);
+        picture->draw();
+        EXPECT_EQ(partial->drawChanged(), expectDrawn) << what;
+        picture->pixels(rgba, width, height);
+        partial->pixels(other, ow, oh);
+        ASSERT_EQ(rgba.size(), other.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < rgba.size(); ++i) differing += rgba[i] != other[i];
+        EXPECT_EQ(differing, 0u) << what;
+    };
+    step("first frame");
+    step("nothing changed", false);
+    a->rectTransform()->setAnchoredPosition({-100, -100});
+    step("moved");
+    b->setColor(Color{0, 0, 1, 0.5f});
+    step("faded");
+    a->rectTransform()->setAsLastSibling();
+    step("order changed");
+    label->setText("two words");
+    step("text changed");
+    c->gameObject()->setActive(false);
+    step("hidden");
+    GameObject::destroy(b->gameObject());
+    step("destroyed");
+    step("still", false);
 }

@@ -345,6 +345,34 @@ TEST_F(KindsTest, FreeFloatAndGenericValues) {
     EXPECT_NEAR(seen[0], 2 + 2.0f / 3, 1e-3f);
     EXPECT_EQ(seen.back(), 4.0f);
 
+    // Straight into a float: from what it holds when the tween starts, the end exact; an owner
+    // that dies stops it, as does a callback set after it started.
+    float value = 10;
+    floatTo(&value, 20, 0.5f)->setEase(Ease::Linear)->setDelay(0.1f);
+    value = 0;  // read when it starts, not when it is made
+    t.frames(6 + 15);
+    EXPECT_NEAR(value, 10, 0.5f);
+    t.frames(15);
+    EXPECT_EQ(value, 20.0f);
+    GameObject* owner = GameObject::create("owner");
+    float bound = 0;
+    floatTo(&bound, 1, 1)->setOwner(owner)->setLoops(-1, LoopType::Yoyo);
+    t.frames(30);
+    EXPECT_GT(bound, 0.5f);
+    GameObject::destroy(owner);
+    t.frames(1);
+    float frozen = bound;
+    t.frames(30);
+    EXPECT_EQ(bound, frozen);
+    float watched = 0;
+    int updates = 0;
+    auto w = floatTo(&watched, 1, 1);
+    t.frames(10);
+    w->onUpdate([&] { ++updates; });
+    t.frames(10);
+    EXPECT_EQ(updates, 10);
+    EXPECT_FALSE(floatTo(static_cast<float*>(nullptr), 1, 1));
+
     Color c = Color::black();
     to(
         nullptr, [&] { return c; }, [&](Color v) { c = v; }, Color::white(), 1)

@@ -143,6 +143,25 @@ TEST_F(TweenTest, KillByTargetEndsItsTweensAndSequencesWithoutCompleting) {
     EXPECT_FALSE(untouched);
 }
 
+TEST_F(TweenTest, KillByTargetFollowsATweenToItsNewTargetAmongMany) {
+    // Many targets (the index grows and reuses its room); one tween moved to another target.
+    std::vector<Transform*> targets;
+    for (int i = 0; i < 300; ++i) {
+        targets.push_back(&GameObject::create("o")->transform());
+        moveTo(targets.back(), {1, 0, 0}, 1);
+    }
+    for (int i = 0; i < 300; i += 2) EXPECT_EQ(kill(targets[i]), 1);
+    auto moved = moveTo(targets[1], {2, 0, 0}, 1);
+    moved->setTarget(targets[0]);
+    t.frames(1);
+    EXPECT_EQ(kill(targets[1]), 1) << "its first tween only";
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(isTweening(targets[0]));
+    EXPECT_EQ(kill(targets[0]), 1);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(activeCount(), 149);
+}
+
 TEST_F(TweenTest, KillAllDoesNotCompleteAndKillWithCompleteDoes) {
     Fader* a = makeFader("a");
     Fader* b = makeFader("b");

@@ -31,7 +31,7 @@ protected:
     ScriptedInput input;
 
     GameObject* hitAt(Vec2 canvasPoint) {
-        return EventSystem::current().raycastScreen(canvasToScreen(canvasPoint)).gameObject;
+        return EventSystem::current().raycastScreen(canvasToScreen(canvasPoint)).gameObject.get();
     }
     RecordingHandler* record(GameObject* g) { return g->addComponent<RecordingHandler>(log); }
     void run(int frames = 30) { t.frames(frames); }

@@ -51,6 +51,23 @@ struct Gate : ::testing::Test {
         for (int f = 0; f < 2 + extraFingers; ++f) input.release(Vec2{0, 0}, f);
         run();
     }
+    GameObject* wrongTile() {
+        for (auto& tile : gate()->_tiles)
+            if (tile->gameObject() != gate()->TargetTile(0) && tile->gameObject() != gate()->TargetTile(1))
+                return tile->gameObject();
+        return nullptr;
+    }
+    // One pointer (pointer 0, as a mouse) held on `tile` for `seconds`, then lifted.
+    void holdOne(GameObject* tile, double seconds) {
+        input.press(Target::of(tile), 0).wait(int(seconds * 60)).release(Target::of(tile), 0);
+    }
+    // The one-pointer way: the first picture, a short break, then the second.
+    void holdInOrder() {
+        holdOne(gate()->TargetTile(0), ParentalGate::kHoldSeconds + 0.2);
+        input.wait(20);
+        holdOne(gate()->TargetTile(1), ParentalGate::kHoldSeconds + 0.2);
+        run();
+    }
     void answer() {
         for (int r = 0; r < ParentalGate::kRounds; ++r) holdTargets(ParentalGate::kHoldSeconds + 0.2);
     }
@@ -76,6 +93,84 @@ TEST_F(Gate, CorrectAnswerPassesAndRestoresTheGame) {
     EXPECT_EQ(Time::timeScale(), 0.5f);
     EXPECT_FALSE(Input::multiTouchEnabled());
     EXPECT_TRUE(log.contains(LogLevel::Info, "Parental gate: passed"));
+}
+
+TEST_F(Gate, OnePointerInTheNamedOrderPassesWithTheMouse) {
+    Time::setTimeScale(0.5f);
+    open();
+    ASSERT_TRUE(gate());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Parental gate: round 1 of 2, hold " + gate()->TargetTile(0)->name() +
+                                                 " (" + gate()->TargetName(0) + ") then " +
+                                                 gate()->TargetTile(1)->name() + " (" + gate()->TargetName(1) + ")"));
+    holdInOrder();
+    ASSERT_TRUE(gate()) << "one round is not enough";
+    EXPECT_EQ(gate()->Round(), 1);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Parental gate: round 2 of 2, hold "));
+    holdInOrder();
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_FALSE(Input::multiTouchEnabled());
+}
+
+// Holds of one pointer in a row, each on the first (0) or second (1) named picture or on one
+// that was not asked for (2), then the break before the next hold.
+TEST_F(Gate, OnePointerNeedsBothHoldsUnbrokenInOrderWithAShortBreak) {
+    struct Hold {
+        int picture;
+        double seconds, breakAfter;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Hold> holds;
+        int round, wrong;
+    };
+    const double h = ParentalGate::kHoldSeconds, g = ParentalGate::kSwitchSeconds;
+    const Case cases[] = {
+        {"in order", {{0, h + 0.1, 0.3}, {1, h + 0.1, 0}}, 1, 0},
+        {"in order, break just inside the grace", {{0, h + 0.1, g - 0.2}, {1, h + 0.1, 0}}, 1, 0},
+        {"in order, first held long", {{0, h + 3, 0.3}, {1, h + 0.1, 0}}, 1, 0},
+        {"wrong order", {{1, h + 0.1, 0.3}, {0, h + 0.1, 0.3}}, 0, 0},
+        {"wrong order, then the first again too late", {{1, h + 0.1, 0.3}, {0, h + 0.1, g + 0.3}, {1, h + 0.1, 0}}, 0,
+         0},
+        {"first hold too short", {{0, h - 0.3, 0.3}, {1, h + 0.1, 0}}, 0, 0},
+        {"second hold too short", {{0, h + 0.1, 0.3}, {1, h - 0.3, 0}}, 0, 0},
+        {"break longer than the grace", {{0, h + 0.1, g + 0.3}, {1, h + 0.1, 0}}, 0, 0},
+        {"second hold broken and resumed", {{0, h + 0.1, 0.3}, {1, 1.2, 0.1}, {1, 1.2, 0}}, 0, 0},
+        {"second picture only", {{1, h + 3, 0}}, 0, 0},
+        {"fast taps in order", {{0, 0.1, 0.05}, {1, 0.1, 0.05}, {0, 0.1, 0.05}, {1, 0.1, 0.05}}, 0, 0},
+        // A wrong answer reshuffles the pictures, so nothing follows it here.
+        {"a picture not asked for after the first", {{0, h + 0.1, 0.3}, {2, h + 0.1, 0}}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_TRUE(gate());
+        GameObject* tiles[] = {gate()->TargetTile(0), gate()->TargetTile(1), wrongTile()};
+        for (const Hold& hold : c.holds) {
+            holdOne(tiles[hold.picture], hold.seconds);
+            input.wait(int(hold.breakAfter * 60));
+        }
+        run();
+        ASSERT_TRUE(gate());
+        EXPECT_EQ(gate()->Round(), c.round);
+        EXPECT_EQ(gate()->WrongAnswers(), c.wrong);
+        gate()->Close();
+        t.frames(2);
+    }
+    EXPECT_EQ(passed, 0);
+}
+
+TEST_F(Gate, ASecondFingerVoidsAOnePointerHold) {
+    open();
+    input.press(Target::of(gate()->TargetTile(0)), 0).wait(int((ParentalGate::kHoldSeconds + 0.1) * 60));
+    input.release(Target::of(gate()->TargetTile(0)), 0).wait(10);
+    input.press(Target::of(gate()->TargetTile(1)), 0).wait(30);
+    input.press(Vec2{100, 900}, 1).wait(1).release(Vec2{100, 900}, 1);
+    input.wait(int(ParentalGate::kHoldSeconds * 60)).release(Vec2{}, 0);
+    run();
+    EXPECT_EQ(gate()->Round(), 0);
+    EXPECT_FALSE(gate()->FirstHeld());
 }
 
 TEST_F(Gate, AHoldTooShortOrBrokenDoesNotCount) {
@@ -116,11 +211,7 @@ TEST_F(Gate, WrongPicturesReshuffleAndTooManyFail) {
     open();
     for (int i = 1; i <= ParentalGate::kMaxWrong; ++i) {
         ASSERT_TRUE(gate());
-        GameObject* wrong = nullptr;
-        for (auto& tile : gate()->_tiles)
-            if (tile->gameObject() != gate()->TargetTile(0) && tile->gameObject() != gate()->TargetTile(1))
-                wrong = tile->gameObject();
-        input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(wrong), 1).wait(150);
+        input.press(Target::of(gate()->TargetTile(0)), 0).press(Target::of(wrongTile()), 1).wait(150);
         input.release(Vec2{}, 0).release(Vec2{}, 1);
         run();
         if (i < ParentalGate::kMaxWrong) {
@@ -174,10 +265,10 @@ TEST_F(Gate, ASecondRequestWhileOpenIsCancelled) {
 
 TEST_F(Gate, AStoreLinkOpensOnlyAfterTheGate) {
     std::vector<std::string> opened;
-    t.runtime.urlOpener = [&](const std::string& url) {
+    t.runtime.setUrlOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
-    };
+    });
     const std::string link = "market://details?id=zubby.pebbleton.kids.learning.games";
     ParentalGate::OpenURLIfAdult(link);
     t.frames(1);
@@ -193,8 +284,9 @@ TEST_F(Gate, AStoreLinkOpensOnlyAfterTheGate) {
     EXPECT_EQ(opened, std::vector<std::string>{link});
 }
 
-// A thousand random taps, drags and multi-finger presses, half of them aimed at the pictures,
-// held for up to three seconds: the gate is reopened whenever it closes and never passes.
+// A thousand random taps, drags, single long holds and multi-finger presses, half of them aimed
+// at the pictures, held for up to four seconds: the gate is reopened whenever it closes and never
+// passes, with two fingers or with one.
 TEST_F(Gate, AThousandRandomGesturesNeverPass) {
     std::mt19937 rng(20240518);
     auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
@@ -212,13 +304,19 @@ TEST_F(Gate, AThousandRandomGesturesNeverPass) {
             open();
             ++openings;
         }
-        switch (pick(3)) {
+        switch (pick(4)) {
             case 0:
                 input.tap(point());
                 break;
             case 1:
                 input.drag({point(), point(), point()}, 5 + pick(120));
                 break;
+            case 2: {
+                // One pointer held long on one place, as a mouse would.
+                const Target where = point();
+                input.press(where, 0).wait(60 + pick(180)).release(where, 0);
+                break;
+            }
             default: {
                 const int fingers = 1 + pick(5);
                 for (int f = 0; f < fingers; ++f) input.press(point(), f).wait(pick(10));

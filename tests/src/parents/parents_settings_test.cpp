@@ -86,7 +86,7 @@ TEST(ParentsSettingsStore, KeptAcrossARestartWithSaneDefaults) {
     }
     {
         Runtime rt(opts);
-        rt.fullScreenFixed = true;  // --windowed on the command line
+        rt.setFullScreenFixed(true);  // --windowed on the command line
         EXPECT_FALSE(ParentsSettings::Get().FullScreen()) << "the command line wins for this run";
     }
     std::filesystem::remove_all(dir);

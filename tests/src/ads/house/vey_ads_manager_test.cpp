@@ -276,10 +276,10 @@ TEST_F(ShowFixture, AClickCountsOnlyAfterTheParentalGatePasses) {
     engine::ScriptedInput input(run->t.runtime);
     engine::LogCapture log;
     std::string url;
-    run->t.runtime.urlOpener = [&](const std::string& u) {
+    run->t.runtime.setUrlOpener([&](const std::string& u) {
         url = u;
         return true;
-    };
+    });
     ASSERT_TRUE(run->manager->ShowInterstitial({}));
     run->t.frames(2);
     Format::InterstitialsAdsFormat* screen = run->manager->InterAds();

@@ -95,7 +95,7 @@ TEST_F(Game8Test, AMatchedToyGoesInAndNeverTakesAHitAgain) {
     EXPECT_NEAR(box->findChild("Question")->transform().localScale().x, 0, 1e-4);
     // A press where the toy was, and over the box it sits in, reaches neither it nor its picture.
     for (Vec2 p : {where, ui::screenCenter(box)}) {
-        GameObject* hit = EventSystem::current().raycastScreen(p).gameObject;
+        GameObject* hit = EventSystem::current().raycastScreen(p).gameObject.get();
         EXPECT_TRUE(!hit || (hit != item && !hit->isChildOf(item))) << hit->name();
     }
 }

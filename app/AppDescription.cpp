@@ -1,0 +1,32 @@
+#include "app/AppDescription.h"
+
+namespace zubby {
+
+engine::AppDescription appDescription(const InstallLayout* layout) {
+    engine::AppDescription d;
+    d.identifier = "zubby.pebbleton.kids.learning.games";
+    d.name = "Zubby";
+    d.version = "1.0.0";
+    d.dataFolderName = "zubby";
+    d.sortingLayers = {"Background", "Default", "Character", "UI", "Effect", "Tutorial", "Popup", "Overlay"};
+    d.defaultSortingLayer = "Default";
+    if (layout) {
+        d.resourceRoots = {layout->resources()};
+        d.assetRoots = {layout->assets()};
+        d.contentRoots = {layout->content()};
+    } else {
+        const std::string source = ZUBBY_SOURCE_DIR;
+        d.resourceRoots = {source + "/resources"};
+        d.assetRoots = {source + "/assets"};
+        d.contentRoots = {source + "/content"};
+    }
+    return d;
+}
+
+engine::RuntimeOptions runtimeOptions(const InstallLayout* layout) {
+    engine::RuntimeOptions o;
+    o.app = appDescription(layout);
+    return o;
+}
+
+}  // namespace zubby

@@ -1,0 +1,50 @@
+#include "engine/render/FrameStats.h"
+
+#include <ctime>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+std::unique_ptr<FrameStatsLog> FrameStatsLog::open(const std::string& path) {
+    std::unique_ptr<FrameStatsLog> log(new FrameStatsLog());
+    log->path_ = path;
+    log->tmp_ = path + ".tmp";
+    log->file_ = std::fopen(log->tmp_.c_str(), "w");
+    if (!log->file_) {
+        Log::error("Frame stats: cannot write " + path);
+        return nullptr;
+    }
+    std::fputs("frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created\n", log->file_);
+    return log;
+}
+
+FrameStatsLog::~FrameStatsLog() { close(); }
+
+void FrameStatsLog::add(const FrameStatsRow& r) {
+    if (!file_) return;
+    std::fprintf(file_, "%lld,%.4f,%.4f,%d,%d,%lld,%lld\n", (long long)r.frame, r.logicMs, r.drawMs, r.sceneLoad ? 1 : 0,
+                 r.firstFrame ? 1 : 0, (long long)r.textureBytes, (long long)r.texturesCreated);
+}
+
+bool FrameStatsLog::close() {
+    if (!file_) return true;
+    bool ok = std::fclose(file_) == 0;
+    file_ = nullptr;
+    std::string err;
+    if (!ok || !Files::rename(tmp_, path_, &err)) {
+        Log::error("Frame stats: cannot write " + path_ + (err.empty() ? "" : " (" + err + ")"));
+        Files::remove(tmp_);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

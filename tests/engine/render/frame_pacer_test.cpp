@@ -1,0 +1,48 @@
+// Frame pacing on readings of a counter that behaves, runs backwards or jumps.
+#include <gtest/gtest.h>
+
+#include "engine/render/FramePacer.h"
+
+using engine::FramePacer;
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+}
+
+TEST(FramePacer, DeltasFollowTheCounterButNeverRunBackwardsOrLeap) {
+    struct Case {
+        const char* what;
+        double previous, now, expected;
+    };
+    const Case cases[] = {
+        {"a normal frame", 10.0, 10.0 + kFrame, kFrame},
+        {"a slow frame is real time", 10.0, 10.3, 0.3},
+        {"backwards: one normal frame", 10.0, 9.5, kFrame},
+        {"a jump: one normal frame", 10.0, 4000.0, kFrame},
+    };
+    for (const Case& c : cases) {
+        FramePacer p;
+        EXPECT_DOUBLE_EQ(p.delta(c.previous, 60), kFrame) << "first reading";
+        EXPECT_NEAR(p.delta(c.now, 60), c.expected, 1e-9) << c.what;
+    }
+}
+
+TEST(FramePacer, WaitsReachEachDeadlineOneFrameApart) {
+    FramePacer p;
+    EXPECT_EQ(p.wait(1.0, 60), 0) << "the first frame sets the schedule";
+    EXPECT_NEAR(p.wait(1.005, 60), kFrame - 0.005, 1e-9) << "5 ms of work: wait out the rest";
+    // The next frame started at its deadline; late work shortens the wait, never the schedule.
+    EXPECT_NEAR(p.wait(1.0 + kFrame + 0.012, 60), kFrame - 0.012, 1e-9);
+    EXPECT_EQ(p.wait(1.0 + 3 * kFrame + 0.001, 60), 0) << "just late: no wait";
+    // Over a frame late: a fresh schedule rather than a rush of frames to catch up.
+    EXPECT_EQ(p.wait(2.0, 60), 0);
+    EXPECT_NEAR(p.wait(2.004, 60), kFrame - 0.004, 1e-9);
+}
+
+TEST(FramePacer, ACounterThatRunsBackwardsNeverWaitsLongerThanAFrame) {
+    FramePacer p;
+    p.wait(5.0, 60);
+    EXPECT_LE(p.wait(4.99, 60), kFrame) << "a little back";
+    EXPECT_EQ(p.wait(1.0, 60), 0) << "far back: a fresh schedule";
+    EXPECT_NEAR(p.wait(1.002, 60), kFrame - 0.002, 1e-9);
+}
