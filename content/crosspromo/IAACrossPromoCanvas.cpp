@@ -103,4 +103,4 @@ void registerCanvas(Runtime& rt) { rt.templates().define(CrossPromoIAA::kTemplat
 
 }  // namespace
 
-ZUBBY_REGISTER(registerCanvas);
+ENGINE_REGISTER(registerCanvas);

@@ -61,7 +61,7 @@ GameObject* buildPage(GameObject* staging) {
 
     // The newest house advert, big.
     parents::label(box, "NewLabel", "New", {-360, 210}, {600, 60}, 34);
-    Button* banner = kit::button(box, "Native", "art/houseads/banner_paint.svg", {-360, 0}, {600, 300});
+    Button* banner = kit::button(box, "Native", "art/houseads/banner_paint.svg", {-360, 30}, {560, 280});
     auto* native = banner->gameObject()->addComponent<NativeCrossPromo>();
     native->btn = banner;
     native->icon = banner->gameObject()->getComponent<Image>();
@@ -78,8 +78,8 @@ GameObject* buildPage(GameObject* staging) {
     }
 
     // The authored list of our apps: each item launches the app when installed, else its store page.
-    parents::label(box, "ListLabel", "All our apps", {0, -160}, {900, 60}, 34);
-    GameObject* list = kit::group(box, "OurApps", {0, -290}, {900, 200});
+    parents::label(box, "ListLabel", "All our apps", {0, -180}, {900, 60}, 34);
+    GameObject* list = kit::group(box, "OurApps", {0, -305}, {900, 200});
     GameObject* content = row(list, "Content", {0, 0});
     for (size_t i = 0; i < kApps.size(); ++i) {
         Button* b = kit::button(content, "App" + std::to_string(i + 1), "art/crosspromo/zubby.pebbleton.paints.svg",
@@ -108,4 +108,4 @@ void registerPage(Runtime& rt) {
 
 }  // namespace content::crosspromo
 
-ZUBBY_REGISTER(content::crosspromo::registerPage);
+ENGINE_REGISTER(content::crosspromo::registerPage);

@@ -46,4 +46,4 @@ void registerScene(Runtime& rt) { rt.scenes().registerScene("CrossPromoDemo", bu
 
 }  // namespace content::dev
 
-ZUBBY_REGISTER(content::dev::registerScene);
+ENGINE_REGISTER(content::dev::registerScene);

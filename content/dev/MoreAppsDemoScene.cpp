@@ -38,4 +38,4 @@ void registerScene(Runtime& rt) { rt.scenes().registerScene("MoreAppsDemo", buil
 
 }  // namespace content::dev
 
-ZUBBY_REGISTER(content::dev::registerScene);
+ENGINE_REGISTER(content::dev::registerScene);

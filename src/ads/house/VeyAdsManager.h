@@ -52,6 +52,7 @@ public:
     const AdGetData& AdsStats() const { return adsStats; }
     engine::Multicast<>& UpdateAdsAssets() { return updateAdsAssets; }
     const std::vector<std::unique_ptr<AdAsset>>& ListAdAssets() const { return listAdAssets; }
+    std::vector<std::unique_ptr<AdAsset>>& ListAdAssets() { return listAdAssets; }
     bool IsInforAdsAble() const { return isInforAdsAble; }
     bool IsRequestingInfor() const { return isRequestingInfor; }
     bool IsAdsAssetsAble() const { return isAdsAssetsAble; }

@@ -47,10 +47,10 @@ struct CrossPromoFixture : ::testing::Test {
         content::kit::camera();
         content::kit::canvas();
         Application::forceReachability(int(NetworkReachability::ViaLocalAreaNetwork));
-        t.runtime.urlOpener = [this](const std::string& url) {
+        t.runtime.setUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
-        };
+        });
         t.frames(1);
     }
     void TearDown() override { Application::forceReachability(-1); }

@@ -1,0 +1,182 @@
+// The house-advert icon row and native picture, on a house side that the test fills with adverts,
+// and the grown-ups' page that carries them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../AdsTestSupport.h"
+#include "content/kit/Kit.h"
+#include "engine/backend/headless/ScriptedInput.h"
+#include "engine/core/Registrations.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/AnalyticsService.h"
+#include "src/ads/crosspromo/ItemCrossPromo.h"
+#include "src/ads/crosspromo/ItemIconCrossPromo.h"
+#include "src/ads/crosspromo/NativeCrossPromo.h"
+#include "src/ads/crosspromo/PromotedApp.h"
+#include "src/ads/crosspromo/VeyAdsIconManager.h"
+#include "src/ads/house/AdAsset.h"
+#include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
+#include "support/ParentalGateHelper.h"
+
+using namespace engine;
+using namespace JRB::Ads::CrossPromo;
+using JRB::Ads::AdAsset;
+using Game::Scripts::Parents::ParentalGate;
+
+namespace {
+
+struct HouseViews : ads_test::AdsFixture {
+    ScriptedInput input{t.runtime};
+    std::vector<std::string> opened;
+    VeyAdsIconManager* row = nullptr;
+
+    HouseViews() {
+        Registrations::runAll(t.runtime);
+        content::kit::camera();
+        t.runtime.setUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        start();
+        run(0.2);
+    }
+    int events(const std::string& name) {
+        auto names = t.runtime.service<AnalyticsService>().eventNames();
+        return int(std::count(names.begin(), names.end(), name));
+    }
+    // `n` server adverts, all downloaded, as the house manager holds them once they are.
+    void serverAdverts(int n) {
+        auto icon = Sprite::load("art/houseads/icon_music.svg");
+        auto banner = Sprite::load("art/houseads/banner_music.svg");
+        for (int i = 0; i < n; ++i)
+            house->ListAdAssets().push_back(std::make_unique<AdAsset>(icon, banner, "", "App " + std::to_string(i),
+                                                                       "https://example.org/app" + std::to_string(i)));
+        house->IsAdsAssetsAble(true);
+        house->UpdateAdsAssets().invoke();
+        run(0.2);  // the row fills a tenth of a second after the update
+    }
+    GameObject* makeRow(int defaults) {
+        GameObject* canvas = content::kit::canvas("RowCanvas");
+        GameObject* holder = GameObject::createUI("Row", canvas);
+        GameObject* icons = GameObject::createUI("Icons", holder);
+        row = holder->addComponent<VeyAdsIconManager>();
+        row->itemPre = "Cross Promo Icon";
+        row->contentIcons = icons;
+        for (int i = 0; i < defaults; ++i) {
+            row->defaultIcons.push_back(Sprite::load("art/crosspromo/zubby.pebbleton.paints.svg"));
+            row->defaultLink.push_back("https://example.org/default" + std::to_string(i));
+        }
+        run(0.2);
+        return holder;
+    }
+    std::vector<std::string> rowUrls() const {
+        std::vector<std::string> urls;
+        for (auto& item : row->itemIcons)
+            if (item) urls.push_back(item->url);
+        return urls;
+    }
+};
+
+TEST_F(HouseViews, TheRowShowsTheDefaultsThenSwitchesOnceToAtMostThreeServerAdverts) {
+    makeRow(2);
+    EXPECT_EQ(rowUrls(), (std::vector<std::string>{"https://example.org/default0", "https://example.org/default1"}));
+    EXPECT_EQ(events("icons_display"), 2);
+
+    serverAdverts(5);
+    EXPECT_EQ(rowUrls(), (std::vector<std::string>{"https://example.org/app0", "https://example.org/app1",
+                                                   "https://example.org/app2"}));
+    EXPECT_EQ(row->contentIcons->transform().childCount(), 3);  // the defaults are gone
+    EXPECT_EQ(events("icons_display"), 5);
+}
+
+TEST_F(HouseViews, EachEnableOfAnIconCountsOneDisplay) {
+    GameObject* holder = makeRow(3);
+    EXPECT_EQ(events("icons_display"), 3);
+    holder->setActive(false);
+    holder->setActive(true);
+    run(0.1);
+    EXPECT_EQ(events("icons_display"), 6);
+}
+
+TEST_F(HouseViews, DefaultIconsAndLinksOfDifferentLengthsFillOnlyThePairsWithOneWarning) {
+    GameObject* canvas = content::kit::canvas("RowCanvas");
+    GameObject* holder = GameObject::createUI("Row", canvas);
+    row = holder->addComponent<VeyAdsIconManager>();
+    row->itemPre = "Cross Promo Icon";
+    row->contentIcons = GameObject::createUI("Icons", holder);
+    row->defaultIcons = {Sprite::load("art/crosspromo/zubby.pebbleton.paints.svg"),
+                         Sprite::load("art/crosspromo/zubby.pebbleton.music.svg")};
+    row->defaultLink = {"https://example.org/only"};
+    run(0.2);
+    EXPECT_EQ(rowUrls(), (std::vector<std::string>{"https://example.org/only"}));
+    EXPECT_EQ(log.count("VeyAdsIconManager: 2 default icons but 1 links"), 1);
+}
+
+TEST_F(HouseViews, AnUpdateAfterTheRowsSceneUnloadedReachesNothing) {
+    t.runtime.scenes().registerScene("WithRow", [this](Scene&) { makeRow(1); });
+    t.runtime.scenes().registerScene("Other", [](Scene&) { content::kit::camera(); });
+    t.runtime.scenes().loadSceneNow("WithRow");
+    run(0.2);
+    GameObject* holder = GameObject::createUI("Native", content::kit::canvas("NativeCanvas"));
+    auto* native = holder->addComponent<NativeCrossPromo>();
+    native->icon = holder->addComponent<Image>();
+    run(0.1);
+    EXPECT_EQ(house->UpdateAdsAssets().listenerCount(), 2);
+
+    t.runtime.scenes().loadSceneNow("Other");
+    run(0.1);
+    EXPECT_EQ(house->UpdateAdsAssets().listenerCount(), 0);
+    serverAdverts(3);  // would call the destroyed row and picture
+    EXPECT_EQ(events("native_display"), 1);
+}
+
+TEST_F(HouseViews, TheNativePictureShowsTheFirstAdvertAndOpensItOnlyBehindTheGate) {
+    serverAdverts(2);
+    Button* b = content::kit::button(content::kit::canvas("NativeCanvas"), "Native", "art/houseads/banner_paint.svg",
+                                     {0, 0}, {600, 300});
+    b->gameObject()->setActive(false);  // wired up before it is first shown, as a template is
+    auto* native = b->gameObject()->addComponent<NativeCrossPromo>();
+    native->btn = b;
+    native->icon = b->gameObject()->getComponent<Image>();
+    b->gameObject()->setActive(true);
+    run(0.1);
+    EXPECT_EQ(native->url, "https://example.org/app0");
+    EXPECT_EQ(native->icon->sprite(), house->ListAdAssets()[0]->Banner());
+    EXPECT_EQ(events("native_display"), 1);
+
+    input.tap(ScriptedInput::Target::of(b->gameObject()));
+    while (!input.idle()) t.frames(1);
+    t.frames(1);
+    ASSERT_TRUE(ParentalGate::IsOpen());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(events("native_click"), 0);
+    ASSERT_TRUE(testing_support::passParentalGate(t, input));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/app0"}));
+    EXPECT_EQ(events("native_click"), 1);
+}
+
+TEST_F(HouseViews, TheParentsPanelOpensThePageWithAllThreeViews) {
+    GameObject* canvas = content::kit::canvas("PanelCanvas");
+    GameObject* page =
+        t.runtime.templates().instantiate(Game::Scripts::Parents::ParentsPanel::kMoreAppsTemplateName, canvas);
+    ASSERT_NE(page, nullptr);
+    run(0.2);
+    std::vector<VeyAdsIconManager*> rows;
+    page->getComponentsInChildren(rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->itemIcons.size(), 3u);  // the authored defaults until the server's arrive
+    std::vector<NativeCrossPromo*> natives;
+    page->getComponentsInChildren(natives);
+    EXPECT_EQ(natives.size(), 1u);
+    std::vector<ItemCrossPromo*> list;
+    page->getComponentsInChildren(list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->packageName, "zubby.pebbleton.paints");
+}
+
+}  // namespace
