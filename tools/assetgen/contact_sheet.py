@@ -193,7 +193,7 @@ def main():
             ("Game4", ["game4"], 300, 8), ("Game6", ["game6"], 300, 8),
             ("Game10 first arrangement", ["game10_first"], 200, 10), ("Test adverts", ["ads"], 200, 10),
             ("Colour cues", ["cues"], 80, 10), ("Parents' area", ["parents"], 200, 10),
-            ("House adverts", ["houseads"], 200, 10)]:
+            ("House adverts", ["houseads"], 200, 10), ("Cross-promotion", ["crosspromo"], 200, 10)]:
             files = [f for d in sub for f in listing(d)]
             if files:
                 s, y = grid_section(y, width, title, files, cell, per_row)
