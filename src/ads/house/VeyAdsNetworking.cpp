@@ -34,6 +34,15 @@ constexpr size_t kMaxReplyBytes = 1 << 20;
 
 std::string withoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
 
+// The request body as logged: the push token is a credential of this device and stays out of the
+// log (the server still receives it).
+std::string forLog(const std::string& body) {
+    nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
+    if (!j.is_object() || !j.contains("fb_token")) return body;
+    j["fb_token"] = j["fb_token"].is_string() && !j["fb_token"].get<std::string>().empty() ? "(hidden)" : "";
+    return j.dump();
+}
+
 void startIpLookup(NetworkingState& st) {
     st.lookupRunning = true;
     ++st.lookups;
@@ -132,7 +141,7 @@ engine::Routine VeyAdsNetworking::RequestServer(std::string cmd, RequestMethob r
     const VeyAdsConfig* config = Config();
     bool log = config && config->EnableLog();
     bool logResult = state().enableLog;
-    AdsLog("Request-" + cmd, data, log);
+    AdsLog("Request-" + cmd, forLog(data), log);
     std::string base = config ? config->URL() : std::string();
     std::string url = base + "/" + cmd + "/?access_token=" + header;
     AdsLog("URL", withoutQuery(url), log);

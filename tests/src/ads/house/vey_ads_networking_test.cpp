@@ -165,6 +165,18 @@ TEST_F(NetworkingFixture, TheAccessKeyIsCheckedAndNeverLogged) {
     for (const auto& l : log.lines()) EXPECT_EQ(l.text.find(kShippedKey), std::string::npos) << l.text;
 }
 
+// The request body is logged, but not the push token in it: the server still gets the token.
+TEST_F(NetworkingFixture, TheLoggedRequestBodyHidesThePushToken) {
+    engine::LogCapture log;
+    Reply sent;
+    const std::string body = R"({"device_id":"abc","fb_token":"secret-push-token","fb_topic":"Game"})";
+    host->startRoutine(
+        VeyAdsNetworking::RequestServer(ConstValue::AdClick, RequestMethob::POST, body, kShippedKey, sent.done()));
+    ASSERT_TRUE(wait(sent));
+    EXPECT_TRUE(log.contains(R"x("fb_token":"(hidden)")x"));
+    for (const auto& l : log.lines()) EXPECT_EQ(l.text.find("secret-push-token"), std::string::npos) << l.text;
+}
+
 TEST(HouseAdServerTest, CountsSurviveARestart) {
     std::string counts = makeTempDir("house-counts") + "/counts.json";
     for (int run = 1; run <= 2; ++run) {
