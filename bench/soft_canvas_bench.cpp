@@ -1,7 +1,8 @@
 // The software canvas beside SDL's software renderer, full screen (1920x1080, ARGB8888), the same
 // pictures and operations in the same run: an opaque copy, a blended sprite picture with
 // transparent margins, the same faded (alpha modulation) and tinted (colour modulation), scaled
-// 1.3x with bilinear filtering, a turned quad as two textured triangles, and a translucent fill.
+// 1.3x with bilinear filtering, a turned quad as two textured triangles, 300 small turned
+// pictures (characters' limbs) as one list of triangles, and a translucent fill.
 // Each reports "ns/px" (time per destination pixel the operation covers) and, for ours, heap
 // allocations per call (should be 0 once warm).
 #include <SDL.h>
@@ -97,7 +98,11 @@ struct Sdl {
     }
 };
 
-enum class Op { OpaqueCopy, Blended, Faded, Tinted, Scaled, TurnedQuad, Fill };
+// A scene of characters' limbs: many small pictures (120x48), each turned its own way, as one
+// geometry list of two triangles per limb.
+constexpr int kLimbs = 300;
+
+enum class Op { OpaqueCopy, Blended, Faded, Tinted, Scaled, TurnedQuad, Limbs, Fill };
 
 struct Setup {
     Pixels pic;
@@ -115,6 +120,7 @@ Setup setupFor(Op op) {
         case Op::Tinted: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 200, 100, 255}};
         case Op::Scaled: return {spritePicture(1477, 831), kW, kH, double(kW) * kH};
         case Op::TurnedQuad: return {spritePicture(800, 800), 800, 800, 800.0 * 800, {255, 255, 255, 230}};
+        case Op::Limbs: return {spritePicture(120, 48), 120, 48, double(kLimbs) * 120 * 48};
         case Op::Fill: return {{0, 0, {}}, kW, kH, double(kW) * kH, {40, 160, 220, 128}};
     }
     return {};
@@ -131,6 +137,25 @@ void quad(float out[4][2]) {
 }
 constexpr float kUV[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+struct LimbGeometry {
+    std::vector<float> xy, uv;  // four corners per limb
+    std::vector<int> indices;
+    LimbGeometry() {
+        for (int i = 0; i < kLimbs; ++i) {
+            const double a = i * 0.37, c = std::cos(a), s = std::sin(a);
+            const double cx = 80 + (i % 20) * 90, cy = 70 + (i / 20) * 64;
+            const double corners[4][2] = {{-60, -24}, {60, -24}, {60, 24}, {-60, 24}};
+            for (int k = 0; k < 4; ++k) {
+                xy.push_back(float(cx + corners[k][0] * c - corners[k][1] * s));
+                xy.push_back(float(cy + corners[k][0] * s + corners[k][1] * c));
+                uv.push_back(kUV[k][0]);
+                uv.push_back(kUV[k][1]);
+            }
+            for (int k : kQuadIndices) indices.push_back(i * 4 + k);
+        }
+    }
+};
 
 // Times the loop on the thread's CPU clock (the machine is shared) and reports ns per pixel.
 // Returns the heap allocations made per call.
@@ -160,9 +185,16 @@ void BM_Canvas(benchmark::State& state, Op op) {
     quad(q);
     Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {q[i][0], q[i][1], s.mod.r, s.mod.g, s.mod.b, s.mod.a, kUV[i][0], kUV[i][1]};
+    const LimbGeometry limbs;
+    std::vector<Vertex> lv;
+    for (size_t i = 0; i < limbs.xy.size() / 2; ++i)
+        lv.push_back({limbs.xy[2 * i], limbs.xy[2 * i + 1], 255, 255, 255, 255, limbs.uv[2 * i], limbs.uv[2 * i + 1]});
     auto once = [&] {
         switch (op) {
             case Op::TurnedQuad: triangles(o.target, o.all, &img, v, 4, kQuadIndices, 6); break;
+            case Op::Limbs:
+                triangles(o.target, o.all, &img, lv.data(), int(lv.size()), limbs.indices.data(), int(limbs.indices.size()));
+                break;
             case Op::Fill: fill(o.target, o.all, 0, 0, kW, kH, s.mod); break;
             default:
                 copy(o.target, o.all, img, 0, 0, float(s.pic.w), float(s.pic.h), float(kW - s.dw) / 2,
@@ -196,9 +228,17 @@ void BM_Sdl(benchmark::State& state, Op op) {
     for (int i = 0; i < 4; ++i)
         v[i] = {{q[i][0], q[i][1]}, {s.mod.r, s.mod.g, s.mod.b, s.mod.a}, {kUV[i][0], kUV[i][1]}};
     const SDL_Rect dst{(kW - s.dw) / 2, (kH - s.dh) / 2, s.dw, s.dh};
+    const LimbGeometry limbs;
+    std::vector<SDL_Vertex> lv;
+    for (size_t i = 0; i < limbs.xy.size() / 2; ++i)
+        lv.push_back({{limbs.xy[2 * i], limbs.xy[2 * i + 1]}, {255, 255, 255, 255}, {limbs.uv[2 * i], limbs.uv[2 * i + 1]}});
     auto once = [&] {
         switch (op) {
             case Op::TurnedQuad: SDL_RenderGeometry(sdl.renderer, tex, v, 4, kQuadIndices, 6); break;
+            case Op::Limbs:
+                SDL_RenderGeometry(sdl.renderer, tex, lv.data(), int(lv.size()), limbs.indices.data(),
+                                   int(limbs.indices.size()));
+                break;
             case Op::Fill: {
                 SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(sdl.renderer, s.mod.r, s.mod.g, s.mod.b, s.mod.a);
@@ -220,7 +260,7 @@ struct Named {
 constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::Blended},
                           {"FadedSprite", Op::Faded},     {"TintedSprite", Op::Tinted},
                           {"Scaled1.3x", Op::Scaled},     {"TurnedQuad", Op::TurnedQuad},
-                          {"TranslucentFill", Op::Fill}};
+                          {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill}};
 
 const bool registered = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

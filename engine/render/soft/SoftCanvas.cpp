@@ -42,8 +42,16 @@ int clampToInt(double v, int lo, int hi) {
     return int(v);
 }
 
+// std::floor and std::ceil, exactly, without a library call on CPUs with SSE2 only.
+inline double floorOf(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return v;  // 2^52 and beyond are whole (or not numbers)
+    const double t = double(int64_t(v));
+    return t > v ? t - 1 : t;
+}
+inline double ceilOf(double v) { return -floorOf(-v); }
+
 // The first pixel whose centre lies at or after `v`, held inside [lo, hi] (NaN gives lo).
-int firstCenter(double v, int lo, int hi) { return clampToInt(std::ceil(v - 0.5), lo, hi); }
+int firstCenter(double v, int lo, int hi) { return clampToInt(ceilOf(v - 0.5), lo, hi); }
 
 inline uint32_t mul255(uint32_t a, uint32_t b) {
     uint32_t t = a * b + 128;
@@ -279,11 +287,11 @@ struct Taps {
 
 Taps tapsAt(double f, int lo, int hi) {
     f -= 0.5;
-    double fl = std::floor(f);
+    double fl = floorOf(f);
     if (!(fl > -1e9)) fl = -1e9;
     if (fl > 1e9) fl = 1e9;
     const int i = int(fl);
-    uint32_t w = uint32_t(std::lround((f - fl) * 65536.0));
+    uint32_t w = uint32_t((f - fl) * 65536.0 + 0.5);
     int ia = i;
     if (w >= 65536) {
         ia = i + 1;
@@ -307,7 +315,7 @@ void copyExact(const CopyJob& j) {
     const Image& img = *j.img;
     const PixelBox& box = img.box();
     const int n = j.px1 - j.px0;
-    auto column = [&](int x) { return std::floor(j.ax.at(x)); };
+    auto column = [&](int x) { return floorOf(j.ax.at(x)); };
     // A constant offset when the first and last columns are exactly n - 1 apart and in range: the
     // mapping moves in steps of 0, 1 or 2 that then must all be 1.
     const double c0 = column(j.px0), c1 = column(j.px1 - 1);
@@ -323,7 +331,7 @@ void copyExact(const CopyJob& j) {
     const bool stream = !j.blend && opaque && j.f.identity && straight && (long long)n * (j.py1 - j.py0) >= kStreamPixels;
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch);
-        const int sy = clampToInt(std::floor(j.ay.at(y)), j.ty0, j.ty1 - 1);
+        const int sy = clampToInt(floorOf(j.ay.at(y)), j.ty0, j.ty1 - 1);
         const uint32_t* src = boxRow(img, sy);
         if (!src) {
             if (!j.blend) std::fill_n(row + j.px0, n, kOpaque);
@@ -546,7 +554,7 @@ struct Plane {
 inline int64_t fixed16(double v, double limit) {
     if (!(v > -limit)) v = -limit;
     if (v > limit) v = limit;
-    return int64_t(std::llround(v * 65536.0));
+    return int64_t(v * 65536.0);
 }
 
 struct Sampler {
@@ -570,55 +578,85 @@ struct Sampler {
     }
 };
 
-// floor(a / b) and ceil(a / b) for b > 0.
-inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
-
-// The steps t in [0, n) at which lo <= a + d * t < hi.
-void stepsInside(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t n, int64_t& t0, int64_t& t1) {
-    if (d == 0) {
-        if (a < lo || a >= hi) t0 = t1 = 0;
-        else t0 = 0, t1 = n;
-        return;
-    }
-    if (d > 0) {
-        t0 = ceilDiv(lo - a, d);
-        t1 = floorDiv(hi - 1 - a, d) + 1;
-    } else {
-        t0 = ceilDiv(a - (hi - 1), -d);
-        t1 = floorDiv(a - lo, -d) + 1;
-    }
-    t0 = std::clamp<int64_t>(t0, 0, n);
-    t1 = std::clamp<int64_t>(t1, t0, n);
+// The first t in [0, n] at which `pred` (false, then true as t grows) holds, from a guess.
+template <class Pred>
+inline int64_t firstTrue(double guess, int64_t n, Pred pred) {
+    int64_t t = !(guess > 0) ? 0 : guess > double(n) ? n : int64_t(guess);
+    while (t > 0 && pred(t - 1)) --t;
+    while (t < n && !pred(t)) ++t;
+    return t;
 }
 
-void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Sampler& sm,
-                  const Factors& f) {
+// The steps t in [0, n) at which lo <= a + d * t < hi (`inv` is 1 / d): estimated in floating
+// point, settled exactly in integers.
+void stepsInside(int64_t a, int64_t d, double inv, int64_t lo, int64_t hi, int64_t n, int64_t& t0, int64_t& t1) {
+    if (d == 0) {
+        const bool in = a >= lo && a < hi;
+        t0 = 0;
+        t1 = in ? n : 0;
+        return;
+    }
+    auto below = [&](int64_t bound) { return [=](int64_t t) { return a + d * t < bound; }; };
+    auto atLeast = [&](int64_t bound) { return [=](int64_t t) { return a + d * t >= bound; }; };
+    if (d > 0) {
+        t0 = firstTrue(double(lo - a) * inv, n, atLeast(lo));
+        t1 = firstTrue(double(hi - 1 - a) * inv + 1, n, atLeast(hi));
+    } else {
+        t0 = firstTrue(double(hi - 1 - a) * inv, n, below(hi));
+        t1 = firstTrue(double(lo - a) * inv + 1, n, below(lo));
+    }
+    t1 = std::max(t0, t1);
+}
+
+void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, double invU, double invV,
+                  const Sampler& sm, const Factors& f) {
     // Where all four taps lie inside the stored box no tap needs a check: find that stretch.
     int64_t a0, a1, b0, b1;
-    stepsInside(u - (int64_t(sm.bx) << 16), du, 0, int64_t(sm.bw - 1) << 16, n, a0, a1);
-    stepsInside(v - (int64_t(sm.by) << 16), dv, 0, int64_t(sm.bh - 1) << 16, n, b0, b1);
+    stepsInside(u - (int64_t(sm.bx) << 16), du, invU, 0, int64_t(sm.bw - 1) << 16, n, a0, a1);
+    stepsInside(v - (int64_t(sm.by) << 16), dv, invV, 0, int64_t(sm.bh - 1) << 16, n, b0, b1);
     // Outside the stretch where any tap can reach the box, every tap reads transparent (taps are
     // held in the picture, so a box on the picture's edge reaches on past it).
     int64_t e0, e1, f0, f1;
     constexpr int64_t kFar = int64_t(1) << 60;
-    stepsInside(u - (int64_t(sm.bx) << 16), du, sm.bx == 0 ? -kFar : -65536,
+    stepsInside(u - (int64_t(sm.bx) << 16), du, invU, sm.bx == 0 ? -kFar : -65536,
                 sm.bx + sm.bw == sm.w ? kFar : int64_t(sm.bw) << 16, n, e0, e1);
-    stepsInside(v - (int64_t(sm.by) << 16), dv, sm.by == 0 ? -kFar : -65536,
+    stepsInside(v - (int64_t(sm.by) << 16), dv, invV, sm.by == 0 ? -kFar : -65536,
                 sm.by + sm.bh == sm.h ? kFar : int64_t(sm.bh) << 16, n, f0, f1);
     const int reach0 = int(std::max(e0, f0)), reach1 = int(std::max(reach0, int(std::min(e1, f1))));
     int fast0 = int(std::max(a0, b0)), fast1 = int(std::min(a1, b1));
     if (fast1 < fast0) fast0 = fast1 = reach0;
     fast0 = std::clamp(fast0, reach0, reach1);
     fast1 = std::clamp(fast1, fast0, reach1);
+#if defined(__SSE2__)
+    const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1), fv = factorsOf(f);
+    const __m128i amask = _mm_set1_epi32(int(kOpaque));
+    // Two taps of the upper row and two of the lower (8-bit, in the low halves) to one 8.8 pixel
+    // in the low half.
+    auto filter = [&](__m128i top8, __m128i bot8, uint32_t wx, uint32_t wy) {
+        const __m128i top = _mm_unpacklo_epi8(z, top8), bot = _mm_unpacklo_epi8(z, bot8);
+        const __m128i wyv = _mm_set1_epi16(short(wy));
+        const __m128i col = _mm_add_epi16(_mm_mulhi_epu16(top, _mm_xor_si128(wyv, ones)), _mm_mulhi_epu16(bot, wyv));
+        const __m128i wxv = _mm_set1_epi16(short(wx));
+        const __m128i h = _mm_mulhi_epu16(col, _mm_unpacklo_epi64(_mm_xor_si128(wxv, ones), wxv));
+        return _mm_add_epi16(h, _mm_srli_si128(h, 8));
+    };
+#endif
     uint32_t p[4], wx, wy;
     auto checked = [&](int from, int to) {
         int64_t cu = u + du * from, cv = v + dv * from;
         for (int i = from; i < to; ++i, cu += du, cv += dv) {
             sm.taps(cu, cv, p, wx, wy);
             if (!(p[0] | p[1] | p[2] | p[3])) continue;
+#if defined(__SSE2__)
+            const __m128i top = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[1])));
+            const __m128i bot = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[2])), _mm_cvtsi32_si128(int(p[3])));
+            const __m128i s = narrow16(filter(top, bot, wx, wy), f.identity, fv);
+            const __m128i o = over16(s, _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(d[i])), z));
+            d[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(o, o))) | kOpaque;
+#else
             const Wide left = lerpWide(widen(p[0]), widen(p[2]), wy), right = lerpWide(widen(p[1]), widen(p[3]), wy);
             d[i] = over(d[i], narrow(lerpWide(left, right, wx), f));
+#endif
         }
     };
     checked(reach0, fast0);
@@ -627,16 +665,9 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
     const uint32_t* base = sm.img->row(0);
     const size_t pitch = size_t(sm.bw);
 #if defined(__SSE2__)
-    const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1), fv = factorsOf(f);
-    const __m128i amask = _mm_set1_epi32(int(kOpaque));
     auto sample = [&](int64_t su, int64_t sv) {
         const uint32_t* q = base + size_t(sv >> 16) * pitch + size_t(su >> 16);
-        const __m128i top = _mm_unpacklo_epi8(z, load2(q)), bot = _mm_unpacklo_epi8(z, load2(q + pitch));
-        const __m128i wyv = _mm_set1_epi16(short(uint32_t(sv) & 0xFFFF));
-        const __m128i col = _mm_add_epi16(_mm_mulhi_epu16(top, _mm_xor_si128(wyv, ones)), _mm_mulhi_epu16(bot, wyv));
-        const __m128i wxv = _mm_set1_epi16(short(uint32_t(su) & 0xFFFF));
-        const __m128i h = _mm_mulhi_epu16(col, _mm_unpacklo_epi64(_mm_xor_si128(wxv, ones), wxv));
-        return _mm_add_epi16(h, _mm_srli_si128(h, 8));  // the pixel in the low half
+        return filter(load2(q), load2(q + pitch), uint32_t(su) & 0xFFFF, uint32_t(sv) & 0xFFFF);
     };
     for (; i + 2 <= fast1; i += 2, cu += 2 * du, cv += 2 * dv) {
         const __m128i s = narrow16(_mm_unpacklo_epi64(sample(cu, cv), sample(cu + du, cv + dv)), f.identity, fv);
@@ -689,7 +720,7 @@ void copy(Target& t, const Clip& clip, const Image& img, float sx0, float sy0, f
     j.py1 = firstCenter(dy1, c.y, c.y + c.h);
     if (j.px1 <= j.px0 || j.py1 <= j.py0) return;
     // Taps stay inside the source rectangle (its pixels that it covers at least half of).
-    auto nearest = [](double v, int hi) { return clampToInt(std::floor(v + 0.5), 0, hi); };
+    auto nearest = [](double v, int hi) { return clampToInt(floorOf(v + 0.5), 0, hi); };
     j.tx0 = nearest(sx0, img.width());
     j.tx1 = nearest(sx1, img.width());
     j.ty0 = nearest(sy0, img.height());
@@ -703,6 +734,160 @@ void copy(Target& t, const Clip& clip, const Image& img, float sx0, float sy0, f
     else copyScaled(j);
 }
 
+namespace {
+
+// One triangle of the list, checked: its vertices exist and lie at finite positions, it has
+// area and a visible colour.
+struct Tri {
+    const Vertex* v[3];
+    double area;  // twice the signed area
+};
+
+bool triangleAt(const Vertex* v, int vertexCount, const int* idx, int i, Tri& out) {
+    for (int k = 0; k < 3; ++k) {
+        const int n = idx[i + k];
+        if (n < 0 || n >= vertexCount) return false;
+        out.v[k] = &v[n];
+        if (!finite(v[n].x) || !finite(v[n].y)) return false;
+    }
+    const Vertex &a = *out.v[0], &b = *out.v[1], &c = *out.v[2];
+    out.area = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+    return a.a != 0 && std::fabs(out.area) > 1e-6;
+}
+
+inline double cross(const TriVertex& o, const TriVertex& a, const TriVertex& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Texture coordinate planes of a triangle, in texel units less the half texel of bilinear taps.
+void planesOf(const Tri& t, const Image& img, Plane& pu, Plane& pv) {
+    const double W = img.width(), H = img.height();
+    const TriVertex p[3] = {{t.v[0]->x, t.v[0]->y}, {t.v[1]->x, t.v[1]->y}, {t.v[2]->x, t.v[2]->y}};
+    auto plane = [&](const double* a) {
+        const double dx = ((a[1] - a[0]) * (p[2].y - p[0].y) - (a[2] - a[0]) * (p[1].y - p[0].y)) / t.area;
+        const double dy = ((a[2] - a[0]) * (p[1].x - p[0].x) - (a[1] - a[0]) * (p[2].x - p[0].x)) / t.area;
+        return Plane{a[0], dx, dy, p[0].x, p[0].y};
+    };
+    double u[3], w[3];
+    for (int k = 0; k < 3; ++k) {
+        u[k] = double(t.v[k]->u) * W - 0.5;
+        w[k] = double(t.v[k]->v) * H - 0.5;
+    }
+    pu = plane(u);
+    pv = plane(w);
+}
+
+// Two consecutive triangles that share an edge, lie on its two sides, form a convex quad and
+// agree on colour and texture mapping (a picture's two halves) are drawn as that quad: one span
+// per row instead of two. The pixels are the same, since a row's split at the shared edge is
+// exactly where one triangle's span ends and the other's begins.
+bool quadOf(const Tri& a, const Tri& b, const Image* img, const Plane& pu, const Plane& pv, TriVertex out[4]) {
+    const Vertex &c0 = *a.v[0], &c1 = *b.v[0];
+    if (c0.r != c1.r || c0.g != c1.g || c0.b != c1.b || c0.a != c1.a) return false;
+    // The vertex of `a` off the shared edge, and the one of `b`.
+    int offA = -1, offB = -1, shared = 0;
+    for (int i = 0; i < 3; ++i) {
+        bool in = false;
+        for (int j = 0; j < 3; ++j) in = in || a.v[i] == b.v[j];
+        if (in) ++shared;
+        else offA = i;
+    }
+    for (int j = 0; j < 3; ++j) {
+        bool in = false;
+        for (int i = 0; i < 3; ++i) in = in || a.v[i] == b.v[j];
+        if (!in) offB = j;
+    }
+    if (shared != 2 || offA < 0 || offB < 0) return false;
+    const Vertex* q[4] = {a.v[offA], a.v[(offA + 1) % 3], b.v[offB], a.v[(offA + 2) % 3]};
+    for (int k = 0; k < 4; ++k) out[k] = {q[k]->x, q[k]->y};
+    double sign = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double turn = cross(out[k], out[(k + 1) % 4], out[(k + 2) % 4]);
+        if (turn == 0 || (sign != 0 && (turn > 0) != (sign > 0))) return false;
+        sign = turn;
+    }
+    if (img) {
+        // The fourth corner's texture coordinates as the first triangle's plane predicts them.
+        const double x = q[2]->x, y = q[2]->y;
+        if (std::fabs(pu.at(x, y) - (double(q[2]->u) * img->width() - 0.5)) > 1.0 / 256 ||
+            std::fabs(pv.at(x, y) - (double(q[2]->v) * img->height() - 0.5)) > 1.0 / 256)
+            return false;
+    }
+    return true;
+}
+
+struct Edge {
+    TriVertex top, bottom;  // by y, then x
+    int row0, row1;         // rows whose centre lies in [top.y, bottom.y)
+    bool right;             // bounds the polygon on the right
+};
+
+// A convex polygon (3 or 4 corners in order, either winding): rows whose centre lies in it,
+// each row's pixels whose centre lies at or after the left edge and before the right one (the
+// top-left rule, with rows half-open), so polygons sharing an edge never share a pixel.
+void drawPolygon(Target& t, const Clip& c, const TriVertex* p, int k, const Sampler* sm, const Plane& pu,
+                 const Plane& pv, const Modulation& m) {
+    double area = 0;
+    for (int e = 0; e < k; ++e) area += cross(p[0], p[e], p[(e + 1) % k]);
+    Edge edges[4];
+    int rows0 = c.y + c.h, rows1 = c.y;
+    const int cy1 = c.y + c.h, cx1 = c.x + c.w;
+    for (int e = 0; e < k; ++e) {
+        const TriVertex &a = p[e], &b = p[(e + 1) % k];
+        const bool down = a.y < b.y || (a.y == b.y && a.x < b.x);
+        Edge& g = edges[e];
+        g.top = down ? a : b;
+        g.bottom = down ? b : a;
+        // With y pointing down, a positive area runs clockwise on screen: edges going down bound
+        // it on the right.
+        g.right = down == (area > 0);
+        g.row0 = firstCenter(g.top.y, c.y, cy1);
+        g.row1 = firstCenter(g.bottom.y, c.y, cy1);
+        if (g.row1 > g.row0) {
+            rows0 = std::min(rows0, g.row0);
+            rows1 = std::max(rows1, g.row1);
+        }
+    }
+    const uint32_t solid = uint32_t(m.a) << 24 | mul255(m.r, m.a) << 16 | mul255(m.g, m.a) << 8 | mul255(m.b, m.a);
+    const Factors f(m);
+    // Steps per pixel along a row; one step stays below any picture size, so no row overflows.
+    const double stepLimit = 1e12 / double(c.w);
+    const int64_t du = sm ? fixed16(pu.dx, stepLimit) : 0, dv = sm ? fixed16(pv.dx, stepLimit) : 0;
+    const double invU = du ? 1.0 / double(du) : 0, invV = dv ? 1.0 / double(dv) : 0;
+    for (int y = rows0; y < rows1; ++y) {
+        const double cy = y + 0.5;
+        double xl = 0, xr = 0;
+        bool hasL = false, hasR = false;
+        for (int e = 0; e < k; ++e) {
+            const Edge& g = edges[e];
+            if (y < g.row0 || y >= g.row1) continue;
+            const double x = edgeX(g.top, g.bottom, cy);
+            if (g.right) xr = x, hasR = true;
+            else xl = x, hasL = true;
+        }
+        if (!hasL || !hasR) continue;
+        const int a = firstCenter(xl, c.x, cx1), b = firstCenter(xr, c.x, cx1);
+        if (b <= a) continue;
+        uint32_t* row = t.pixels + size_t(y) * size_t(t.pitch);
+#if defined(__SSE2__)
+        // Short rows of small shapes each start on another page: fetch the next ones early.
+        if (y + 2 < rows1) {
+            _mm_prefetch(reinterpret_cast<const char*>(row + 2 * size_t(t.pitch) + a), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(row + 2 * size_t(t.pitch) + b - 1), _MM_HINT_T0);
+        }
+#endif
+        if (!sm) {
+            fillRow(row + a, b - a, solid);
+            continue;
+        }
+        const double fx = a + 0.5;
+        texturedSpan(row + a, b - a, fixed16(pu.at(fx, cy), 1e12), fixed16(pv.at(fx, cy), 1e12), du, dv, invU, invV,
+                     *sm, f);
+    }
+}
+
+}  // namespace
+
 void triangles(Target& t, const Clip& clip, const Image* img, const Vertex* v, int vertexCount, const int* idx,
                int indexCount) {
     Clip c = bounded(t, clip);
@@ -711,67 +896,22 @@ void triangles(Target& t, const Clip& clip, const Image* img, const Vertex* v, i
     if (img && !textured) return;
     Sampler sm{};
     if (textured) sm = {img, img->width(), img->height(), img->box().x, img->box().y, img->box().w, img->box().h};
-    const int cx1 = c.x + c.w, cy1 = c.y + c.h;
+    const Sampler* sampler = textured ? &sm : nullptr;
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        const int i0 = idx[i], i1 = idx[i + 1], i2 = idx[i + 2];
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) continue;
-        const Vertex* in[3] = {&v[i0], &v[i1], &v[i2]};
-        if (!finite(in[0]->x) || !finite(in[0]->y) || !finite(in[1]->x) || !finite(in[1]->y) || !finite(in[2]->x) ||
-            !finite(in[2]->y))
-            continue;
-        const Modulation m{in[0]->r, in[0]->g, in[0]->b, in[0]->a};
-        if (m.a == 0) continue;
-        TriVertex p[3];
-        for (int k = 0; k < 3; ++k) p[k] = {in[k]->x, in[k]->y};
-        const double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
-        if (!(std::fabs(area) > 1e-6)) continue;
-        // Texture planes from the vertices as given.
+        Tri a;
+        if (!triangleAt(v, vertexCount, idx, i, a)) continue;
         Plane pu{}, pv{};
-        if (textured) {
-            const double W = img->width(), H = img->height();
-            double u[3], w[3];
-            for (int k = 0; k < 3; ++k) {
-                u[k] = double(in[k]->u) * W - 0.5;
-                w[k] = double(in[k]->v) * H - 0.5;
-            }
-            auto plane = [&](const double* a) {
-                const double dx = ((a[1] - a[0]) * (p[2].y - p[0].y) - (a[2] - a[0]) * (p[1].y - p[0].y)) / area;
-                const double dy = ((a[2] - a[0]) * (p[1].x - p[0].x) - (a[1] - a[0]) * (p[2].x - p[0].x)) / area;
-                return Plane{a[0], dx, dy, p[0].x, p[0].y};
-            };
-            pu = plane(u);
-            pv = plane(w);
+        if (textured) planesOf(a, *img, pu, pv);
+        const Modulation m{a.v[0]->r, a.v[0]->g, a.v[0]->b, a.v[0]->a};
+        TriVertex quad[4];
+        Tri b;
+        if (i + 5 < indexCount && triangleAt(v, vertexCount, idx, i + 3, b) && quadOf(a, b, img, pu, pv, quad)) {
+            drawPolygon(t, c, quad, 4, sampler, pu, pv, m);
+            i += 3;
+            continue;
         }
-        // Top to bottom by y, then x: each edge then runs from its canonical upper end.
-        std::sort(p, p + 3, [](const TriVertex& a, const TriVertex& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
-        const double side = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
-        if (side == 0) continue;
-        const bool longIsLeft = side > 0;  // the middle vertex lies right of the long edge
-        const int r0 = firstCenter(p[0].y, c.y, cy1), rm = firstCenter(p[1].y, c.y, cy1),
-                  r1 = firstCenter(p[2].y, c.y, cy1);
-        const uint32_t solid =
-            uint32_t(m.a) << 24 | mul255(m.r, m.a) << 16 | mul255(m.g, m.a) << 8 | mul255(m.b, m.a);
-        const Factors f(m);
-        // Rows whose centre lies in [top, bottom) of the triangle; a centre on the left edge
-        // is inside, on the right edge outside (the top-left rule, with rows half-open).
-        for (int y = r0; y < r1; ++y) {
-            const double cy = y + 0.5;
-            const double xLong = edgeX(p[0], p[2], cy);
-            const double xShort = y < rm ? edgeX(p[0], p[1], cy) : edgeX(p[1], p[2], cy);
-            const double xl = longIsLeft ? xLong : xShort, xr = longIsLeft ? xShort : xLong;
-            const int a = firstCenter(xl, c.x, cx1), b = firstCenter(xr, c.x, cx1);
-            if (b <= a) continue;
-            uint32_t* row = t.pixels + size_t(y) * size_t(t.pitch);
-            if (!textured) {
-                fillRow(row + a, b - a, solid);
-                continue;
-            }
-            const double fx = a + 0.5;
-            const double span = double(b - a);
-            const double stepLimit = 1e12 / span;
-            texturedSpan(row + a, b - a, fixed16(pu.at(fx, cy), 1e12), fixed16(pv.at(fx, cy), 1e12),
-                         fixed16(pu.dx, stepLimit), fixed16(pv.dx, stepLimit), sm, f);
-        }
+        const TriVertex p[3] = {{a.v[0]->x, a.v[0]->y}, {a.v[1]->x, a.v[1]->y}, {a.v[2]->x, a.v[2]->y}};
+        drawPolygon(t, c, p, 3, sampler, pu, pv, m);
     }
 }
 

@@ -601,6 +601,16 @@ TEST(SoftCanvas, TrianglesMatchTheModel) {
         {"degenerate: a point", true, {vtx(5, 5, 0, 0, white), vtx(5, 5), vtx(5, 5)}, {0, 1, 2}},
         {"transparent colour", false, {vtx(5, 5, 0, 0, {255, 0, 0, 0}), vtx(60, 12), vtx(20, 50)}, {0, 1, 2}},
         {"thin sliver", false, {vtx(0, 0, 0, 0, glass), vtx(96, 70.5f), vtx(96, 71)}, {0, 1, 2}},
+        // Consecutive triangles sharing an edge that are not one picture's two halves.
+        {"a pair on the same side of their edge", false,
+         {vtx(10, 10, 0, 0, glass), vtx(60, 10), vtx(30, 50), vtx(40, 40, 0, 0, glass)}, {0, 1, 2, 0, 1, 3}},
+        {"a pair making an arrowhead", false,
+         {vtx(10, 10, 0, 0, glass), vtx(60, 30), vtx(10, 50), vtx(25, 30, 0, 0, glass)}, {0, 1, 3, 3, 1, 2}},
+        {"a pair in two colours", false,
+         {vtx(10, 8, 0, 0, glass), vtx(51, 8), vtx(51, 37), vtx(10, 37, 0, 0, fade)}, {0, 1, 2, 3, 0, 2}},
+        {"a textured pair mapped unevenly", true,
+         {vtx(10, 8, 0, 0, white), vtx(51, 8, 1, 0), vtx(51, 37, 0.7f, 1), vtx(10, 37, 0.3f, 1)},
+         {0, 1, 2, 0, 2, 3}},
         // The opaque picture's box is the whole picture: taps past its edges repeat the edge.
         {"opaque picture, coordinates past its edges", true,
          {vtx(20, 3, -0.3f, -0.2f, fade), vtx(90, 30, 1.4f, -0.1f), vtx(35, 68, 0.5f, 1.3f)},
