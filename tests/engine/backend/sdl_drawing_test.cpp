@@ -212,7 +212,8 @@ TEST_F(Drawing, TextureMemoryStaysWithinTheBudgetDroppingWhatWasDrawnLongestAgo)
         img->setSprite(Sprite::fromTexture(textures.back()));
         draw();
         EXPECT_LE(picture->stats().textureBytes, 3 << 20) << "picture " << i;
-        EXPECT_EQ(picture->stats().textureBytes, 2000000) << "only the one on screen is kept";
+        // Its pixels and, per row, where its visible pixels lie.
+        EXPECT_NEAR(double(picture->stats().textureBytes), 2000000, 8000) << "only the one on screen is kept";
     }
 }
 
