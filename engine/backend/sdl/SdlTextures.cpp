@@ -400,8 +400,10 @@ void SdlTextureCache::settle(Entry& e) {
 
 void SdlTextureCache::sweep(int64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        // Gone, or not drawn for kIdleFrames: a picture that comes back is rasterised on the worker.
-        if (it->second.owner.expired() || (it->second.pic.made && frame_ - it->second.lastUsed > kIdleFrames)) {
+        // Gone, or not drawn for a while: a picture that comes back is rasterised on the worker.
+        const Entry& e = it->second;
+        const int64_t idle = e.pic.bytes() >= kLargeBytes ? kLargeIdleFrames : kIdleFrames;
+        if (e.owner.expired() || (e.pic.made && frame_ - e.lastUsed > idle)) {
             drop(it->second);
             it = entries_.erase(it);
         } else {

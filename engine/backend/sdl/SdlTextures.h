@@ -10,8 +10,9 @@
 // its raster is ready (a larger one replaces the smaller one shown meanwhile). A headless run holds
 // a ticket per job (AsyncWork), so on the manual clock a queued picture is there on the next frame.
 // Memory: a budget (default 48 MB of texture pixels); past it, the textures drawn longest ago (not
-// in the current frame) are dropped; so are those not drawn for kIdleFrames drawn frames and those
-// whose engine texture is gone. Prepared pictures take at most half the budget.
+// in the current frame) are dropped; so are those not drawn for kIdleFrames drawn frames (large
+// ones kLargeIdleFrames) and those whose engine texture is gone. Prepared pictures take at most
+// half the budget. On the CPU path pictures are stored premultiplied with transparent borders cut.
 // Limits: one renderer per cache; rasters capped at kMaxSide pixels a side.
 // Dependencies: SDL2, SDL2_image (PNG and SVG).
 #include <SDL.h>
@@ -47,6 +48,11 @@ public:
     static constexpr int kMaxSide = 2048;
     static constexpr size_t kDefaultBudget = size_t(48) << 20;
     static constexpr int64_t kIdleFrames = 600;  // drawn frames after which an unused texture goes
+    // Large pictures (a full-screen one holds 8 MB) go sooner: a scene keeps several it shows
+    // only at times (an intro, a panel, the transition cover), and the worker remakes one in a
+    // few frames when it is shown again.
+    static constexpr int64_t kLargeIdleFrames = 120;
+    static constexpr size_t kLargeBytes = size_t(1) << 20;
     static constexpr int kSettleFrames = 30;     // frames at one size before a raster of that size
 
     // With a null renderer the cache makes software-canvas images instead of renderer textures.
