@@ -295,9 +295,11 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
     }
     // An opaque picture over the whole picture hides everything under it (the menu's and the games'
     // stacked backgrounds): those are neither drawn nor keep their textures in use.
+    opaqueBase_ = false;
     for (size_t i = current_.size(); i-- > 0;) {
         if (hidesBelow(current_[i], pic)) {
             current_.erase(current_.begin(), current_.begin() + long(i));
+            opaqueBase_ = true;
             break;
         }
     }
@@ -443,11 +445,11 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
 void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic) {
-    // Bars black, the picture in the background colour.
+    // Bars black, the picture in the background colour (unless an opaque picture covers it all).
     SDL_Rect back = cut(pic, damage);
     if (!renderer_) {
         if (back.w != damage.w || back.h != damage.h) soft::clear(target_, {damage.x, damage.y, damage.w, damage.h}, 0, 0, 0);
-        if (back.w > 0) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
+        if (back.w > 0 && !opaqueBase_) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
         return;
     }
     SDL_RenderSetClipRect(renderer_, &damage);

@@ -107,6 +107,7 @@ private:
     int sceneListener_ = 0;
     bool sceneLoaded_ = true;  // the first frame waits for its pictures like a scene load
     std::vector<Prepared> current_;
+    bool opaqueBase_ = false;  // current_[0] is an opaque picture over the whole picture
     std::vector<Mark> previous_;
     bool havePrevious_ = false;
     int previousW_ = 0, previousH_ = 0;

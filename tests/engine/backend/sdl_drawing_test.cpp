@@ -366,6 +366,9 @@ TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
     // nothing at all.
     auto partial = SdlOffscreen::create();
     ASSERT_TRUE(partial);
+    // An opaque picture over everything: what lies under it, the background colour included, is skipped.
+    auto* back = testing_support::makeImage("Back", canvas->gameObject(), {0, 0}, {1920, 1080});
+    back->setSprite(Sprite::fromTexture(columns(9, {40, 90, 40, 255, 60, 120, 60, 255})));
     auto* a = testing_support::makeImage("A", canvas->gameObject(), {-300, 0}, {200, 200});
     a->setColor(Color{1, 0, 0, 1});
     auto* b = testing_support::makeImage("B", canvas->gameObject(), {-200, 50}, {200, 200});
@@ -401,4 +404,8 @@ TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
     GameObject::destroy(b->gameObject());
     step("destroyed");
     step("still", false);
+    back->gameObject()->setActive(false);
+    step("the opaque picture hidden");
+    a->rectTransform()->setAnchoredPosition({100, 100});
+    step("moved over the background colour");
 }
