@@ -384,7 +384,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     prepare(list, pic);
     const uint64_t textureChanges = textures_.changes();
     // A new raster or upload may change any picture that uses it: then everything is damaged.
-    bool all = mode == DrawMode::Full || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
+    bool all = mode == DrawMode::Full || mode == DrawMode::Whole || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
                b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
     damage_.clear();
     if (all)

@@ -43,7 +43,8 @@ public:
     // Whether a surface has the layout the CPU painter draws into.
     static bool drawableSurface(const SDL_Surface* s);
     enum class DrawMode {
-        Full,     // redraw everything
+        Full,     // redraw everything, complete: pictures not rasterised yet are made at once
+        Whole,    // redraw everything as play does (a picture not ready yet comes from the worker)
         Changed,  // redraw everything if anything changed since the last draw, else nothing
         Partial,  // redraw only the damaged region (the target keeps its pixels between draws)
     };
