@@ -1,6 +1,6 @@
 // The software canvas beside SDL's software renderer, full screen (1920x1080, ARGB8888), the same
 // pictures and operations in the same run: an opaque copy, a blended sprite picture with
-// transparent margins, the same faded (alpha modulation) and tinted (colour modulation), scaled
+// transparent margins, the same mirrored, faded (alpha modulation) and tinted (colour modulation), scaled
 // 1.3x with bilinear filtering, a turned quad as two textured triangles, 300 small turned
 // pictures (characters' limbs) as one list of triangles, and a translucent fill.
 // Each reports "ns/px" (time per destination pixel the operation covers) and, for ours, heap
@@ -102,7 +102,7 @@ struct Sdl {
 // geometry list of two triangles per limb.
 constexpr int kLimbs = 300;
 
-enum class Op { OpaqueCopy, Blended, Faded, Tinted, Scaled, TurnedQuad, Limbs, Fill };
+enum class Op { OpaqueCopy, Blended, Mirrored, Faded, Tinted, Scaled, TurnedQuad, Limbs, Fill };
 
 struct Setup {
     Pixels pic;
@@ -116,6 +116,7 @@ Setup setupFor(Op op) {
     switch (op) {
         case Op::OpaqueCopy: return {opaquePicture(kW, kH), kW, kH, double(kW) * kH, {}, false};
         case Op::Blended: return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
+        case Op::Mirrored: return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
         case Op::Faded: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
         case Op::Tinted: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 200, 100, 255}};
         case Op::Scaled: return {spritePicture(1477, 831), kW, kH, double(kW) * kH};
@@ -198,7 +199,8 @@ void BM_Canvas(benchmark::State& state, Op op) {
             case Op::Fill: fill(o.target, o.all, 0, 0, kW, kH, s.mod); break;
             default:
                 copy(o.target, o.all, img, 0, 0, float(s.pic.w), float(s.pic.h), float(kW - s.dw) / 2,
-                     float(kH - s.dh) / 2, float(kW + s.dw) / 2, float(kH + s.dh) / 2, false, false, s.mod, s.blend);
+                     float(kH - s.dh) / 2, float(kW + s.dw) / 2, float(kH + s.dh) / 2, op == Op::Mirrored, false, s.mod,
+                     s.blend);
         }
     };
     once();  // scratch grown
@@ -245,7 +247,9 @@ void BM_Sdl(benchmark::State& state, Op op) {
                 SDL_RenderFillRect(sdl.renderer, nullptr);
                 break;
             }
-            default: SDL_RenderCopyEx(sdl.renderer, tex, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
+            default:
+                SDL_RenderCopyEx(sdl.renderer, tex, nullptr, &dst, 0, nullptr,
+                                 op == Op::Mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
         SDL_RenderFlush(sdl.renderer);
     };
@@ -258,6 +262,7 @@ struct Named {
     Op op;
 };
 constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::Blended},
+                          {"MirroredSprite", Op::Mirrored},
                           {"FadedSprite", Op::Faded},     {"TintedSprite", Op::Tinted},
                           {"Scaled1.3x", Op::Scaled},     {"TurnedQuad", Op::TurnedQuad},
                           {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill}};

@@ -172,13 +172,16 @@ inline __m128i blend4(__m128i s, __m128i d, bool identity, __m128i f) {
 }
 #endif
 
-// One row of a 1:1 copy: n source pixels over (or onto) n target pixels.
+// One row of a 1:1 copy: n source pixels over n target pixels; `Backwards`, source pixel i is
+// s[-i] (a mirrored copy).
+template <bool Backwards = false>
 void blendRow(uint32_t* d, const uint32_t* s, int n, const Factors& f) {
+    auto at = [s](int i) { return Backwards ? s[-i] : s[i]; };
     int i = 0;
 #if defined(__SSE2__)
     const __m128i fv = factorsOf(f), amask = _mm_set1_epi32(int(kOpaque)), z = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
-        const __m128i sv = load4(s + i);
+        const __m128i sv = Backwards ? _mm_shuffle_epi32(load4(s - i - 3), 0x1B) : load4(s + i);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, z)) == 0xFFFF) continue;  // all transparent
         if (f.identity && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), amask)) == 0xFFFF) {
             store4(d + i, sv);  // all opaque
@@ -188,7 +191,7 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, const Factors& f) {
     }
 #endif
     for (; i < n; ++i)
-        if (s[i]) d[i] = over(d[i], modulate(s[i], f));
+        if (at(i)) d[i] = over(d[i], modulate(at(i), f));
 }
 
 // Operations writing this many pixels without reading them store past the caches: the target
@@ -320,9 +323,13 @@ void copyExact(const CopyJob& j) {
     // mapping moves in steps of 0, 1 or 2 that then must all be 1.
     const double c0 = column(j.px0), c1 = column(j.px1 - 1);
     const bool straight = !j.ax.flip && c1 - c0 == n - 1 && c0 >= j.tx0 && c1 <= j.tx1 - 1;
+    // Mirrored, the same backwards: box column of destination x is `back` - x.
+    const bool reversed = j.ax.flip && c0 - c1 == n - 1 && c1 >= j.tx0 && c0 <= j.tx1 - 1;
+    const int back = int(c0) + j.px0 - box.x;
     int* cols = nullptr;
     uint32_t* gathered = nullptr;
-    if (!straight) {
+    if (reversed && !j.blend) gathered = scratch(tRow, size_t(n));
+    if (!straight && !reversed) {
         cols = scratch(tColumns, size_t(n));
         gathered = scratch(tRow, size_t(n));
         for (int i = 0; i < n; ++i) cols[i] = clampToInt(column(j.px0 + i), j.tx0, j.tx1 - 1) - box.x;
@@ -352,7 +359,22 @@ void copyExact(const CopyJob& j) {
             else replaceRow(row + x0, src + x0 + off, x1 - x0, j.f, opaque, stream);
             continue;
         }
-        for (int i = 0; i < n; ++i) gathered[i] = unsigned(cols[i]) < unsigned(box.w) ? src[cols[i]] : 0;
+        if (reversed && j.blend) {
+            // Only the visible span, turned round.
+            const int by = sy - box.y;
+            const int x0 = std::max(j.px0, back - img.spanEnd(by) + 1), x1 = std::min(j.px1, back - img.spanStart(by) + 1);
+            if (x1 <= x0) continue;
+            blendRow<true>(row + x0, src + (back - x0), x1 - x0, j.f);
+            continue;
+        }
+        if (reversed) {
+            for (int i = 0; i < n; ++i) {
+                const unsigned col = unsigned(back - (j.px0 + i));
+                gathered[i] = col < unsigned(box.w) ? src[col] : 0;
+            }
+        } else {
+            for (int i = 0; i < n; ++i) gathered[i] = unsigned(cols[i]) < unsigned(box.w) ? src[cols[i]] : 0;
+        }
         if (j.blend) blendRow(row + j.px0, gathered, n, j.f);
         else replaceRow(row + j.px0, gathered, n, j.f, false);
     }

@@ -443,18 +443,20 @@ TEST(SoftCanvas, WideCopiesMatchTheModelAtEveryRowLength) {
         for (int off = 0; off < 4; ++off) {
             const Modulation mods[] = {{}, {255, 255, 255, 99}, {10, 200, 255, 255}};
             for (const Modulation& m : mods)
-                for (bool blend : {true, false}) {
+                for (int mode = 0; mode < 4; ++mode) {
+                    const bool blend = mode & 1, mirrored = mode & 2;
                     const Picture& src = blend ? p : o;
                     const Image& im = blend ? img : opaque;
                     const Canvas before = background(40, 16);
                     Canvas after = before;
                     Target t = after.target();
                     const CopyArgs a{double(off + 5), 0, double(off + 5 + w), 12, double(off + 1), 2, double(off + 1 + w), 14,
-                                     false, false, m, blend};
+                                     mirrored, false, m, blend};
                     copy(t, kWhole, im, float(a.sx0), float(a.sy0), float(a.sx1), float(a.sy1), float(a.dx0),
-                         float(a.dy0), float(a.dx1), float(a.dy1), false, false, m, blend);
+                         float(a.dy0), float(a.dx1), float(a.dy1), mirrored, false, m, blend);
                     ASSERT_TRUE(matches(before, after, modelCopy(before, kWhole, src, a)))
-                        << "width " << w << " offset " << off << " blend " << blend << " alpha " << int(m.a);
+                        << "width " << w << " offset " << off << " blend " << blend << " mirrored " << mirrored
+                        << " alpha " << int(m.a);
                 }
         }
 }
