@@ -101,8 +101,10 @@ struct Sdl {
 // A scene of characters' limbs: many small pictures (120x48), each turned its own way, as one
 // geometry list of two triangles per limb.
 constexpr int kLimbs = 300;
+// Many small pictures drawn smaller than they are stored (items popping up, particles).
+constexpr int kSmall = 1000;
 
-enum class Op { OpaqueCopy, Blended, Mirrored, Faded, Tinted, Scaled, TurnedQuad, Limbs, Fill };
+enum class Op { OpaqueCopy, Blended, Mirrored, Faded, FadedOpaque, Tinted, Scaled, SmallScaled, TurnedQuad, Limbs, Fill };
 
 struct Setup {
     Pixels pic;
@@ -118,6 +120,8 @@ Setup setupFor(Op op) {
         case Op::Blended: return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
         case Op::Mirrored: return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
         case Op::Faded: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
+        case Op::FadedOpaque: return {opaquePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
+        case Op::SmallScaled: return {spritePicture(200, 200), 45, 45, double(kSmall) * 45 * 45};
         case Op::Tinted: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 200, 100, 255}};
         case Op::Scaled: return {spritePicture(1477, 831), kW, kH, double(kW) * kH};
         case Op::TurnedQuad: return {spritePicture(800, 800), 800, 800, 800.0 * 800, {255, 255, 255, 230}};
@@ -197,6 +201,12 @@ void BM_Canvas(benchmark::State& state, Op op) {
                 triangles(o.target, o.all, &img, lv.data(), int(lv.size()), limbs.indices.data(), int(limbs.indices.size()));
                 break;
             case Op::Fill: fill(o.target, o.all, 0, 0, kW, kH, s.mod); break;
+            case Op::SmallScaled:
+                for (int i = 0; i < kSmall; ++i) {
+                    const float x = float(i % 40) * 47.3f, y = float(i / 40) * 43.1f;
+                    copy(o.target, o.all, img, 0, 0, 200, 200, x, y, x + 45, y + 45, false, false, s.mod, true);
+                }
+                break;
             default:
                 copy(o.target, o.all, img, 0, 0, float(s.pic.w), float(s.pic.h), float(kW - s.dw) / 2,
                      float(kH - s.dh) / 2, float(kW + s.dw) / 2, float(kH + s.dh) / 2, op == Op::Mirrored, false, s.mod,
@@ -247,6 +257,12 @@ void BM_Sdl(benchmark::State& state, Op op) {
                 SDL_RenderFillRect(sdl.renderer, nullptr);
                 break;
             }
+            case Op::SmallScaled:
+                for (int i = 0; i < kSmall; ++i) {
+                    const SDL_FRect r{float(i % 40) * 47.3f, float(i / 40) * 43.1f, 45, 45};
+                    SDL_RenderCopyExF(sdl.renderer, tex, nullptr, &r, 0, nullptr, SDL_FLIP_NONE);
+                }
+                break;
             default:
                 SDL_RenderCopyEx(sdl.renderer, tex, nullptr, &dst, 0, nullptr,
                                  op == Op::Mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -263,8 +279,10 @@ struct Named {
 };
 constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::Blended},
                           {"MirroredSprite", Op::Mirrored},
-                          {"FadedSprite", Op::Faded},     {"TintedSprite", Op::Tinted},
-                          {"Scaled1.3x", Op::Scaled},     {"TurnedQuad", Op::TurnedQuad},
+                          {"FadedSprite", Op::Faded},
+                          {"FadedOpaque", Op::FadedOpaque},     {"TintedSprite", Op::Tinted},
+                          {"Scaled1.3x", Op::Scaled},
+                          {"SmallScaled", Op::SmallScaled},     {"TurnedQuad", Op::TurnedQuad},
                           {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill}};
 
 const bool registered = [] {

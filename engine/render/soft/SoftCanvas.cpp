@@ -172,6 +172,16 @@ inline __m128i blend4(__m128i s, __m128i d, bool identity, __m128i f) {
 }
 #endif
 
+// Short rows of small drawings each start on another page: fetch the target's rows ahead.
+inline void prefetchRow(const uint32_t* row, int from, int to) {
+#if defined(__SSE2__)
+    _mm_prefetch(reinterpret_cast<const char*>(row + from), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(row + to - 1), _MM_HINT_T0);
+#else
+    (void)row, (void)from, (void)to;
+#endif
+}
+
 // One row of a 1:1 copy: n source pixels over n target pixels; `Backwards`, source pixel i is
 // s[-i] (a mirrored copy).
 template <bool Backwards = false>
@@ -180,14 +190,28 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, const Factors& f) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i fv = factorsOf(f), amask = _mm_set1_epi32(int(kOpaque)), z = _mm_setzero_si128();
+    // A fade (alpha only) of opaque pixels: s * a + d * (255 - a), one rounding.
+    const bool fade = !f.identity && f.f[0] == f.f[3] && f.f[1] == f.f[3] && f.f[2] == f.f[3];
+    const uint32_t fadeAlpha = (uint32_t(f.f[3]) * 255u + 32768u) >> 16;
+    const __m128i ka = _mm_set1_epi16(short(fadeAlpha)), kd = _mm_set1_epi16(short(255 - fadeAlpha));
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = Backwards ? _mm_shuffle_epi32(load4(s - i - 3), 0x1B) : load4(s + i);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, z)) == 0xFFFF) continue;  // all transparent
-        if (f.identity && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), amask)) == 0xFFFF) {
-            store4(d + i, sv);  // all opaque
+        const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), amask)) == 0xFFFF;
+        if (opaque && f.identity) {
+            store4(d + i, sv);
             continue;
         }
-        store4(d + i, blend4(sv, load4(d + i), f.identity, fv));
+        const __m128i dv = load4(d + i);
+        if (opaque && fade) {
+            const __m128i lo = div255x(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, z), ka),
+                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(dv, z), kd)));
+            const __m128i hi = div255x(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, z), ka),
+                                                     _mm_mullo_epi16(_mm_unpackhi_epi8(dv, z), kd)));
+            store4(d + i, _mm_or_si128(_mm_packus_epi16(lo, hi), amask));
+            continue;
+        }
+        store4(d + i, blend4(sv, dv, f.identity, fv));
     }
 #endif
     for (; i < n; ++i)
@@ -338,6 +362,7 @@ void copyExact(const CopyJob& j) {
     const bool stream = !j.blend && opaque && j.f.identity && straight && (long long)n * (j.py1 - j.py0) >= kStreamPixels;
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch);
+        if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), j.px0, j.px1);
         const int sy = clampToInt(floorOf(j.ay.at(y)), j.ty0, j.ty1 - 1);
         const uint32_t* src = boxRow(img, sy);
         if (!src) {
@@ -393,7 +418,26 @@ void verticalPass(uint64_t* out, int count, int first, const int* list, const ui
         return uint64_t(v.c[0]) | uint64_t(v.c[1]) << 16 | uint64_t(v.c[2]) << 32 | uint64_t(v.c[3]) << 48;
     };
     if (list) {
-        for (int k = 0; k < count; ++k) out[k] = one(list[k]);
+        // Listed in pairs: a pixel's two taps, nearly always neighbours read with one load.
+        int k = 0;
+#if defined(__SSE2__)
+        const __m128i z = _mm_setzero_si128();
+        const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(65535 - w));
+        for (; k + 2 <= count; k += 2) {
+            const int c = list[k] - boxX;
+            if (list[k + 1] != list[k] + 1 || c < 0 || c + 1 >= boxW) {
+                out[k] = one(list[k]);
+                out[k + 1] = one(list[k + 1]);
+                continue;
+            }
+            const __m128i va = _mm_unpacklo_epi8(z, load2(ra + c));
+            const __m128i v = w ? _mm_add_epi16(_mm_mulhi_epu16(va, wa),
+                                                _mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(rb + c)), wb))
+                                : va;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), v);
+        }
+#endif
+        for (; k < count; ++k) out[k] = one(list[k]);
         return;
     }
     // Contiguous: zero outside the box, the box part in bulk.
@@ -471,6 +515,7 @@ void copyScaled(const CopyJob& j) {
 #endif
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch) + j.px0;
+        if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), 0, n);
         const Taps ty = tapsAt(j.ay.at(y), j.ty0, j.ty1);
         const uint32_t* ra = boxRow(img, ty.a);
         const uint32_t* rb = boxRow(img, ty.b);
@@ -891,13 +936,7 @@ void drawPolygon(Target& t, const Clip& c, const TriVertex* p, int k, const Samp
         const int a = firstCenter(xl, c.x, cx1), b = firstCenter(xr, c.x, cx1);
         if (b <= a) continue;
         uint32_t* row = t.pixels + size_t(y) * size_t(t.pitch);
-#if defined(__SSE2__)
-        // Short rows of small shapes each start on another page: fetch the next ones early.
-        if (y + 2 < rows1) {
-            _mm_prefetch(reinterpret_cast<const char*>(row + 2 * size_t(t.pitch) + a), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(row + 2 * size_t(t.pitch) + b - 1), _MM_HINT_T0);
-        }
-#endif
+        if (y + 2 < rows1) prefetchRow(row + 2 * size_t(t.pitch), a, b);
         if (!sm) {
             fillRow(row + a, b - a, solid);
             continue;
