@@ -732,12 +732,28 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
     const uint32_t* base = sm.img->row(0);
     const size_t pitch = size_t(sm.bw);
 #if defined(__SSE2__)
-    auto sample = [&](int64_t su, int64_t sv) {
-        const uint32_t* q = base + size_t(sv >> 16) * pitch + size_t(su >> 16);
-        return filter(load2(q), load2(q + pitch), uint32_t(su) & 0xFFFF, uint32_t(sv) & 0xFFFF);
+    // Two 16-bit weights, each four times: [a a a a b b b b].
+    auto pairWeights = [](uint32_t a, uint32_t b) {
+        const __m128i x = _mm_cvtsi32_si128(int(a | b << 16));
+        const __m128i y = _mm_unpacklo_epi16(x, x);
+        return _mm_unpacklo_epi32(y, y);
     };
     for (; i + 2 <= fast1; i += 2, cu += 2 * du, cv += 2 * dv) {
-        const __m128i s = narrow16(_mm_unpacklo_epi64(sample(cu, cv), sample(cu + du, cv + dv)), f.identity, fv);
+        // Pixels A and B filtered side by side: each register holds one tap of both.
+        const int64_t ub = cu + du, vb = cv + dv;
+        const uint32_t* qa = base + size_t(cv >> 16) * pitch + size_t(cu >> 16);
+        const uint32_t* qb = base + size_t(vb >> 16) * pitch + size_t(ub >> 16);
+        const __m128i top = _mm_unpacklo_epi32(load2(qa), load2(qb));  // A00 B00 A10 B10
+        const __m128i bot = _mm_unpacklo_epi32(load2(qa + pitch), load2(qb + pitch));
+        const __m128i wy = pairWeights(uint32_t(cv) & 0xFFFF, uint32_t(vb) & 0xFFFF);
+        const __m128i wx = pairWeights(uint32_t(cu) & 0xFFFF, uint32_t(ub) & 0xFFFF);
+        const __m128i iwy = _mm_xor_si128(wy, ones);
+        const __m128i left = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(z, top), iwy),
+                                           _mm_mulhi_epu16(_mm_unpacklo_epi8(z, bot), wy));
+        const __m128i right = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(z, top), iwy),
+                                            _mm_mulhi_epu16(_mm_unpackhi_epi8(z, bot), wy));
+        const __m128i v = _mm_add_epi16(_mm_mulhi_epu16(left, _mm_xor_si128(wx, ones)), _mm_mulhi_epu16(right, wx));
+        const __m128i s = narrow16(v, f.identity, fv);
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) continue;
         const __m128i o = over16(s, _mm_unpacklo_epi8(load2(d + i), z));
         store2(d + i, _mm_or_si128(_mm_packus_epi16(o, o), amask));
