@@ -273,6 +273,14 @@ void BM_Sdl(benchmark::State& state, Op op) {
     run(state, s.pixels, once);
 }
 
+// Making a picture: premultiplying a full-screen raster, trimming it and finding its row spans.
+void BM_ImageAssign(benchmark::State& state) {
+    const Pixels p = spritePicture(kW, kH);
+    Image img;
+    img.assign(p.px.data(), p.w, p.h, p.w, true);
+    run(state, double(kW) * kH, [&] { img.assign(p.px.data(), p.w, p.h, p.w, true); });
+}
+
 struct Named {
     const char* name;
     Op op;
@@ -293,6 +301,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((std::string("SdlSoftware/") + n.name).c_str(), BM_Sdl, n.op)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Canvas/ImageAssign", BM_ImageAssign)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

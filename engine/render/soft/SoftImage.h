@@ -37,7 +37,7 @@ public:
     size_t bytes() const { return pixels_.capacity() * 4 + spans_.capacity() * 4; }
 
 private:
-    void finish(bool trim);
+    void make(const void* pixels, int width, int height, int pitch, bool trim, bool rgba);
     int width_ = 0, height_ = 0;
     PixelBox box_;
     bool opaque_ = false;

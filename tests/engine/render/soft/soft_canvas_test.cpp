@@ -323,6 +323,55 @@ TEST(SoftImage, TrimKeepsTheVisibleBoxAndRowSpans) {
     EXPECT_EQ(img.width(), 4) << "the picture keeps its size";
 }
 
+TEST(SoftImage, EveryWidthAndPatternGivesTheBoxSpansAndPixelsOfADirectScan) {
+    // Widths around the vector width, visible pixels at scattered places, some rows empty.
+    for (int w = 1; w <= 14; ++w)
+        for (int pattern = 0; pattern < 6; ++pattern) {
+            const int h = 4;
+            std::vector<uint32_t> px(size_t(w) * h);
+            for (int i = 0; i < w * h; ++i) {
+                const int r = (i * 7 + pattern * 13) % 11;
+                const uint32_t a = pattern == 5 ? 255 : r < 6 ? 0 : r < 8 ? 255 : uint32_t(r * 23);
+                px[size_t(i)] = a << 24 | uint32_t(i * 37 & 255) << 16 | uint32_t(i * 11 & 255) << 8 | uint32_t(200 - i);
+            }
+            if (pattern == 4)
+                for (int x = 0; x < w; ++x) px[size_t(w + x)] = 0;  // an empty row
+            for (bool trim : {false, true}) {
+                Image img;
+                img.assign(px.data(), w, h, w, trim);
+                int x0 = w, x1 = 0, y0 = h, y1 = 0;
+                bool opaque = true;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const uint32_t a = px[size_t(y * w + x)] >> 24;
+                        opaque = opaque && a == 255;
+                        if (a) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = y + 1;
+                    }
+                if (x1 <= x0) x0 = x1 = y0 = y1 = 0;
+                if (!trim) x0 = 0, y0 = 0, x1 = w, y1 = h;
+                const std::string what = "width " + std::to_string(w) + " pattern " + std::to_string(pattern) +
+                                         (trim ? " trimmed" : "");
+                EXPECT_EQ(img.opaque(), opaque) << what;
+                ASSERT_EQ(img.box().x, x0) << what;
+                ASSERT_EQ(img.box().y, y0) << what;
+                ASSERT_EQ(img.box().w, x1 - x0) << what;
+                ASSERT_EQ(img.box().h, y1 - y0) << what;
+                for (int y = 0; y < img.box().h; ++y) {
+                    int first = -1, last = -1;
+                    for (int x = 0; x < img.box().w; ++x) {
+                        const uint32_t v = px[size_t((y + y0) * w + x + x0)], a = v >> 24;
+                        if (a) first = first < 0 ? x : first, last = x;
+                        auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+                        const uint32_t want = a << 24 | m(v >> 16 & 255) << 16 | m(v >> 8 & 255) << 8 | m(v & 255);
+                        ASSERT_EQ(img.row(y)[x], want) << what << " at " << x << "," << y;
+                    }
+                    EXPECT_EQ(img.spanStart(y), first < 0 ? 0 : first) << what << " row " << y;
+                    EXPECT_EQ(img.spanEnd(y), first < 0 ? 0 : last + 1) << what << " row " << y;
+                }
+            }
+        }
+}
+
 TEST(SoftImage, RgbaBytesMeanTheSameAsArgbWordsAndPitchSkipsPadding) {
     const Picture p = sprite(13, 9);
     std::vector<uint8_t> rgba;
@@ -334,16 +383,21 @@ TEST(SoftImage, RgbaBytesMeanTheSameAsArgbWordsAndPitchSkipsPadding) {
     }
     std::vector<uint32_t> padded(size_t(16) * 9, 0xFFFFFFFFu);
     for (int y = 0; y < 9; ++y) std::copy_n(p.argb.data() + y * 13, 13, padded.data() + y * 16);
-    Image a, b, c;
-    a.assign(p.argb.data(), 13, 9, 13, true);
-    b.assignRGBA(rgba.data(), 13, 9, true);
-    c.assign(padded.data(), 13, 9, 16, true);
-    for (const Image* other : {&b, &c}) {
-        ASSERT_EQ(other->box().x, a.box().x);
-        ASSERT_EQ(other->box().w, a.box().w);
-        ASSERT_EQ(other->box().h, a.box().h);
-        for (int y = 0; y < a.box().h; ++y)
-            EXPECT_TRUE(std::equal(a.row(y), a.row(y) + a.box().w, other->row(y))) << "row " << y;
+    for (bool trim : {true, false}) {
+        Image a, b, c;
+        a.assign(p.argb.data(), 13, 9, 13, trim);
+        b.assignRGBA(rgba.data(), 13, 9, trim);
+        c.assign(padded.data(), 13, 9, 16, trim);
+        for (const Image* other : {&b, &c}) {
+            ASSERT_EQ(other->box().x, a.box().x);
+            ASSERT_EQ(other->box().w, a.box().w);
+            ASSERT_EQ(other->box().h, a.box().h);
+            for (int y = 0; y < a.box().h; ++y) {
+                EXPECT_TRUE(std::equal(a.row(y), a.row(y) + a.box().w, other->row(y))) << "row " << y;
+                EXPECT_EQ(other->spanStart(y), a.spanStart(y));
+                EXPECT_EQ(other->spanEnd(y), a.spanEnd(y));
+            }
+        }
     }
 }
 
