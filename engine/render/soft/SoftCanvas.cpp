@@ -3,7 +3,8 @@
 // Every operation first works out, in double precision and once per row or column, which
 // destination pixels it covers and which source pixels feed them; the per-pixel loops then only
 // load, weigh, blend and store. The loops exist twice: SSE2 (two or four pixels at a time) and a
-// scalar form that computes bit for bit the same result, used for row tails and other CPUs.
+// scalar form for row tails and other CPUs that computes the same (bit for bit, but for the
+// vector path's one-step blend of faded opaque pixels, which rounds once where it rounds twice).
 //
 // Fixed point: colours are 8 bits; filtered values carry 8 more bits of fraction ("8.8") until
 // the one rounding before the blend. Filter and modulation weights are 16-bit fractions applied
@@ -469,9 +470,9 @@ void copyScaled(const CopyJob& j) {
     const Image& img = *j.img;
     const PixelBox& box = img.box();
     const int n = j.px1 - j.px0;
-    int* tapA = scratch(tTapA, size_t(n) + 1);
-    int* tapB = scratch(tTapB, size_t(n) + 1);
-    uint64_t* weights = scratch(tWeights, size_t(n) + 1);
+    int* tapA = scratch(tTapA, size_t(n));
+    int* tapB = scratch(tTapB, size_t(n));
+    uint64_t* weights = scratch(tWeights, size_t(n));
     int lo = j.tx1, hi = j.tx0;
     for (int i = 0; i < n; ++i) {
         const Taps t = tapsAt(j.ax.at(j.px0 + i), j.tx0, j.tx1);
@@ -481,9 +482,6 @@ void copyScaled(const CopyJob& j) {
         lo = std::min({lo, t.a, t.b});
         hi = std::max({hi, t.a + 1, t.b + 1});
     }
-    tapA[n] = tapA[n - 1];  // the pair loop may read one past the end
-    tapB[n] = tapB[n - 1];
-    weights[n] = 0;
     // Upscaled or near 1:1, the vertical pass covers the source columns once; scaled down a lot,
     // only the columns the taps use.
     const bool listed = hi - lo > 2 * n + 2;
@@ -498,15 +496,13 @@ void copyScaled(const CopyJob& j) {
             tapA[i] = 2 * i;
             tapB[i] = 2 * i + 1;
         }
-        tapA[n] = tapA[n - 1];
-        tapB[n] = tapB[n - 1];
     } else {
-        for (int i = 0; i <= n; ++i) {
+        for (int i = 0; i < n; ++i) {
             tapA[i] -= lo;
             tapB[i] -= lo;
         }
     }
-    uint64_t* wide = scratch(tWide, size_t(count) + 1);
+    uint64_t* wide = scratch(tWide, size_t(count));
     const uint32_t* zeros = scratch(tZeros, size_t(box.w));
     const bool identity = j.f.identity;
 #if defined(__SSE2__)
@@ -628,7 +624,8 @@ struct Sampler {
     const Image* img;
     int w, h, bx, by, bw, bh;
 
-    // The premultiplied 8.8 bilinear sample at 16.16 texel coordinates (taps held in the picture).
+    // The four bilinear taps at 16.16 texel coordinates (held in the picture; transparent outside
+    // the stored box) and the weights of the right and lower ones.
     inline void taps(int64_t u, int64_t v, uint32_t p[4], uint32_t& wx, uint32_t& wy) const {
         const int64_t iu = std::clamp<int64_t>(u >> 16, -1, w), iv = std::clamp<int64_t>(v >> 16, -1, h);
         wx = uint32_t(u & 0xFFFF);
@@ -782,6 +779,7 @@ void clear(Target& t, const Clip& area, uint8_t r, uint8_t g, uint8_t b) {
 void fill(Target& t, const Clip& clip, float x0, float y0, float x1, float y1, Modulation m) {
     Clip c = bounded(t, clip);
     if (c.w <= 0 || m.a == 0) return;
+    if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return;  // infinities fill on
     const int px0 = firstCenter(std::min(x0, x1), c.x, c.x + c.w), px1 = firstCenter(std::max(x0, x1), c.x, c.x + c.w);
     const int py0 = firstCenter(std::min(y0, y1), c.y, c.y + c.h), py1 = firstCenter(std::max(y0, y1), c.y, c.y + c.h);
     if (px1 <= px0) return;

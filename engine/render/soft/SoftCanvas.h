@@ -43,12 +43,16 @@ void fill(Target& target, const Clip& clip, float x0, float y0, float x1, float 
 
 // Draws the source rectangle [sx0, sx1) x [sy0, sy1) of the picture (picture pixels, rows from the
 // top) onto the destination rectangle [dx0, dx1) x [dy0, dy1), mirrored as asked. `blend` false
-// copies the pixels as they are (for an opaque picture at full alpha).
+// copies the pixels as they are (for an opaque picture at full alpha). A coordinate that is not
+// finite draws nothing.
 void copy(Target& target, const Clip& clip, const Image& image, float sx0, float sy0, float sx1, float sy1,
           float dx0, float dy0, float dx1, float dy1, bool flipX, bool flipY, Modulation mod, bool blend = true);
 
 // Draws triangles (three indices each) textured by `image` (or solid when null); a triangle's
-// colour is its first vertex's.
+// colour is its first vertex's. A pixel belongs to a triangle when its centre lies inside, or on
+// a left or top edge, so triangles sharing an edge (a picture's two halves) never draw a pixel
+// twice. Triangles with an index outside the vertices, a position that is not finite or no area
+// are left out.
 void triangles(Target& target, const Clip& clip, const Image* image, const Vertex* vertices, int vertexCount,
                const int* indices, int indexCount);
 

@@ -574,6 +574,8 @@ TEST(SoftCanvas, FillsMatchTheModel) {
         {"off the target", -50, -20, 300, 20, {0, 0, 0, 100}},
         {"clipped", 0, 0, 97, 71, {255, 255, 255, 60}, {20, 10, 11, 50}},
         {"every row length", 1, 1, 2, 70, {255, 255, 0, 128}},
+        {"a corner not a number", kNaN, 4, 40, 30, {255, 0, 0, 200}},
+        {"infinite corners: everything", -kInf, -kInf, kInf, kInf, {0, 90, 0, 77}, {7, 9, 40, 30}},
     };
     for (const Case& c : cases) {
         const Canvas before = background();
