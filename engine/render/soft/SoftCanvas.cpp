@@ -407,10 +407,10 @@ void copyExact(const CopyJob& j) {
     storesDone(stream);
 }
 
-// Vertical pass of a scaled copy: for each listed source column (contiguous from `first`, or
-// from `list`), the two source rows weighed by `w`, as 8.8 channels.
-void verticalPass(uint64_t* out, int count, int first, const int* list, const uint32_t* ra, const uint32_t* rb,
-                  uint32_t w, int boxX, int boxW) {
+// Vertical pass of a scaled copy: for `count` source columns from `first`, the two source rows
+// weighed by `w`, as 8.8 channels; columns outside [boxX, boxX + boxW) read transparent.
+void verticalPass(uint64_t* out, int count, int first, const uint32_t* ra, const uint32_t* rb, uint32_t w, int boxX,
+                  int boxW) {
     // Columns outside the box read transparent.
     auto one = [&](int col) -> uint64_t {
         const unsigned c = unsigned(col - boxX);
@@ -418,30 +418,7 @@ void verticalPass(uint64_t* out, int count, int first, const int* list, const ui
         const Wide v = w ? lerpWide(widen(ra[c]), widen(rb[c]), w) : widen(ra[c]);
         return uint64_t(v.c[0]) | uint64_t(v.c[1]) << 16 | uint64_t(v.c[2]) << 32 | uint64_t(v.c[3]) << 48;
     };
-    if (list) {
-        // Listed in pairs: a pixel's two taps, nearly always neighbours read with one load.
-        int k = 0;
-#if defined(__SSE2__)
-        const __m128i z = _mm_setzero_si128();
-        const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(65535 - w));
-        for (; k + 2 <= count; k += 2) {
-            const int c = list[k] - boxX;
-            if (list[k + 1] != list[k] + 1 || c < 0 || c + 1 >= boxW) {
-                out[k] = one(list[k]);
-                out[k + 1] = one(list[k + 1]);
-                continue;
-            }
-            const __m128i va = _mm_unpacklo_epi8(z, load2(ra + c));
-            const __m128i v = w ? _mm_add_epi16(_mm_mulhi_epu16(va, wa),
-                                                _mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(rb + c)), wb))
-                                : va;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), v);
-        }
-#endif
-        for (; k < count; ++k) out[k] = one(list[k]);
-        return;
-    }
-    // Contiguous: zero outside the box, the box part in bulk.
+    // Zero outside the box, the box part in bulk.
     const int in0 = std::clamp(boxX - first, 0, count), in1 = std::clamp(boxX + boxW - first, in0, count);
     std::fill_n(out, in0, 0);
     std::fill_n(out + in1, count - in1, 0);
@@ -465,6 +442,86 @@ void verticalPass(uint64_t* out, int count, int first, const int* list, const ui
     for (; k < in1; ++k) out[k] = one(first + k);
 }
 
+// A scaled copy much smaller than its source: each destination pixel filters its four taps
+// straight from the two source rows (a vertical pass over all columns would read far more).
+// tapA/tapB are picture columns, weights the right taps' 16-bit weights (four times).
+void copyShrunk(const CopyJob& j, const int* tapA, const int* tapB, const uint64_t* weights) {
+    const Image& img = *j.img;
+    const PixelBox& box = img.box();
+    const int n = j.px1 - j.px0;
+    // The taps run monotonically, so the pixels whose two taps are neighbours inside the box
+    // form one stretch; the few outside it take the checked path.
+    // Before and after those, pixels whose taps both miss the box read transparent.
+    auto plain = [&](int i) { return tapB[i] == tapA[i] + 1 && tapA[i] >= box.x && tapB[i] < box.x + box.w; };
+    auto missing = [&](int i) { return tapB[i] < box.x || tapA[i] >= box.x + box.w; };
+    int seen0 = 0;
+    while (seen0 < n && missing(seen0)) ++seen0;
+    int seen1 = n;
+    while (seen1 > seen0 && missing(seen1 - 1)) --seen1;
+    int fast0 = seen0;
+    while (fast0 < seen1 && !plain(fast0)) ++fast0;
+    int fast1 = seen1;
+    while (fast1 > fast0 && !plain(fast1 - 1)) --fast1;
+    const uint32_t* zeros = scratch(tZeros, size_t(box.w));
+#if defined(__SSE2__)
+    const __m128i fv = factorsOf(j.f), z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1);
+    const __m128i amask = _mm_set1_epi32(int(kOpaque));
+#endif
+    for (int y = j.py0; y < j.py1; ++y) {
+        uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch) + j.px0;
+        if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), 0, n);
+        const Taps ty = tapsAt(j.ay.at(y), j.ty0, j.ty1);
+        const uint32_t* ra = boxRow(img, ty.a);
+        const uint32_t* rb = boxRow(img, ty.b);
+        if (!ra && !rb) {
+            if (!j.blend) std::fill_n(row, n, kOpaque);
+            continue;
+        }
+        const uint32_t w = ty.a == ty.b ? 0 : ty.w;
+        if (!ra) ra = zeros;
+        if (!rb) rb = zeros;
+        auto checked = [&](int i) {
+            auto tap = [&](const uint32_t* r, int col) {
+                const unsigned c = unsigned(col - box.x);
+                return c < unsigned(box.w) ? widen(r[c]) : Wide{{0, 0, 0, 0}};
+            };
+            const Wide left = lerpWide(tap(ra, tapA[i]), tap(rb, tapA[i]), w);
+            const Wide right = lerpWide(tap(ra, tapB[i]), tap(rb, tapB[i]), w);
+            const uint32_t s = narrow(lerpWide(left, right, uint32_t(weights[i] & 0xFFFF)), j.f);
+            row[i] = j.blend ? (s ? over(row[i], s) : row[i]) : s | kOpaque;
+        };
+        if (!j.blend) {
+            std::fill_n(row, seen0, kOpaque);
+            std::fill_n(row + seen1, n - seen1, kOpaque);
+        }
+        for (int i = seen0; i < fast0; ++i) checked(i);
+        int i = fast0;
+#if defined(__SSE2__)
+        const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(65535 - w));
+        for (; i + 2 <= fast1; i += 2) {
+            // Per pixel: its left and right taps, each the two rows weighed, as 8.8.
+            const int ca = tapA[i] - box.x, cb = tapA[i + 1] - box.x;
+            const __m128i pa = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(ra + ca)), wa),
+                                             _mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(rb + ca)), wb));
+            const __m128i pb = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(ra + cb)), wa),
+                                             _mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(rb + cb)), wb));
+            const __m128i l = _mm_unpacklo_epi64(pa, pb), r = _mm_unpackhi_epi64(pa, pb);
+            const __m128i wr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i));
+            const __m128i v = _mm_add_epi16(_mm_mulhi_epu16(l, _mm_xor_si128(wr, ones)), _mm_mulhi_epu16(r, wr));
+            const __m128i s = narrow16(v, j.f.identity, fv);
+            if (j.blend) {
+                if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) continue;
+                const __m128i o = over16(s, _mm_unpacklo_epi8(load2(row + i), z));
+                store2(row + i, _mm_or_si128(_mm_packus_epi16(o, o), amask));
+            } else {
+                store2(row + i, _mm_or_si128(_mm_packus_epi16(s, s), amask));
+            }
+        }
+#endif
+        for (; i < seen1; ++i) checked(i);
+    }
+}
+
 // Scaled copies: bilinear, the vertical pass per row into 8.8 scratch, then the horizontal one.
 void copyScaled(const CopyJob& j) {
     const Image& img = *j.img;
@@ -483,20 +540,14 @@ void copyScaled(const CopyJob& j) {
         hi = std::max({hi, t.a + 1, t.b + 1});
     }
     // Upscaled or near 1:1, the vertical pass covers the source columns once; scaled down a lot,
-    // only the columns the taps use.
+    // it would read far more than the taps use.
     const bool listed = hi - lo > 2 * n + 2;
-    int* list = nullptr;
-    int count = hi - lo;
     if (listed) {
-        count = 2 * n;
-        list = scratch(tColumns, size_t(count));
-        for (int i = 0; i < n; ++i) {
-            list[2 * i] = tapA[i];
-            list[2 * i + 1] = tapB[i];
-            tapA[i] = 2 * i;
-            tapB[i] = 2 * i + 1;
-        }
-    } else {
+        copyShrunk(j, tapA, tapB, weights);
+        return;
+    }
+    const int count = hi - lo;
+    {
         for (int i = 0; i < n; ++i) {
             tapA[i] -= lo;
             tapB[i] -= lo;
@@ -540,9 +591,9 @@ void copyScaled(const CopyJob& j) {
         }
         if (!ra) ra = zeros;
         if (!rb) rb = zeros;
-        verticalPass(wide, count, lo, list, ra + s0, rb + s0, w, box.x + s0, s1 - s0);
+        verticalPass(wide, count, lo, ra + s0, rb + s0, w, box.x + s0, s1 - s0);
         int i = 0, end = n;
-        if (j.blend && !list) {
+        if (j.blend) {
             // Destination pixels whose taps both miss the visible columns stay as they are.
             // Taps run monotonically (backwards when mirrored) and b is a or the one after it,
             // so those pixels are a run at each end: found by bisection.

@@ -445,6 +445,8 @@ TEST(SoftCanvas, CopiesMatchTheModel) {
         {"scaled 1.3x, faded", Sprite, true, {0, 0, 41, 29, 4.4, 3.1, 57.7, 40.8, false, false, fade}},
         {"scaled down", Sprite, true, {0, 0, 41, 29, 11.5, 20.25, 26.5, 31}},
         {"scaled down a lot", Opaque, false, {0, 0, 41, 29, 40, 30, 44, 33}},
+        {"scaled down a lot, mirrored, faded", Sprite, true, {0, 0, 41, 29, 40.5, 30, 52.5, 38, true, false, fade}},
+        {"scaled down a lot, trimmed, no blend", Sprite, true, {0, 0, 41, 29, 3, 3, 16, 12, false, true, {}, false}},
         {"scaled, stretched in one direction", Sprite, true, {0, 0, 41, 29, 0, 30, 97, 40}},
         {"scaled, mirrored x, tinted", Sprite, true, {0, 0, 41, 29, 3, 2, 73, 62, true, false, both}},
         {"scaled, mirrored y", Sprite, true, {0, 0, 41, 29, 3, 2, 73, 62, false, true}},
