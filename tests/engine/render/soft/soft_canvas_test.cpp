@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,8 @@ Expected modelCopy(const Canvas& c, const Clip& clip, const Picture& p, const Co
     const bool exact = std::fabs(kx - 1) < 1e-3 && std::fabs(ky - 1) < 1e-3;
     const int tx0 = std::clamp(int(std::lround(a.sx0)), 0, p.w), tx1 = std::clamp(int(std::lround(a.sx1)), 0, p.w);
     const int ty0 = std::clamp(int(std::lround(a.sy0)), 0, p.h), ty1 = std::clamp(int(std::lround(a.sy1)), 0, p.h);
+    if (tx1 <= tx0 || ty1 <= ty0) return e;  // the source covers no pixel's greater part
+    if (a.mod.a == 0) return e;               // wholly transparent, blended or not
     for (int y = b.y; y < b.y + b.h; ++y)
         for (int x = b.x; x < b.x + b.w; ++x) {
             const double cx = x + 0.5, cy = y + 0.5;
@@ -258,6 +261,8 @@ bool untouchedOutside(const Canvas& before, const Canvas& after, const Clip& cli
         }
     return true;
 }
+
+Vertex vtx(float x, float y, float u = 0, float v = 0, Modulation c = {}) { return {x, y, c.r, c.g, c.b, c.a, u, v}; }
 
 constexpr Clip kWhole{0, 0, 1 << 20, 1 << 20};
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -471,6 +476,81 @@ TEST(SoftCanvas, CopiesMatchTheModel) {
     }
 }
 
+TEST(SoftCanvas, RandomCopiesMatchTheModel) {
+    // Scales from far smaller to larger, sub-rectangles, every mirroring, clips and modulations,
+    // drawn from a fixed seed (raw generator output, the same on every platform).
+    const Picture pics[] = {sprite(41, 29), opaquePicture(23, 31)};
+    const Image images[] = {imageOf(pics[0], true), imageOf(pics[1], true)};
+    std::mt19937 rng(1234);
+    auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * double(rng() % 10001) / 10000.0; };
+    for (int n = 0; n < 400; ++n) {
+        const int k = int(rng() % 2);
+        const Picture& p = pics[k];
+        const double sx0 = uniform(-3, p.w * 0.6), sy0 = uniform(-3, p.h * 0.6);
+        const double sx1 = sx0 + uniform(1, p.w), sy1 = sy0 + uniform(1, p.h);
+        // A third of the copies at 1:1, the rest scaled by 0.1x to 3x.
+        const bool same = rng() % 3 == 0;
+        const double kx = same ? 1 : uniform(0.1, 3), ky = same ? 1 : uniform(0.1, 3);
+        const double dx0 = std::floor(uniform(-30, 90) * 4) / 4, dy0 = std::floor(uniform(-30, 65) * 4) / 4;
+        CopyArgs a{sx0, sy0, sx1, sy1, dx0, dy0, dx0 + (sx1 - sx0) * kx, dy0 + (sy1 - sy0) * ky};
+        a.flipX = rng() % 2;
+        a.flipY = rng() % 2;
+        a.mod = {uint8_t(rng() % 4 ? 255 : rng() % 256), uint8_t(rng() % 4 ? 255 : rng() % 256),
+                 uint8_t(rng() % 4 ? 255 : rng() % 256), uint8_t(rng() % 2 ? 255 : rng() % 256)};
+        a.blend = k == 0 || rng() % 2;
+        const Clip clip = rng() % 3 ? kWhole : Clip{int(rng() % 60), int(rng() % 50), int(rng() % 60), int(rng() % 40)};
+        const Canvas before = background();
+        Canvas after = before;
+        Target t = after.target();
+        copy(t, clip, images[k], float(a.sx0), float(a.sy0), float(a.sx1), float(a.sy1), float(a.dx0), float(a.dy0),
+             float(a.dx1), float(a.dy1), a.flipX, a.flipY, a.mod, a.blend);
+        ASSERT_TRUE(matches(before, after, modelCopy(before, clip, p, a)))
+            << "copy " << n << ": " << a.sx0 << "," << a.sy0 << " - " << a.sx1 << "," << a.sy1 << " onto " << a.dx0
+            << "," << a.dy0 << " - " << a.dx1 << "," << a.dy1 << (a.flipX ? " flipX" : "") << (a.flipY ? " flipY" : "")
+            << (a.blend ? "" : " no blend") << " alpha " << int(a.mod.a);
+    }
+}
+
+TEST(SoftCanvas, RandomTrianglesMatchTheModel) {
+    // Corners on quarter pixels (so the model's edge tests stay exact), some lists of quads.
+    const Picture p = sprite(41, 29);
+    const Image img = imageOf(p, true);
+    std::mt19937 rng(99);
+    auto quarter = [&](int lo, int hi) { return float(lo) + float(rng() % unsigned((hi - lo) * 4)) / 4; };
+    for (int n = 0; n < 150; ++n) {
+        const bool textured = rng() % 3 != 0;
+        const Modulation c{uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(rng() % 256), uint8_t(1 + rng() % 255)};
+        std::vector<Vertex> v;
+        std::vector<int> idx;
+        if (rng() % 2) {
+            // A turned, scaled picture as two triangles.
+            const double a = double(rng() % 628) / 100, cx = quarter(10, 85), cy = quarter(10, 60);
+            const double hw = quarter(3, 40), hh = quarter(3, 30);
+            const double corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+            const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < 4; ++i) {
+                const float x = std::round(float(cx + corners[i][0] * std::cos(a) - corners[i][1] * std::sin(a)) * 4) / 4;
+                const float y = std::round(float(cy + corners[i][0] * std::sin(a) + corners[i][1] * std::cos(a)) * 4) / 4;
+                v.push_back(vtx(x, y, uv[i][0], uv[i][1], c));
+            }
+            idx = {0, 1, 2, 0, 2, 3};
+        } else {
+            for (int i = 0; i < 3; ++i) v.push_back(vtx(quarter(-20, 115), quarter(-20, 90), float(rng() % 11) / 10,
+                                                        float(rng() % 11) / 10, c));
+            idx = {0, 1, 2};
+        }
+        const Clip clip = rng() % 3 ? kWhole : Clip{int(rng() % 60), int(rng() % 50), int(rng() % 60), int(rng() % 40)};
+        const Canvas before = background();
+        Canvas after = before;
+        Target t = after.target();
+        triangles(t, clip, textured ? &img : nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+        Canvas model = before;
+        Expected e{std::vector<char>(before.px.size(), 0), std::vector<std::array<double, 3>>(before.px.size())};
+        modelTriangles(model, e, clip, textured ? &p : nullptr, v, idx);
+        ASSERT_TRUE(matches(before, after, e)) << "shape " << n << (textured ? " textured" : " solid");
+    }
+}
+
 TEST(SoftCanvas, TrimmingChangesNothingDrawn) {
     const Picture p = sprite(41, 29);
     const Image trimmed = imageOf(p, true), whole = imageOf(p, false);
@@ -620,10 +700,6 @@ TEST(SoftCanvas, ClearSetsTheAreaOpaqueAndNothingElse) {
 
 // ---------------------------------------------------------------------------------------------
 // Triangles
-
-namespace {
-Vertex vtx(float x, float y, float u = 0, float v = 0, Modulation c = {}) { return {x, y, c.r, c.g, c.b, c.a, u, v}; }
-}  // namespace
 
 TEST(SoftCanvas, TrianglesMatchTheModel) {
     const Modulation white{}, glass{40, 120, 255, 100}, fade{255, 255, 255, 160};
