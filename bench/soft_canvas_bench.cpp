@@ -4,7 +4,8 @@
 // 1.3x with bilinear filtering, a turned quad as two textured triangles, 300 small turned
 // pictures (characters' limbs) as one list of triangles, and a translucent fill.
 // Each reports "ns/px" (time per destination pixel the operation covers) and, for ours, heap
-// allocations per call (should be 0 once warm).
+// allocations per call (should be 0 once warm). Where the CPU has AVX2, the operations whose
+// loops use it also run on SSE2 alone ("CanvasSse2/").
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -181,7 +182,8 @@ double run(benchmark::State& state, double pixels, F&& once) {
     return made;
 }
 
-void BM_Canvas(benchmark::State& state, Op op) {
+void BM_Canvas(benchmark::State& state, Op op, bool avx2) {
+    allowAvx2(avx2);
     const Setup s = setupFor(op);
     Ours o;
     Image img;
@@ -215,6 +217,7 @@ void BM_Canvas(benchmark::State& state, Op op) {
     };
     once();  // scratch grown
     state.counters["allocs/call"] = run(state, s.pixels, once);
+    allowAvx2(true);
 }
 
 void BM_Sdl(benchmark::State& state, Op op) {
@@ -296,8 +299,13 @@ constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::
 const bool registered = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     for (const Named& n : kOps) {
-        benchmark::RegisterBenchmark((std::string("Canvas/") + n.name).c_str(), BM_Canvas, n.op)
+        benchmark::RegisterBenchmark((std::string("Canvas/") + n.name).c_str(), BM_Canvas, n.op, true)
             ->Unit(benchmark::kMillisecond);
+        // The blend loops also have an AVX2 form: the same operations on SSE2 alone beside it.
+        const Op wide[] = {Op::Blended, Op::Mirrored, Op::Faded, Op::FadedOpaque, Op::Tinted, Op::Fill};
+        if (std::find(std::begin(wide), std::end(wide), n.op) != std::end(wide) && usesAvx2())
+            benchmark::RegisterBenchmark((std::string("CanvasSse2/") + n.name).c_str(), BM_Canvas, n.op, false)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("SdlSoftware/") + n.name).c_str(), BM_Sdl, n.op)
             ->Unit(benchmark::kMillisecond);
     }

@@ -19,10 +19,30 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+// The widest loops also exist for AVX2, compiled for it alone and chosen at run time.
+#define ZUBBY_SOFT_AVX2 1
+#include <immintrin.h>
+#define AVX2_FN __attribute__((target("avx2")))
+#endif
+
+#include <atomic>
 
 namespace engine::soft {
 
 namespace {
+
+std::atomic<bool> gAvx2Allowed{true};
+
+// AVX2 where the CPU has it and the caller allows it.
+inline bool useAvx2() {
+#if defined(ZUBBY_SOFT_AVX2)
+    static const bool cpu = __builtin_cpu_supports("avx2");
+    return cpu && gAvx2Allowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
@@ -173,6 +193,39 @@ inline __m128i blend4(__m128i s, __m128i d, bool identity, __m128i f) {
 }
 #endif
 
+#if defined(ZUBBY_SOFT_AVX2)
+// The SSE2 helpers eight pixels wide; each 128-bit half works as the SSE2 code does, so the
+// pixels come out the same.
+AVX2_FN inline __m256i div255y(__m256i t) {
+    t = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+AVX2_FN inline __m256i over16y(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return _mm256_add_epi16(s, div255y(_mm256_mullo_epi16(d, ia)));
+}
+
+AVX2_FN inline __m256i modulate16y(__m256i c, __m256i f) {
+    const __m256i v = _mm256_mulhi_epu16(_mm256_slli_epi16(c, 8), f);
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(128)), 8);
+}
+
+AVX2_FN int fillRowAvx2(uint32_t* d, int n, uint32_t s) {
+    const __m256i z = _mm256_setzero_si256(), amask = _mm256_set1_epi32(int(kOpaque));
+    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(s)), z);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* p = reinterpret_cast<__m256i*>(d + i);
+        const __m256i dv = _mm256_loadu_si256(p);
+        const __m256i lo = over16y(s16, _mm256_unpacklo_epi8(dv, z)), hi = over16y(s16, _mm256_unpackhi_epi8(dv, z));
+        _mm256_storeu_si256(p, _mm256_or_si256(_mm256_packus_epi16(lo, hi), amask));
+    }
+    return i;
+}
+#endif
+
 // Short rows of small drawings each start on another page: fetch the target's rows ahead.
 inline void prefetchRow(const uint32_t* row, int from, int to) {
 #if defined(__SSE2__)
@@ -183,6 +236,106 @@ inline void prefetchRow(const uint32_t* row, int from, int to) {
 #endif
 }
 
+#if defined(__SSE2__)
+// What a group of source pixels allows: nothing to do, opaque throughout, or a blend.
+enum class Group { Clear, Opaque, Mixed };
+
+inline Group groupOf(__m128i sv) {
+    const __m128i amask = _mm_set1_epi32(int(kOpaque));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, _mm_setzero_si128())) == 0xFFFF) return Group::Clear;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), amask)) == 0xFFFF) return Group::Opaque;
+    return Group::Mixed;
+}
+
+// The modulation as blendRow's groups use it; a fade (alpha only) of opaque pixels is
+// s * a + d * (255 - a), rounded once.
+struct GroupMod {
+    const Factors& f;
+    __m128i fv, ka, kd;
+    bool fade;
+    uint32_t fadeAlpha;
+    explicit GroupMod(const Factors& m) : f(m) {
+        fv = factorsOf(m);
+        fade = !m.identity && m.f[0] == m.f[3] && m.f[1] == m.f[3] && m.f[2] == m.f[3];
+        fadeAlpha = (uint32_t(m.f[3]) * 255u + 32768u) >> 16;
+        ka = _mm_set1_epi16(short(fadeAlpha));
+        kd = _mm_set1_epi16(short(255 - fadeAlpha));
+    }
+};
+
+// Four source pixels onto four target pixels, as their group allows.
+inline void blendGroup(uint32_t* d, __m128i sv, Group g, const GroupMod& m) {
+    const __m128i z = _mm_setzero_si128(), amask = _mm_set1_epi32(int(kOpaque));
+    if (g == Group::Clear) return;
+    if (g == Group::Opaque && m.f.identity) {
+        store4(d, sv);
+        return;
+    }
+    const __m128i dv = load4(d);
+    if (g == Group::Opaque && m.fade) {
+        const __m128i lo = div255x(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, z), m.ka),
+                                                 _mm_mullo_epi16(_mm_unpacklo_epi8(dv, z), m.kd)));
+        const __m128i hi = div255x(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, z), m.ka),
+                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(dv, z), m.kd)));
+        store4(d, _mm_or_si128(_mm_packus_epi16(lo, hi), amask));
+        return;
+    }
+    store4(d, blend4(sv, dv, m.f.identity, m.fv));
+}
+#endif
+
+#if defined(ZUBBY_SOFT_AVX2)
+// Eight pixels at a time where both halves are groups of the same kind (so each pixel is made
+// exactly as the SSE2 loop makes it), each half by itself otherwise. Returns the pixel at which
+// the SSE2 loop goes on.
+template <bool Backwards>
+AVX2_FN int blendRowAvx2(uint32_t* d, const uint32_t* s, int n, const GroupMod& m) {
+    const __m256i z = _mm256_setzero_si256(), amask = _mm256_set1_epi32(int(kOpaque));
+    const __m256i fv = _mm256_broadcastsi128_si256(m.fv);
+    const __m256i ka = _mm256_set1_epi16(short(m.fadeAlpha)), kd = _mm256_set1_epi16(short(255 - m.fadeAlpha));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    auto kind = [](unsigned clear, unsigned opaque) {
+        return clear == 0xFFFF ? Group::Clear : opaque == 0xFFFF ? Group::Opaque : Group::Mixed;
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv =
+            Backwards ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse)
+                      : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const unsigned clear = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, z)));
+        if (clear == 0xFFFFFFFFu) continue;
+        const unsigned opaque = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, amask), amask)));
+        const Group lo = kind(clear & 0xFFFF, opaque & 0xFFFF), hi = kind(clear >> 16, opaque >> 16);
+        if (lo != hi) {
+            blendGroup(d + i, _mm256_castsi256_si128(sv), lo, m);
+            blendGroup(d + i + 4, _mm256_extracti128_si256(sv, 1), hi, m);
+            continue;
+        }
+        __m256i* out = reinterpret_cast<__m256i*>(d + i);
+        if (lo == Group::Opaque && m.f.identity) {
+            _mm256_storeu_si256(out, sv);
+            continue;
+        }
+        const __m256i dv = _mm256_loadu_si256(out);
+        const __m256i slo = _mm256_unpacklo_epi8(sv, z), shi = _mm256_unpackhi_epi8(sv, z);
+        const __m256i dlo = _mm256_unpacklo_epi8(dv, z), dhi = _mm256_unpackhi_epi8(dv, z);
+        __m256i rlo, rhi;
+        if (lo == Group::Opaque && m.fade) {
+            rlo = div255y(_mm256_add_epi16(_mm256_mullo_epi16(slo, ka), _mm256_mullo_epi16(dlo, kd)));
+            rhi = div255y(_mm256_add_epi16(_mm256_mullo_epi16(shi, ka), _mm256_mullo_epi16(dhi, kd)));
+        } else if (m.f.identity) {
+            rlo = over16y(slo, dlo);
+            rhi = over16y(shi, dhi);
+        } else {
+            rlo = over16y(modulate16y(slo, fv), dlo);
+            rhi = over16y(modulate16y(shi, fv), dhi);
+        }
+        _mm256_storeu_si256(out, _mm256_or_si256(_mm256_packus_epi16(rlo, rhi), amask));
+    }
+    return i;
+}
+#endif
+
 // One row of a 1:1 copy: n source pixels over n target pixels; `Backwards`, source pixel i is
 // s[-i] (a mirrored copy).
 template <bool Backwards = false>
@@ -190,29 +343,13 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, const Factors& f) {
     auto at = [s](int i) { return Backwards ? s[-i] : s[i]; };
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i fv = factorsOf(f), amask = _mm_set1_epi32(int(kOpaque)), z = _mm_setzero_si128();
-    // A fade (alpha only) of opaque pixels: s * a + d * (255 - a), one rounding.
-    const bool fade = !f.identity && f.f[0] == f.f[3] && f.f[1] == f.f[3] && f.f[2] == f.f[3];
-    const uint32_t fadeAlpha = (uint32_t(f.f[3]) * 255u + 32768u) >> 16;
-    const __m128i ka = _mm_set1_epi16(short(fadeAlpha)), kd = _mm_set1_epi16(short(255 - fadeAlpha));
+    const GroupMod gm(f);
+#if defined(ZUBBY_SOFT_AVX2)
+    if (n >= 8 && useAvx2()) i = blendRowAvx2<Backwards>(d, s, n, gm);
+#endif
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = Backwards ? _mm_shuffle_epi32(load4(s - i - 3), 0x1B) : load4(s + i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, z)) == 0xFFFF) continue;  // all transparent
-        const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), amask)) == 0xFFFF;
-        if (opaque && f.identity) {
-            store4(d + i, sv);
-            continue;
-        }
-        const __m128i dv = load4(d + i);
-        if (opaque && fade) {
-            const __m128i lo = div255x(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, z), ka),
-                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(dv, z), kd)));
-            const __m128i hi = div255x(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, z), ka),
-                                                     _mm_mullo_epi16(_mm_unpackhi_epi8(dv, z), kd)));
-            store4(d + i, _mm_or_si128(_mm_packus_epi16(lo, hi), amask));
-            continue;
-        }
-        store4(d + i, blend4(sv, dv, f.identity, fv));
+        blendGroup(d + i, sv, groupOf(sv), gm);
     }
 #endif
     for (; i < n; ++i)
@@ -277,6 +414,9 @@ void fillRow(uint32_t* d, int n, uint32_t s) {
         return;
     }
     int i = 0;
+#if defined(ZUBBY_SOFT_AVX2)
+    if (n >= 8 && useAvx2()) i = fillRowAvx2(d, n, s);
+#endif
 #if defined(__SSE2__)
     const __m128i z = _mm_setzero_si128();
     const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(s)), z);
@@ -1040,5 +1180,9 @@ void triangles(Target& t, const Clip& clip, const Image* img, const Vertex* v, i
         drawPolygon(t, c, p, 3, sampler, pu, pv, m);
     }
 }
+
+void allowAvx2(bool allowed) { gAvx2Allowed.store(allowed, std::memory_order_relaxed); }
+
+bool usesAvx2() { return useAvx2(); }
 
 }  // namespace engine::soft

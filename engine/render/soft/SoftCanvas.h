@@ -56,4 +56,10 @@ void copy(Target& target, const Clip& clip, const Image& image, float sx0, float
 void triangles(Target& target, const Clip& clip, const Image* image, const Vertex* vertices, int vertexCount,
                const int* indices, int indexCount);
 
+// The widest loops use AVX2 where the CPU has it, SSE2 otherwise, with the same pixels either
+// way. Tests and benchmarks may turn AVX2 off to check or measure the SSE2 path.
+void allowAvx2(bool allowed);
+// Whether drawing uses AVX2 now (the CPU has it and it is allowed).
+bool usesAvx2();
+
 }  // namespace engine::soft

@@ -551,6 +551,31 @@ TEST(SoftCanvas, RandomTrianglesMatchTheModel) {
     }
 }
 
+TEST(SoftCanvas, EveryInstructionSetDrawsTheSamePixels) {
+    // Whatever the CPU offers, the same pixels: the model tests then hold for every path.
+    const Picture sp = sprite(41, 29), op = opaquePicture(40, 30);
+    const Image images[] = {imageOf(sp, true), imageOf(op, false)};
+    std::mt19937 rng(5);
+    const Modulation mods[] = {{}, {255, 255, 255, 128}, {200, 90, 255, 255}, {30, 60, 90, 200}};
+    for (int n = 0; n < 200; ++n) {
+        const int k = int(rng() % 2);
+        const Modulation m = mods[rng() % 4];
+        const bool flip = rng() % 2, blend = k == 0 || rng() % 2;
+        const float x = float(int(rng() % 80) - 20), y = float(int(rng() % 60) - 15), w = float(5 + rng() % 60);
+        const Clip clip = rng() % 2 ? kWhole : Clip{int(rng() % 40), int(rng() % 30), int(rng() % 60), int(rng() % 40)};
+        Canvas canvases[2] = {background(), background()};
+        for (int simd = 0; simd < 2; ++simd) {
+            allowAvx2(simd == 1);
+            Target t = canvases[simd].target();
+            copy(t, clip, images[k], 0, 0, 41, 29, x, y, x + 41, y + 29, flip, false, m, blend);
+            copy(t, clip, images[k], 0, 0, 41, 29, x, y, x + w, y + w * 0.7f, flip, false, m, blend);
+            fill(t, clip, x, y, x + w, y + 11, m);
+        }
+        allowAvx2(true);
+        ASSERT_EQ(canvases[0].px, canvases[1].px) << "case " << n;
+    }
+}
+
 TEST(SoftCanvas, TrimmingChangesNothingDrawn) {
     const Picture p = sprite(41, 29);
     const Image trimmed = imageOf(p, true), whole = imageOf(p, false);
