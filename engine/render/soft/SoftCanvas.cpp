@@ -582,6 +582,40 @@ void verticalPass(uint64_t* out, int count, int first, const uint32_t* ra, const
     for (; k < in1; ++k) out[k] = one(first + k);
 }
 
+#if defined(__SSE2__)
+// Two filtered pixels (8.8) modulated, then blended over (or put onto) two target pixels.
+inline void put2(uint32_t* d, __m128i v, bool identity, __m128i fv, bool blend) {
+    const __m128i z = _mm_setzero_si128(), amask = _mm_set1_epi32(int(kOpaque));
+    const __m128i s = narrow16(v, identity, fv);
+    if (!blend) {
+        store2(d, _mm_or_si128(_mm_packus_epi16(s, s), amask));
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) return;
+    const __m128i o = over16(s, _mm_unpacklo_epi8(load2(d), z));
+    store2(d, _mm_or_si128(_mm_packus_epi16(o, o), amask));
+}
+#endif
+
+// The source rows of one destination row of a scaled copy.
+struct SourceRows {
+    const uint32_t* a;  // the upper row (null outside the box)
+    const uint32_t* b;  // the lower row
+    int ya, yb;         // their picture rows
+    uint32_t w;         // the lower row's weight
+};
+
+// Fetches the target rows after `row` early and finds its source rows; false when neither lies
+// in the box (the row then stays as it is, or turns black without blending).
+bool rowsFor(const CopyJob& j, int y, uint32_t* row, int n, SourceRows& r) {
+    if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), 0, n);
+    const Taps ty = tapsAt(j.ay.at(y), j.ty0, j.ty1);
+    r = {boxRow(*j.img, ty.a), boxRow(*j.img, ty.b), ty.a, ty.b, ty.a == ty.b ? 0 : ty.w};
+    if (r.a || r.b) return true;
+    if (!j.blend) std::fill_n(row, n, kOpaque);
+    return false;
+}
+
 // A scaled copy much smaller than its source: each destination pixel filters its four taps
 // straight from the two source rows (a vertical pass over all columns would read far more).
 // tapA/tapB are picture columns, weights the right taps' 16-bit weights (four times).
@@ -605,21 +639,14 @@ void copyShrunk(const CopyJob& j, const int* tapA, const int* tapB, const uint64
     const uint32_t* zeros = scratch(tZeros, size_t(box.w));
 #if defined(__SSE2__)
     const __m128i fv = factorsOf(j.f), z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1);
-    const __m128i amask = _mm_set1_epi32(int(kOpaque));
 #endif
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch) + j.px0;
-        if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), 0, n);
-        const Taps ty = tapsAt(j.ay.at(y), j.ty0, j.ty1);
-        const uint32_t* ra = boxRow(img, ty.a);
-        const uint32_t* rb = boxRow(img, ty.b);
-        if (!ra && !rb) {
-            if (!j.blend) std::fill_n(row, n, kOpaque);
-            continue;
-        }
-        const uint32_t w = ty.a == ty.b ? 0 : ty.w;
-        if (!ra) ra = zeros;
-        if (!rb) rb = zeros;
+        SourceRows rows;
+        if (!rowsFor(j, y, row, n, rows)) continue;
+        const uint32_t w = rows.w;
+        const uint32_t* ra = rows.a ? rows.a : zeros;
+        const uint32_t* rb = rows.b ? rows.b : zeros;
         auto checked = [&](int i) {
             auto tap = [&](const uint32_t* r, int col) {
                 const unsigned c = unsigned(col - box.x);
@@ -647,15 +674,8 @@ void copyShrunk(const CopyJob& j, const int* tapA, const int* tapB, const uint64
                                              _mm_mulhi_epu16(_mm_unpacklo_epi8(z, load2(rb + cb)), wb));
             const __m128i l = _mm_unpacklo_epi64(pa, pb), r = _mm_unpackhi_epi64(pa, pb);
             const __m128i wr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i));
-            const __m128i v = _mm_add_epi16(_mm_mulhi_epu16(l, _mm_xor_si128(wr, ones)), _mm_mulhi_epu16(r, wr));
-            const __m128i s = narrow16(v, j.f.identity, fv);
-            if (j.blend) {
-                if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) continue;
-                const __m128i o = over16(s, _mm_unpacklo_epi8(load2(row + i), z));
-                store2(row + i, _mm_or_si128(_mm_packus_epi16(o, o), amask));
-            } else {
-                store2(row + i, _mm_or_si128(_mm_packus_epi16(s, s), amask));
-            }
+            put2(row + i, _mm_add_epi16(_mm_mulhi_epu16(l, _mm_xor_si128(wr, ones)), _mm_mulhi_epu16(r, wr)),
+                 j.f.identity, fv, j.blend);
         }
 #endif
         for (; i < seen1; ++i) checked(i);
@@ -695,31 +715,24 @@ void copyScaled(const CopyJob& j) {
     }
     uint64_t* wide = scratch(tWide, size_t(count));
     const uint32_t* zeros = scratch(tZeros, size_t(box.w));
-    const bool identity = j.f.identity;
 #if defined(__SSE2__)
-    const __m128i fv = factorsOf(j.f), z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1);
-    const __m128i amask = _mm_set1_epi32(int(kOpaque));
+    const __m128i fv = factorsOf(j.f), ones = _mm_set1_epi32(-1);
 #endif
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch) + j.px0;
-        if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), 0, n);
-        const Taps ty = tapsAt(j.ay.at(y), j.ty0, j.ty1);
-        const uint32_t* ra = boxRow(img, ty.a);
-        const uint32_t* rb = boxRow(img, ty.b);
-        if (!ra && !rb) {
-            if (!j.blend) std::fill_n(row, n, kOpaque);
-            continue;
-        }
-        uint32_t w = ty.w;
-        if (ty.a == ty.b) w = 0;
+        SourceRows rows;
+        if (!rowsFor(j, y, row, n, rows)) continue;
+        const uint32_t* ra = rows.a;
+        const uint32_t* rb = rows.b;
+        const uint32_t w = rows.w;
         // Only the columns visible in either row need the vertical pass.
         int s0 = box.w, s1 = 0;
         if (ra) {
-            s0 = img.spanStart(ty.a - box.y);
-            s1 = img.spanEnd(ty.a - box.y);
+            s0 = img.spanStart(rows.ya - box.y);
+            s1 = img.spanEnd(rows.ya - box.y);
         }
         if (rb && w && rb != ra) {
-            const int b0 = img.spanStart(ty.b - box.y), b1 = img.spanEnd(ty.b - box.y);
+            const int b0 = img.spanStart(rows.yb - box.y), b1 = img.spanEnd(rows.yb - box.y);
             if (b1 > b0) {
                 s0 = s1 > s0 ? std::min(s0, b0) : b0;
                 s1 = std::max(s1, b1);
@@ -759,15 +772,8 @@ void copyScaled(const CopyJob& j) {
             const __m128i l = _mm_unpacklo_epi64(loadWide(wide + tapA[i]), loadWide(wide + tapA[i + 1]));
             const __m128i r = _mm_unpacklo_epi64(loadWide(wide + tapB[i]), loadWide(wide + tapB[i + 1]));
             const __m128i wr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i));
-            const __m128i v = _mm_add_epi16(_mm_mulhi_epu16(l, _mm_xor_si128(wr, ones)), _mm_mulhi_epu16(r, wr));
-            const __m128i s = narrow16(v, identity, fv);
-            if (j.blend) {
-                if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) continue;
-                const __m128i o = over16(s, _mm_unpacklo_epi8(load2(row + i), z));
-                store2(row + i, _mm_or_si128(_mm_packus_epi16(o, o), amask));
-            } else {
-                store2(row + i, _mm_or_si128(_mm_packus_epi16(s, s), amask));
-            }
+            put2(row + i, _mm_add_epi16(_mm_mulhi_epu16(l, _mm_xor_si128(wr, ones)), _mm_mulhi_epu16(r, wr)),
+                 j.f.identity, fv, j.blend);
         }
 #endif
         for (; i < end; ++i) {
@@ -884,7 +890,6 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
     fast1 = std::clamp(fast1, fast0, reach1);
 #if defined(__SSE2__)
     const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1), fv = factorsOf(f);
-    const __m128i amask = _mm_set1_epi32(int(kOpaque));
     // Two taps of the upper row and two of the lower (8-bit, in the low halves) to one 8.8 pixel
     // in the low half.
     auto filter = [&](__m128i top8, __m128i bot8, uint32_t wx, uint32_t wy) {
@@ -940,11 +945,8 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
                                            _mm_mulhi_epu16(_mm_unpacklo_epi8(z, bot), wy));
         const __m128i right = _mm_add_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(z, top), iwy),
                                             _mm_mulhi_epu16(_mm_unpackhi_epi8(z, bot), wy));
-        const __m128i v = _mm_add_epi16(_mm_mulhi_epu16(left, _mm_xor_si128(wx, ones)), _mm_mulhi_epu16(right, wx));
-        const __m128i s = narrow16(v, f.identity, fv);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) continue;
-        const __m128i o = over16(s, _mm_unpacklo_epi8(load2(d + i), z));
-        store2(d + i, _mm_or_si128(_mm_packus_epi16(o, o), amask));
+        put2(d + i, _mm_add_epi16(_mm_mulhi_epu16(left, _mm_xor_si128(wx, ones)), _mm_mulhi_epu16(right, wx)),
+             f.identity, fv, true);
     }
 #endif
     for (; i < fast1; ++i, cu += du, cv += dv) {
