@@ -245,6 +245,30 @@ TEST_F(Drawing, PicturesNotDrawnForAWhileGoLargeOnesSooner) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaquePanelCoversIsNotDrawn) {
+    auto* under = testing_support::makeImage("Under", canvas->gameObject(), {0, 0}, {100, 100});
+    under->setColor(Color{1, 0, 0, 1});
+    auto* panel = testing_support::makeImage("Panel", canvas->gameObject(), {0, 0}, {1200, 800});
+    auto* beside = testing_support::makeImage("Beside", canvas->gameObject(), {800, 0}, {100, 100});
+    beside->setColor(Color{0, 0, 1, 1});
+    auto* above = testing_support::makeImage("Above", canvas->gameObject(), {0, 0}, {50, 50});
+    above->setColor(Color{0, 1, 0, 1});
+    struct Case {
+        float panelAlpha;
+        int64_t itemsDrawn;
+        Pixel panelColour;
+    };
+    for (const Case& c : {Case{1.0f, 3, {128, 128, 128, 255}}, Case{0.5f, 4, {64, 64, 64, 255}}}) {
+        panel->setColor(Color{0.5f, 0.5f, 0.5f, c.panelAlpha});
+        draw();
+        EXPECT_EQ(picture->stats().items, c.itemsDrawn) << "panel alpha " << c.panelAlpha;
+        expectColour(at({0, 0}), 0, 255, 0, "above the panel");
+        expectColour(at({800, 0}), 0, 0, 255, "beside the panel");
+        expectColour(at({-300, 200}), c.panelColour.r, c.panelColour.g, c.panelColour.b, "the panel over black");
+        if (c.panelAlpha < 1) expectColour(at({40, 40}), 191, 64, 64, "the red square through the panel");
+    }
+}
+
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
     // A PNG header with nothing behind it: its size reads, its pixels do not.
     std::string path = t.dataDir + "/broken.png";
