@@ -328,11 +328,34 @@ SDL_Rect SdlPainter::opaqueRect(const Prepared& p) const {
     } else {
         return {};
     }
-    if (tex && !textures_.knownOpaque(tex)) return {};
     const Quad& q = p.q;
     const float eps = 0.01f;
     float x0 = std::min(q.corner[0].x, q.corner[2].x), x1 = std::max(q.corner[0].x, q.corner[2].x);
     float y0 = std::min(q.corner[0].y, q.corner[2].y), y1 = std::max(q.corner[0].y, q.corner[2].y);
+    if (tex) {
+        const SdlPicture* pic = textures_.made(tex);
+        if (!pic) return {};
+        if (!pic->opaque) {
+            // Only the opaque core of a whole picture, less a pixel for filtering at its edges.
+            const auto& sprite = item.kind == ui::DrawKind::Image ? static_cast<const Image*>(item.component)->sprite()
+                                                                  : static_cast<const SpriteRenderer*>(item.component)->sprite();
+            const Rect& sr = sprite->rect;
+            const bool whole = (sr.width <= 0 || sr.height <= 0) ||
+                               (sr.x == 0 && sr.y == 0 && int(sr.width) == tex->width && int(sr.height) == tex->height);
+            const soft::PixelBox& c = pic->core;
+            if (!whole || c.w <= 2 || c.h <= 2 || pic->width <= 0 || pic->height <= 0) return {};
+            const bool flipX = q.corner[3].x < q.corner[0].x, flipY = q.corner[1].y > q.corner[0].y;
+            float u0 = float(c.x + 1) / float(pic->width), u1 = float(c.x + c.w - 1) / float(pic->width);
+            float v0 = float(c.y + 1) / float(pic->height), v1 = float(c.y + c.h - 1) / float(pic->height);
+            if (flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
+            if (flipY) std::swap(v0, v1), v0 = 1 - v0, v1 = 1 - v1;
+            const float w = x1 - x0, h = y1 - y0;
+            x1 = x0 + w * u1;
+            x0 = x0 + w * u0;
+            y1 = y0 + h * v1;
+            y0 = y0 + h * v0;
+        }
+    }
     // Whole pixels inside the quad (a picture covering the output exactly counts as covering it).
     SDL_Rect r{int(std::ceil(x0 - eps)), int(std::ceil(y0 - eps)), 0, 0};
     r.w = int(std::floor(x1 + eps)) - r.x;
@@ -418,16 +441,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     int64_t drawn = 0;
     if (!renderer_ && !target_.pixels) return false;
     drewItem_.assign(current_.size(), 0);
-    for (const SDL_Rect& damage : damage_) {
-        if (renderer_) {
-            drawRegion(damage, b, pic, drawn);
-            continue;
-        }
-        for (int y = damage.y; y < damage.y + damage.h; y += kTile)
-            for (int x = damage.x; x < damage.x + damage.w; x += kTile)
-                drawRegion({x, y, std::min(kTile, damage.x + damage.w - x), std::min(kTile, damage.y + damage.h - y)}, b,
-                           pic, drawn);
-    }
+    for (const SDL_Rect& damage : damage_) drawRegion(damage, b, pic, drawn);
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
@@ -441,16 +455,34 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
-void SdlPainter::drawRegion(const SDL_Rect& region, RGBA8 b, const SDL_Rect& pic, int64_t& drawn) {
+void SdlPainter::drawRegion(const SDL_Rect& region, RGBA8 b, const SDL_Rect& pic, int64_t& drawn, int depth) {
     size_t first = 0;
     bool covered = false;
-    if (!renderer_)
-        for (size_t i = current_.size(); i-- > 0;)
-            if (covers(current_[i].opaque, region)) {
+    if (!renderer_) {
+        const int64_t area = int64_t(region.w) * region.h;
+        for (size_t i = current_.size(); i-- > 0;) {
+            const SDL_Rect& o = current_[i].opaque;
+            if (covers(o, region)) {
                 first = i;
                 covered = true;
                 break;
             }
+            SDL_Rect inner = cut(o, region);
+            if (depth < kMaxSplits && int64_t(inner.w) * inner.h * 4 >= area) {
+                // The part it covers, then the bands above, below, left and right of it.
+                const int x1 = region.x + region.w, y1 = region.y + region.h;
+                const int ix1 = inner.x + inner.w, iy1 = inner.y + inner.h;
+                const SDL_Rect parts[] = {inner,
+                                          {region.x, region.y, region.w, inner.y - region.y},
+                                          {region.x, iy1, region.w, y1 - iy1},
+                                          {region.x, inner.y, inner.x - region.x, inner.h},
+                                          {ix1, inner.y, x1 - ix1, inner.h}};
+                for (const SDL_Rect& part : parts)
+                    if (part.w > 0 && part.h > 0) drawRegion(part, b, pic, drawn, depth + 1);
+                return;
+            }
+        }
+    }
     clearArea(region, b, pic, covered);
     batchPicture_ = nullptr;
     batchClip_ = region;

@@ -79,7 +79,7 @@ private:
     };
     void prepare(const ui::DrawList& list, const SDL_Rect& pic);
     SDL_Rect opaqueRect(const Prepared& p) const;
-    void drawRegion(const SDL_Rect& region, RGBA8 background, const SDL_Rect& pic, int64_t& drawn);
+    void drawRegion(const SDL_Rect& region, RGBA8 background, const SDL_Rect& pic, int64_t& drawn, int depth = 0);
     void collectDamage(const SDL_Rect& whole);
     void addDamage(const SDL_Rect& r);
     void prepareScenes();
@@ -122,9 +122,10 @@ private:
     // A triangle's pixel size times its texture's size stays under this (SDL 2.26 crashes on a
     // 900-pixel triangle of a 900-pixel texture; 800 by 800 is fine).
     static constexpr float kTriangleBudget = 400000;
-    // The CPU painter draws a region tile by tile, each from the topmost item that covers the
-    // tile with opaque pixels (an advert's panel, a game's backdrop): what lies under it is skipped.
-    static constexpr int kTile = 256;
+    // The CPU painter draws a region from the topmost item that covers it with opaque pixels (a
+    // game's backdrop); a large opaque item that covers only part of it (an advert's panel) splits
+    // it into that part and the bands around it, so what lies under the item is skipped.
+    static constexpr int kMaxSplits = 2;
 };
 
 }  // namespace engine

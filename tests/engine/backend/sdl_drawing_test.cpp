@@ -254,17 +254,25 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNotDrawn) {
     auto* above = testing_support::makeImage("Above", canvas->gameObject(), {0, 0}, {50, 50});
     above->setColor(Color{0, 1, 0, 1});
     struct Case {
+        const char* art;  // nullptr: a plain fill
         float panelAlpha;
         int64_t itemsDrawn;
-        Pixel panelColour;
     };
-    for (const Case& c : {Case{1.0f, 3, {128, 128, 128, 255}}, Case{0.5f, 4, {64, 64, 64, 255}}}) {
-        panel->setColor(Color{0.5f, 0.5f, 0.5f, c.panelAlpha});
+    // A framed picture hides what lies under its opaque inside, though its border is not opaque.
+    const Case cases[] = {{nullptr, 1.0f, 3}, {nullptr, 0.5f, 4}, {"art/ads/ad_frame.svg", 1.0f, 3}};
+    for (const Case& c : cases) {
+        panel->setSprite(c.art ? Sprite::load(c.art) : nullptr);
+        panel->setColor(c.art ? Color{1, 1, 1, c.panelAlpha} : Color{0.5f, 0.5f, 0.5f, c.panelAlpha});
         draw();
-        EXPECT_EQ(picture->stats().items, c.itemsDrawn) << "panel alpha " << c.panelAlpha;
+        draw();  // the panel's picture is known from the first frame on
+        const std::string what = std::string(c.art ? c.art : "fill") + " at alpha " + std::to_string(c.panelAlpha);
+        EXPECT_EQ(picture->stats().items, c.itemsDrawn) << what;
         expectColour(at({0, 0}), 0, 255, 0, "above the panel");
         expectColour(at({800, 0}), 0, 0, 255, "beside the panel");
-        expectColour(at({-300, 200}), c.panelColour.r, c.panelColour.g, c.panelColour.b, "the panel over black");
+        if (!c.art) {
+            const int grey = int(std::lround(128 * c.panelAlpha));
+            expectColour(at({-300, 200}), grey, grey, grey, "the panel over black");
+        }
         if (c.panelAlpha < 1) expectColour(at({40, 40}), 191, 64, 64, "the red square through the panel");
     }
 }
