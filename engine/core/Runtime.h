@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/AsyncCounter.h"
 #include "engine/core/CallbackQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
@@ -98,7 +99,7 @@ public:
 
     // Open answers of worker-thread stand-ins, their pool and the queue their answers come back on
     // (drained at the start of the input phase); see AsyncWork.
-    const std::shared_ptr<std::atomic<int>>& asyncCounter() const { return asyncCounter_; }
+    const std::shared_ptr<AsyncCounter>& asyncCounter() const { return asyncCounter_; }
     const std::shared_ptr<CallbackQueue>& mainQueue() const { return mainQueue_; }
     WorkerPool& workers();
 
@@ -169,7 +170,7 @@ private:
     bool neverSleep_ = false;
     bool fullScreen_ = false, fullScreenFixed_ = false, hasWindow_ = false;
     std::string dataPath_;  // resolved on first use
-    std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<AsyncCounter> asyncCounter_ = std::make_shared<AsyncCounter>();
     std::shared_ptr<CallbackQueue> mainQueue_ = std::make_shared<CallbackQueue>();
     std::unique_ptr<WorkerPool> workers_;
 };
