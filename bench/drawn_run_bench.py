@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Drawn headless autoplay runs of every game: frame times and peak memory.
 
-  bench/drawn_run_bench.py [--binary build/zubby] [--seed 1] [--plot docs/frame_times.png] [--check]
+  bench/drawn_run_bench.py [--binary build/zubby] [--seed 1] [--changed] [--plot docs/frame_times.png] [--check]
 
-Runs `zubby --headless --draw --autoplay` (every frame drawn offscreen, nothing saved) as:
+Runs `zubby --headless --draw-whole --autoplay` (every frame redrawn whole offscreen, as a window
+with a GPU draws, nothing saved; with --changed `--draw`, only what changed, as the software window
+draws) as:
   chain2  the first two games of the chain (Game1, Game2)
   chain8  the whole chain (Games 1, 2, 3, 5, 7, 8, 9, 10)
   game4, game6  the two games outside the chain, started with --level
@@ -37,6 +39,7 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--plot", help="PNG of the chain8 run's frame times")
     ap.add_argument("--check", action="store_true")
+    ap.add_argument("--changed", action="store_true", help="draw only what changed (--draw)")
     args = ap.parse_args()
 
     rows = []
@@ -47,8 +50,9 @@ def main():
         # resident set comes from the kernel when it is reaped.
         procs = {}
         for name, extra in RUNS:
-            cmd = [args.binary, "--headless", "--draw", "--autoplay", "--seed", str(args.seed), "--frame-stats",
-                   os.path.join(folder, name + ".csv"), "--data-dir", os.path.join(folder, name + "-data")] + extra
+            cmd = [args.binary, "--headless", "--draw" if args.changed else "--draw-whole", "--autoplay", "--seed",
+                   str(args.seed), "--frame-stats", os.path.join(folder, name + ".csv"), "--data-dir",
+                   os.path.join(folder, name + "-data")] + extra
             procs[subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).pid] = name
         while procs:
             pid, status, usage = os.wait4(-1, 0)
