@@ -11,7 +11,9 @@ draws) as:
   game4, game6  the two games outside the chain, started with --level
 Each run writes --frame-stats; frame time is logic + draw CPU time of the main thread, frames with
 a scene load or a scene's first frame left out. Prints, per run and over all runs together, the
-median, 99th percentile and slowest frame, and each run's peak resident memory (VmHWM, from the
+median, 99th percentile and slowest frame, the worst spike (a frame against the median of the
+frames within half a second of it) and how many frames are over 1.5x theirs, and each run's peak
+resident memory (VmHWM, from the
 kernel's accounting of the finished child). --check fails unless, over all runs, the slowest frame
 is at most 2x the median and the 99th percentile at most 1.5x, and chain8 peaks at most 60 MB and
 within 5% of chain2. Ratios, so the check holds on any machine speed.
@@ -71,11 +73,12 @@ def main():
                 frame_stats.plot(frames, fig, args.plot, "drawn autoplay, Games 1, 2, 3, 5, 7, 8, 9, 10")
 
     print(f"{'run':8} {'frames':>7} {'median':>8} {'p99':>8} {'slowest':>8} {'p99/med':>8} {'max/med':>8} "
-          f"{'textures':>9} {'peak RSS':>9}")
+          f"{'spike':>6} {'spiky':>6} {'textures':>9} {'peak RSS':>9}")
     for name, f in rows + [("all", frame_stats.figures(pooled))]:
         rss = f"{peaks[name]:7.1f}MB" if name in peaks else ""
         print(f"{name:8} {f['steady_frames']:7d} {f['median_ms']:6.2f}ms {f['p99_ms']:6.2f}ms {f['max_ms']:6.2f}ms "
-              f"{f['p99_ratio']:7.2f}x {f['max_ratio']:7.2f}x {f['peak_texture_mb']:7.1f}MB {rss:>9}")
+              f"{f['p99_ratio']:7.2f}x {f['max_ratio']:7.2f}x {f['spike_ratio']:5.2f}x {f['spike_frames']:6d} "
+              f"{f['peak_texture_mb']:7.1f}MB {rss:>9}")
     if not args.check:
         return 0
     failed = []
