@@ -154,16 +154,18 @@ struct SdlBackend::Impl {
     double seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
     // Sleeps to just before the deadline, then yields until it: SDL_Delay alone may overshoot by a
-    // millisecond or more.
-    void waitFor(double wait) {
+    // millisecond or more. A calm wait ends early on an event, so a tap is answered at once.
+    void waitFor(double wait, bool wakeOnEvent) {
         const double until = seconds() + wait;
         for (;;) {
             double left = until - seconds();
             if (left <= 0) return;
-            if (left > 0.002)
-                SDL_Delay(Uint32((left - 0.0015) * 1000.0));
-            else
+            if (left <= 0.002)
                 std::this_thread::yield();
+            else if (!wakeOnEvent)
+                SDL_Delay(Uint32((left - 0.0015) * 1000.0));
+            else if (SDL_WaitEventTimeout(nullptr, int((left - 0.0015) * 1000.0)))
+                return;  // left in the queue for the next frame
         }
     }
 
@@ -424,7 +426,7 @@ double SdlBackend::frameDelta() {
     return m.pacer.delta(m.seconds(), Time::targetFrameRate());  // the runtime clamps a stall
 }
 
-void SdlBackend::endFrame(Runtime&) {
+void SdlBackend::endFrame(Runtime& rt) {
     Impl& m = *impl_;
     // Nothing changed: nothing is presented, and the screen keeps the last picture.
     bool presented = false;
@@ -443,8 +445,11 @@ void SdlBackend::endFrame(Runtime&) {
         presented = true;
     }
     m.drew = false;
-    double wait = m.pacer.wait(m.seconds(), Time::targetFrameRate());
-    if (!(presented && m.vsync)) m.waitFor(wait);  // a vsync present has waited already
+    // While only ambient animation runs, frames come at the lower ambient rate.
+    const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
+    const bool calm = fps != Time::targetFrameRate();
+    double wait = m.pacer.wait(m.seconds(), fps);
+    if (!(presented && m.vsync) || calm) m.waitFor(wait, calm);  // a vsync present has waited a refresh
 }
 
 SdlAudioDevice* SdlBackend::audioDevice() const { return impl_->audio.get(); }
