@@ -67,10 +67,30 @@ void alignmentOf(TextAlign a, float& ax, float& ay) {
 
 }  // namespace
 
+static_assert(sizeof(RenderVertex) == sizeof(soft::Vertex) && offsetof(RenderVertex, r) == offsetof(soft::Vertex, r) &&
+                  offsetof(RenderVertex, u) == offsetof(soft::Vertex, u),
+              "render vertices go to the software canvas as they are");
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, RenderStats& stats)
     : renderer_(renderer), stats_(stats), textures_(renderer, stats), texts_(renderer, stats) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    init();
+}
+
+SdlPainter::SdlPainter(SDL_Surface* target, RenderStats& stats)
+    : surface_(target), stats_(stats), textures_(nullptr, stats), texts_(nullptr, stats) {
+    if (drawableSurface(target))
+        target_ = {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+    init();
+}
+
+bool SdlPainter::drawableSurface(const SDL_Surface* s) {
+    return s && s->pixels && !SDL_MUSTLOCK(s) && s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00FF0000u &&
+           s->format->Gmask == 0x0000FF00u && s->format->Bmask == 0x000000FFu;
+}
+
+void SdlPainter::init() {
     geometry_.vertices.reserve(4096);
     geometry_.indices.reserve(8192);
     current_.reserve(512);
@@ -112,23 +132,29 @@ void SdlPainter::prepareScenes() {
     textures_.dropOtherScenes();
 }
 
-void SdlPainter::use(SDL_Texture* texture, const SDL_Rect& clip) {
-    if (texture == batchTexture_ && clip.x == batchClip_.x && clip.y == batchClip_.y && clip.w == batchClip_.w &&
+void SdlPainter::use(const SdlPicture* picture, const SDL_Rect& clip) {
+    if (picture == batchPicture_ && clip.x == batchClip_.x && clip.y == batchClip_.y && clip.w == batchClip_.w &&
         clip.h == batchClip_.h)
         return;
     flush();
-    batchTexture_ = texture;
+    batchPicture_ = picture;
     batchClip_ = clip;
 }
 
 void SdlPainter::flush() {
-    if (!geometry_.indices.empty()) {
+    if (!geometry_.indices.empty() && !renderer_) {
+        const SDL_Rect& k = batchClip_;
+        soft::triangles(target_, {k.x, k.y, k.w, k.h}, batchPicture_ ? &batchPicture_->image : nullptr,
+                        reinterpret_cast<const soft::Vertex*>(geometry_.vertices.data()), int(geometry_.vertices.size()),
+                        geometry_.indices.data(), int(geometry_.indices.size()));
+    } else if (!geometry_.indices.empty()) {
         SDL_RenderSetClipRect(renderer_, &batchClip_);
         const RenderVertex* v = geometry_.vertices.data();
         constexpr int stride = int(sizeof(RenderVertex));
-        SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
-                              stride, &v->u, stride, int(geometry_.vertices.size()), geometry_.indices.data(),
-                              int(geometry_.indices.size()), int(sizeof(int)));
+        SDL_RenderGeometryRaw(renderer_, batchPicture_ ? batchPicture_->texture : nullptr, &v->x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v->r), stride, &v->u, stride,
+                              int(geometry_.vertices.size()), geometry_.indices.data(), int(geometry_.indices.size()),
+                              int(sizeof(int)));
     }
     geometry_.clear();
 }
@@ -269,9 +295,11 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
     }
     // An opaque picture over the whole picture hides everything under it (the menu's and the games'
     // stacked backgrounds): those are neither drawn nor keep their textures in use.
+    opaqueBase_ = false;
     for (size_t i = current_.size(); i-- > 0;) {
         if (hidesBelow(current_[i], pic)) {
             current_.erase(current_.begin(), current_.begin() + long(i));
+            opaqueBase_ = true;
             break;
         }
     }
@@ -378,16 +406,10 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     }
 
     int64_t drawn = 0;
+    if (!renderer_ && !target_.pixels) return false;
     for (const SDL_Rect& damage : damage_) {
-        SDL_RenderSetClipRect(renderer_, &damage);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &damage);
-        SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-        SDL_Rect back = cut(pic, damage);
-        if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        batchTexture_ = nullptr;
+        clearArea(damage, b, pic);
+        batchPicture_ = nullptr;
         batchClip_ = damage;
         geometry_.clear();
         for (const Prepared& p : current_) {
@@ -409,7 +431,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
         }
         flush();
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
     // Idle time counts in drawn frames, so a picture drawn only for screenshots keeps its caches.
@@ -422,23 +444,37 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
-void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
+void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic) {
+    // Bars black, the picture in the background colour (unless an opaque picture covers it all).
+    SDL_Rect back = cut(pic, damage);
+    if (!renderer_) {
+        if (back.w != damage.w || back.h != damage.h) soft::clear(target_, {damage.x, damage.y, damage.w, damage.h}, 0, 0, 0);
+        if (back.w > 0 && !opaqueBase_) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &damage);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &damage);
+    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+    if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
                       const FillSpec& fill) {
     bool straight = isStraight(q);
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
     if (!straight || (radial && fill.amount < 1)) {
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // triangle edges blend
+        if (t && t->texture) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);  // triangle edges blend
         use(t, batchClipPending_);
         const size_t first = geometry_.indices.size();
         if (geometry_.appendQuad(q, part, uv, c, fill) > 0) {
             const SDL_Rect& k = batchClipPending_;
-            geometry_.clipTo(first, float(k.x), float(k.y), float(k.x + k.w), float(k.y + k.h));
-            if (software_ && t) {
-                int tw = 0, th = 0;
-                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-                geometry_.subdivide(first, kTriangleBudget / float(std::max({tw, th, 1})));
-            }
+            // The CPU canvas clips by itself.
+            if (renderer_) geometry_.clipTo(first, float(k.x), float(k.y), float(k.x + k.w), float(k.y + k.h));
+            if (software_ && t) geometry_.subdivide(first, kTriangleBudget / float(std::max({t->width, t->height, 1})));
             itemDrew_ = true;
         }
         return;
@@ -462,16 +498,20 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
     flush();
-    SDL_RenderSetClipRect(renderer_, &batchClipPending_);
     batchClip_ = batchClipPending_;
     itemDrew_ = true;
+    if (!t && !renderer_) {
+        const SDL_Rect& k = batchClip_;
+        soft::fill(target_, {k.x, k.y, k.w, k.h}, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, {c.r, c.g, c.b, c.a});
+        return;
+    }
     if (!t) {
+        SDL_RenderSetClipRect(renderer_, &batchClip_);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const int tw = t->width, th = t->height;
     float u0 = uv.u0 + (uv.u1 - uv.u0) * s0, u1 = uv.u0 + (uv.u1 - uv.u0) * s1;
     float vTop = uv.v1 + (uv.v0 - uv.v1) * t1, vBottom = uv.v1 + (uv.v0 - uv.v1) * t0;
     int flip = SDL_FLIP_NONE;
@@ -479,17 +519,27 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     if ((p1.y > p0.y) != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;  // pixel y runs down
     float sx0 = std::min(u0, u1) * float(tw), sx1 = std::max(u0, u1) * float(tw);
     float sy0 = std::min(vTop, vBottom) * float(th), sy1 = std::max(vTop, vBottom) * float(th);
+    if (!renderer_) {
+        if (sx1 <= sx0 || sy1 <= sy0) return;
+        const SDL_Rect& k = batchClip_;
+        soft::copy(target_, {k.x, k.y, k.w, k.h}, t->image, sx0, sy0, sx1, sy1, dst.x, dst.y, dst.x + dst.w,
+                   dst.y + dst.h, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, {c.r, c.g, c.b, c.a},
+                   !(c.a == 255 && t->opaque));
+        return;
+    }
     SDL_Rect src{int(std::lround(sx0)), int(std::lround(sy0)), int(std::lround(sx1 - sx0)),
                  int(std::lround(sy1 - sy0))};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    const bool copy = c.a == 255 && SdlTextureCache::isOpaque(t);
-    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_Texture* tx = t->texture;
+    SDL_RenderSetClipRect(renderer_, &batchClip_);
+    SDL_SetTextureColorMod(tx, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tx, c.a);
+    const bool copy = c.a == 255 && t->opaque;
+    SDL_SetTextureBlendMode(tx, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, tx, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     // Geometry carries its colour in the vertices; leave the texture unmodulated for it.
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureColorMod(tx, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tx, 255);
 }
 
 void SdlPainter::drawImage(const ui::DrawItem& item, const Image& image, const Quad& q) {
@@ -511,7 +561,7 @@ void SdlPainter::drawImage(const ui::DrawItem& item, const Image& image, const Q
     }
     float spriteW = sprite->rect.width > 0 ? sprite->rect.width : float(sprite->texture->width);
     float drawnW = q.width() * (part.s1 - part.s0) * float(sprite->texture->width) / std::max(1.0f, spriteW);
-    SDL_Texture* t = textures_.get(sprite->texture, drawnW);
+    const SdlPicture* t = textures_.get(sprite->texture, drawnW);
     if (!t) return;
     emit(t, q, part, uvOf(*sprite), c, fill);
 }
@@ -520,7 +570,7 @@ void SdlPainter::drawSprite(const ui::DrawItem& item, const SpriteRenderer& sr, 
     const auto& sprite = sr.sprite();
     if (!sprite || !sprite->texture) return;
     float spriteW = sprite->rect.width > 0 ? sprite->rect.width : float(sprite->texture->width);
-    SDL_Texture* t =
+    const SdlPicture* t =
         textures_.get(sprite->texture, q.width() * float(sprite->texture->width) / std::max(1.0f, spriteW));
     if (!t) return;
     emit(t, q, UnitRect{}, uvOf(*sprite), toRGBA8(item.color), FillSpec{});
@@ -535,7 +585,7 @@ void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, con
     }
     Rect uv = raw.uvRect;
     if (uv.width == 0 || uv.height == 0) return;
-    SDL_Texture* t = textures_.get(tex, q.width() / std::fabs(uv.width));
+    const SdlPicture* t = textures_.get(tex, q.width() / std::fabs(uv.width));
     if (!t) return;
     // Repeat wrapping: one quad per texture tile the window covers.
     float x0 = std::min(uv.x, uv.xMax()), x1 = std::max(uv.x, uv.xMax());
@@ -591,8 +641,8 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
         runs = &visibleRuns_;
     }
     const TextPicture& pic = texts_.get(*runs, st);
-    if (!pic.texture) return;
-    float cw = float(pic.width - 2 * pic.padding) * scale, ch = float(pic.height - 2 * pic.padding) * scale;
+    if (!pic.picture.made) return;
+    float cw = float(pic.picture.width - 2 * pic.padding) * scale, ch = float(pic.picture.height - 2 * pic.padding) * scale;
     UnitRect part = alignedPart(qw, qh, cw, ch, ax, ay);
     float px = float(pic.padding) * scale / qw, py = float(pic.padding) * scale / qh;
     part.s0 -= px;
@@ -601,7 +651,7 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     part.t1 += py;
     RGBA8 c = toRGBA8(item.color);
     if (!pic.tintable) c.r = c.g = c.b = 255;
-    emit(pic.texture, q, part, UvRect{}, c, FillSpec{});
+    emit(&pic.picture, q, part, UvRect{}, c, FillSpec{});
 }
 
 }  // namespace engine

@@ -99,7 +99,7 @@ const char* SdlTextCache::fontPath() { return "/usr/share/fonts/truetype/dejavu/
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [k, e] : entries_)
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+        if (e.shown.picture.texture) SDL_DestroyTexture(e.shown.picture.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();  // after its own fonts are closed
@@ -140,9 +140,9 @@ const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const Tex
         Entry& e = it->second;
         if (e.style == style && sameRuns(e.runs, runs, tintable(runs, style))) {
             e.lastUsed = frame_;
-            return e.picture;
+            return e.shown;
         }
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+        if (e.shown.picture.texture) SDL_DestroyTexture(e.shown.picture.texture);
         e = Entry{};
     }
     Entry& e = entries_[key];
@@ -150,7 +150,7 @@ const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const Tex
     e.style = style;
     e.lastUsed = frame_;
     render(e);
-    return e.picture;
+    return e.shown;
 }
 
 void SdlTextCache::render(Entry& e) {
@@ -222,20 +222,30 @@ void SdlTextCache::render(Entry& e) {
             SDL_FreeSurface(s);
         }
     }
-    e.picture.width = w;
-    e.picture.height = h;
-    e.picture.padding = pad;
-    e.picture.tintable = tint;
+    SdlPicture& pic = e.shown.picture;
+    pic.width = w;
+    pic.height = h;
+    e.shown.padding = pad;
+    e.shown.tintable = tint;
     // Drawn as ARGB8888, the layout of SDL's fast blended blits.
     if (SDL_Surface* c = SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_ARGB8888, 0)) {
         SDL_FreeSurface(canvas);
         canvas = c;
     }
-    e.picture.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    if (!renderer_) {
+        SDL_LockSurface(canvas);
+        pic.image.assign(static_cast<const uint32_t*>(canvas->pixels), w, h, canvas->pitch / 4, true);
+        SDL_UnlockSurface(canvas);
+        SDL_FreeSurface(canvas);
+        pic.made = true;
+        return;
+    }
+    pic.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
-    if (e.picture.texture) {
-        SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.picture.texture, SDL_ScaleModeLinear);
+    if (pic.texture) {
+        SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
+        pic.made = true;
     }
 }
 
@@ -243,7 +253,7 @@ void SdlTextCache::sweep(int64_t frame, int64_t idle) {
     frame_ = frame;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame - it->second.lastUsed > idle) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            if (it->second.shown.picture.texture) SDL_DestroyTexture(it->second.shown.picture.texture);
             it = entries_.erase(it);
         } else {
             ++it;

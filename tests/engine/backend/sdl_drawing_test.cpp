@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -212,7 +213,35 @@ TEST_F(Drawing, TextureMemoryStaysWithinTheBudgetDroppingWhatWasDrawnLongestAgo)
         img->setSprite(Sprite::fromTexture(textures.back()));
         draw();
         EXPECT_LE(picture->stats().textureBytes, 3 << 20) << "picture " << i;
-        EXPECT_EQ(picture->stats().textureBytes, 2000000) << "only the one on screen is kept";
+        // Its pixels and, per row, where its visible pixels lie.
+        EXPECT_NEAR(double(picture->stats().textureBytes), 2000000, 8000) << "only the one on screen is kept";
+    }
+}
+
+TEST_F(Drawing, PicturesNotDrawnForAWhileGoLargeOnesSooner) {
+    // A small (40 KB) and a large (2 MB) picture, shown once and then hidden.
+    auto* small = testing_support::makeImage("Small", canvas->gameObject(), {-300, 0}, {100, 100});
+    small->setSprite(Sprite::fromTexture(Texture::fromPixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 200))));
+    auto* large = testing_support::makeImage("Large", canvas->gameObject(), {300, 0}, {400, 200});
+    large->setSprite(Sprite::fromTexture(Texture::fromPixels(1000, 500, std::vector<uint8_t>(1000 * 500 * 4, 200))));
+    draw();
+    const int64_t both = picture->stats().textureBytes;
+    ASSERT_GT(both, 2000000);
+    small->gameObject()->setActive(false);
+    large->gameObject()->setActive(false);
+    struct Step {
+        int64_t drawnFrames;
+        bool largeKept, smallKept;
+    };
+    int64_t drawn = 1;
+    const Step steps[] = {{SdlTextureCache::kLargeIdleFrames, true, true},
+                          {SdlTextureCache::kLargeIdleFrames + 2, false, true},
+                          {SdlTextureCache::kIdleFrames + 2, false, false}};
+    for (const Step& s : steps) {
+        for (; drawn < s.drawnFrames; ++drawn) draw();
+        const int64_t bytes = picture->stats().textureBytes;
+        EXPECT_EQ(bytes > 1000000, s.largeKept) << "after " << s.drawnFrames << " drawn frames";
+        EXPECT_EQ(bytes > 0, s.smallKept) << "after " << s.drawnFrames << " drawn frames";
     }
 }
 
@@ -337,6 +366,9 @@ TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
     // nothing at all.
     auto partial = SdlOffscreen::create();
     ASSERT_TRUE(partial);
+    // An opaque picture over everything: what lies under it, the background colour included, is skipped.
+    auto* back = testing_support::makeImage("Back", canvas->gameObject(), {0, 0}, {1920, 1080});
+    back->setSprite(Sprite::fromTexture(columns(9, {40, 90, 40, 255, 60, 120, 60, 255})));
     auto* a = testing_support::makeImage("A", canvas->gameObject(), {-300, 0}, {200, 200});
     a->setColor(Color{1, 0, 0, 1});
     auto* b = testing_support::makeImage("B", canvas->gameObject(), {-200, 50}, {200, 200});
@@ -372,4 +404,8 @@ TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
     GameObject::destroy(b->gameObject());
     step("destroyed");
     step("still", false);
+    back->gameObject()->setActive(false);
+    step("the opaque picture hidden");
+    a->rectTransform()->setAnchoredPosition({100, 100});
+    step("moved over the background colour");
 }
