@@ -26,8 +26,10 @@ void Calm::endStep(double realTime, bool input, bool sceneLoaded, int pendingRou
         reason_ = "video";
     else
         reason_ = nullptr;
-    if ((was == nullptr) != (reason_ == nullptr))
-        Log::debug(reason_ ? std::string("Frames: busy (") + reason_ + ")" : std::string("Frames: calm"));
+    if ((was == nullptr) != (reason_ == nullptr)) {
+        const std::string frame = " from frame " + std::to_string(Runtime::current().timeState().frameCount);
+        Log::debug(reason_ ? std::string("Frames: busy (") + reason_ + ")" + frame : "Frames: calm" + frame);
+    }
 }
 
 CalmHold::CalmHold(CalmSource source) : source_(source) {
