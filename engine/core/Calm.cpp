@@ -24,6 +24,8 @@ void Calm::endStep(double realTime, bool input, bool sceneLoaded, int pendingRou
         reason_ = "routines";
     else if (c[size_t(CalmSource::Video)] > 0)
         reason_ = "video";
+    else if (c[size_t(CalmSource::Motion)] > 0)
+        reason_ = "motion";
     else
         reason_ = nullptr;
     if ((was == nullptr) != (reason_ == nullptr)) {

@@ -5,7 +5,8 @@
 //   - no scene was loaded for as long,
 //   - nothing holds the calm: every tween or sequence still to play is an endless loop, every
 //     skeletal animation on a track loops, no routine is pending (waits, timers and routines
-//     waiting on a sound or a condition are not ambient unless marked so), no video plays.
+//     waiting on a sound or a condition are not ambient unless marked so), no video plays, and no
+//     component that moves things in its own update holds it (CalmHold with CalmSource::Motion).
 // The runtime decides it at the end of each step (Runtime::calm()); subsystems keep counts of
 // what holds it as things start and end, so deciding costs a few integer reads.
 #include <array>
@@ -14,7 +15,8 @@
 
 namespace engine {
 
-enum class CalmSource : uint8_t { Tweens, Animations, Routines, Video, Count };
+// Motion: game code that moves things frame by frame itself (particles, scrolling) while it runs.
+enum class CalmSource : uint8_t { Tweens, Animations, Routines, Video, Motion, Count };
 
 class Calm {
 public:

@@ -40,6 +40,17 @@ tween::TweenRef fade(Host* h, float to, float duration) {
         h, [h] { return h->alpha; }, [h](float v) { h->alpha = v; }, to, duration);
 }
 
+// Moves something frame by frame itself for a second, as particles do.
+struct Drifter : Component {
+    float age = 0;
+    CalmHold calm{CalmSource::Motion};
+    void onUpdate() override {
+        age += Time::deltaTime();
+        transform().setLocalPosition({age, 0, 0});
+        calm.set(age < 1);
+    }
+};
+
 Routine waitThenStop(double seconds) { co_await WaitSeconds(seconds); }
 
 Routine blinkForever(Host* h) {
@@ -118,6 +129,8 @@ TEST(Calm, WhatHoldsItAndWhenItComesBack) {
         {"a routine waiting a second", [](World& w) { w.host->startRoutine(waitThenStop(1)); }, "routines", 1.0},
         {"an ambient routine",
          [](World& w) { w.t.runtime.routines().setAmbient(w.host->startRoutine(blinkForever(w.host))); }, nullptr, 0},
+        {"a component moving things itself", [](World&) { GameObject::create("Drift")->addComponent<Drifter>(); },
+         "motion", 1.0},
         {"a tap", [](World& w) { w.input.tap(ScriptedInput::Target::screen({100, 900})); }, "input",
          Calm::kIdleSeconds + 1.0 / 60},
         {"a key", [](World& w) { w.input.key('a'); }, "input", Calm::kIdleSeconds + 1.0 / 60},
