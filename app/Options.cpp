@@ -24,6 +24,8 @@ const char* usageText() {
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
            "  --draw                  with --headless: draw every frame offscreen without saving it\n"
+           "                          (what changed, as a window without a GPU does)\n"
+           "  --draw-whole            the same, every frame redrawn whole (as a window with a GPU)\n"
            "  --frame-stats FILE      write one CSV line of costs per frame into FILE\n"
            "  --texture-budget MB     texture memory a renderer keeps (default 48)\n"
            "  --ambient-fps N         frame rate while only ambient animation runs, 2 s after the last input\n"
@@ -98,6 +100,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
         } else if (a == "--draw") {
             o.draw = true;
+        } else if (a == "--draw-whole") {
+            o.draw = o.drawWhole = true;
         } else if (a == "--frame-stats") {
             if (!value(o.frameStats) || o.frameStats.empty()) return "--frame-stats needs a file";
         } else if (a == "--texture-budget") {

@@ -22,6 +22,7 @@ struct Options {
     std::optional<double> dumpUiAt;
     std::string scene;  // first scene (default: the start-up scene)
     bool draw = false;       // headless: draw every frame offscreen
+    bool drawWhole = false;  // ... redrawing all of it each frame
     std::string frameStats;  // CSV of per-frame costs
     double textureBudgetMb = 48;
     std::optional<int> ambientFps;  // unset: 30 in a window, off headless

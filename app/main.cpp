@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
     bo.draw = opt.draw && opt.headless;
+    bo.drawWhole = opt.drawWhole && opt.headless;
     bo.textureBudget = size_t(opt.textureBudgetMb * 1024 * 1024);
     bo.ambientFps = opt.ambientFps.value_or(opt.headless ? 0 : 30);
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);

@@ -15,6 +15,7 @@ struct BackendOptions {
     double screenshotEvery = 1.0;  // seconds of game time between screenshots
     std::string windowTitle;       // empty: the application's name
     bool draw = false;  // headless: draw every frame offscreen (changed regions only), saving nothing
+    bool drawWhole = false;  // with draw: redraw the whole picture every frame
     size_t textureBudget = size_t(48) << 20;  // bytes of texture pixels a renderer keeps
     std::string windowIcon;        // PNG or SVG file for the window's icon (empty: none)
     bool fullscreen = false;       // the desktop's own resolution, letterboxed as in a window

@@ -61,6 +61,14 @@ bool SdlOffscreen::drawChanged() {
     return drew;
 }
 
+void SdlOffscreen::drawWhole() {
+    Impl& m = *impl_;
+    const double start = threadCpuSeconds();
+    ui::collectDrawList(m.list);
+    m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Whole);
+    m.stats.drawSeconds = threadCpuSeconds() - start;
+}
+
 void SdlOffscreen::setTextureBudget(size_t bytes) { impl_->painter->setTextureBudget(bytes); }
 
 void SdlOffscreen::pixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
@@ -134,7 +142,10 @@ bool SdlHeadlessBackend::init(Runtime& rt) {
         if (!picture_) return false;
         picture_->setTextureBudget(options_.textureBudget);
         SdlOffscreen* p = picture_.get();
-        drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawChanged(); });
+        if (options_.drawWhole)
+            drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawWhole(); });
+        else
+            drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawChanged(); });
     }
     return true;
 }

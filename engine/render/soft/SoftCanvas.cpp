@@ -183,9 +183,39 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, const Factors& f) {
         if (s[i]) d[i] = over(d[i], modulate(s[i], f));
 }
 
-void replaceRow(uint32_t* d, const uint32_t* s, int n, const Factors& f, bool sourceOpaque) {
+// Operations writing this many pixels without reading them store past the caches: the target
+// does not fit in them anyway, and a store that misses would read the line first.
+constexpr long long kStreamPixels = 1 << 18;
+
+// n pixels of `s` (or the value `v` when `s` is null) to `d`; with `stream`, past the caches.
+void storeRow(uint32_t* d, const uint32_t* s, uint32_t v, int n, bool stream) {
+#if defined(__SSE2__)
+    if (stream) {
+        int i = 0;
+        for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15); ++i) d[i] = s ? s[i] : v;
+        const __m128i vv = _mm_set1_epi32(int(v));
+        for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), s ? load4(s + i) : vv);
+        for (; i < n; ++i) d[i] = s ? s[i] : v;
+        return;
+    }
+#else
+    (void)stream;
+#endif
+    if (s) std::memcpy(d, s, size_t(n) * 4);
+    else std::fill_n(d, n, v);
+}
+
+void storesDone(bool stream) {
+#if defined(__SSE2__)
+    if (stream) _mm_sfence();
+#else
+    (void)stream;
+#endif
+}
+
+void replaceRow(uint32_t* d, const uint32_t* s, int n, const Factors& f, bool sourceOpaque, bool stream = false) {
     if (f.identity && sourceOpaque) {
-        std::memcpy(d, s, size_t(n) * 4);
+        storeRow(d, s, 0, n, stream);
         return;
     }
     int i = 0;
@@ -290,6 +320,7 @@ void copyExact(const CopyJob& j) {
         for (int i = 0; i < n; ++i) cols[i] = clampToInt(column(j.px0 + i), j.tx0, j.tx1 - 1) - box.x;
     }
     const bool opaque = img.opaque();
+    const bool stream = !j.blend && opaque && j.f.identity && straight && (long long)n * (j.py1 - j.py0) >= kStreamPixels;
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch);
         const int sy = clampToInt(std::floor(j.ay.at(y)), j.ty0, j.ty1 - 1);
@@ -310,13 +341,14 @@ void copyExact(const CopyJob& j) {
             }
             if (x1 <= x0) continue;
             if (j.blend) blendRow(row + x0, src + x0 + off, x1 - x0, j.f);
-            else replaceRow(row + x0, src + x0 + off, x1 - x0, j.f, opaque);
+            else replaceRow(row + x0, src + x0 + off, x1 - x0, j.f, opaque, stream);
             continue;
         }
         for (int i = 0; i < n; ++i) gathered[i] = unsigned(cols[i]) < unsigned(box.w) ? src[cols[i]] : 0;
         if (j.blend) blendRow(row + j.px0, gathered, n, j.f);
         else replaceRow(row + j.px0, gathered, n, j.f, false);
     }
+    storesDone(stream);
 }
 
 // Vertical pass of a scaled copy: for each listed source column (contiguous from `first`, or
@@ -418,12 +450,50 @@ void copyScaled(const CopyJob& j) {
         }
         uint32_t w = ty.w;
         if (ty.a == ty.b) w = 0;
+        // Only the columns visible in either row need the vertical pass.
+        int s0 = box.w, s1 = 0;
+        if (ra) {
+            s0 = img.spanStart(ty.a - box.y);
+            s1 = img.spanEnd(ty.a - box.y);
+        }
+        if (rb && w && rb != ra) {
+            const int b0 = img.spanStart(ty.b - box.y), b1 = img.spanEnd(ty.b - box.y);
+            if (b1 > b0) {
+                s0 = s1 > s0 ? std::min(s0, b0) : b0;
+                s1 = std::max(s1, b1);
+            }
+        }
+        if (s1 <= s0) {
+            if (!j.blend) std::fill_n(row, n, kOpaque);
+            continue;
+        }
         if (!ra) ra = zeros;
         if (!rb) rb = zeros;
-        verticalPass(wide, count, lo, list, ra, rb, w, box.x, box.w);
-        int i = 0;
+        verticalPass(wide, count, lo, list, ra + s0, rb + s0, w, box.x + s0, s1 - s0);
+        int i = 0, end = n;
+        if (j.blend && !list) {
+            // Destination pixels whose taps both miss the visible columns stay as they are.
+            // Taps run monotonically (backwards when mirrored) and b is a or the one after it,
+            // so those pixels are a run at each end: found by bisection.
+            const int k0 = box.x + s0 - lo, k1 = box.x + s1 - lo;
+            auto firstFalse = [](int a, int b, auto&& pred) {
+                while (a < b) {
+                    const int mid = a + (b - a) / 2;
+                    if (pred(mid)) a = mid + 1;
+                    else b = mid;
+                }
+                return a;
+            };
+            if (!j.ax.flip) {
+                i = firstFalse(0, n, [&](int k) { return tapB[k] < k0; });
+                end = firstFalse(i, n, [&](int k) { return tapA[k] < k1; });
+            } else {
+                i = firstFalse(0, n, [&](int k) { return tapA[k] >= k1; });
+                end = firstFalse(i, n, [&](int k) { return tapB[k] >= k0; });
+            }
+        }
 #if defined(__SSE2__)
-        for (; i + 2 <= n; i += 2) {
+        for (; i + 2 <= end; i += 2) {
             const __m128i l = _mm_unpacklo_epi64(loadWide(wide + tapA[i]), loadWide(wide + tapA[i + 1]));
             const __m128i r = _mm_unpacklo_epi64(loadWide(wide + tapB[i]), loadWide(wide + tapB[i + 1]));
             const __m128i wr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i));
@@ -438,7 +508,7 @@ void copyScaled(const CopyJob& j) {
             }
         }
 #endif
-        for (; i < n; ++i) {
+        for (; i < end; ++i) {
             auto unpack = [](uint64_t v) {
                 return Wide{{uint32_t(v & 0xFFFF), uint32_t((v >> 16) & 0xFFFF), uint32_t((v >> 32) & 0xFFFF),
                              uint32_t(v >> 48)}};
@@ -500,32 +570,89 @@ struct Sampler {
     }
 };
 
+// floor(a / b) and ceil(a / b) for b > 0.
+inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// The steps t in [0, n) at which lo <= a + d * t < hi.
+void stepsInside(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t n, int64_t& t0, int64_t& t1) {
+    if (d == 0) {
+        if (a < lo || a >= hi) t0 = t1 = 0;
+        else t0 = 0, t1 = n;
+        return;
+    }
+    if (d > 0) {
+        t0 = ceilDiv(lo - a, d);
+        t1 = floorDiv(hi - 1 - a, d) + 1;
+    } else {
+        t0 = ceilDiv(a - (hi - 1), -d);
+        t1 = floorDiv(a - lo, -d) + 1;
+    }
+    t0 = std::clamp<int64_t>(t0, 0, n);
+    t1 = std::clamp<int64_t>(t1, t0, n);
+}
+
 void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Sampler& sm,
                   const Factors& f) {
+    // Where all four taps lie inside the stored box no tap needs a check: find that stretch.
+    int64_t a0, a1, b0, b1;
+    stepsInside(u - (int64_t(sm.bx) << 16), du, 0, int64_t(sm.bw - 1) << 16, n, a0, a1);
+    stepsInside(v - (int64_t(sm.by) << 16), dv, 0, int64_t(sm.bh - 1) << 16, n, b0, b1);
+    // Outside the stretch where any tap can reach the box, every tap reads transparent (taps are
+    // held in the picture, so a box on the picture's edge reaches on past it).
+    int64_t e0, e1, f0, f1;
+    constexpr int64_t kFar = int64_t(1) << 60;
+    stepsInside(u - (int64_t(sm.bx) << 16), du, sm.bx == 0 ? -kFar : -65536,
+                sm.bx + sm.bw == sm.w ? kFar : int64_t(sm.bw) << 16, n, e0, e1);
+    stepsInside(v - (int64_t(sm.by) << 16), dv, sm.by == 0 ? -kFar : -65536,
+                sm.by + sm.bh == sm.h ? kFar : int64_t(sm.bh) << 16, n, f0, f1);
+    const int reach0 = int(std::max(e0, f0)), reach1 = int(std::max(reach0, int(std::min(e1, f1))));
+    int fast0 = int(std::max(a0, b0)), fast1 = int(std::min(a1, b1));
+    if (fast1 < fast0) fast0 = fast1 = reach0;
+    fast0 = std::clamp(fast0, reach0, reach1);
+    fast1 = std::clamp(fast1, fast0, reach1);
     uint32_t p[4], wx, wy;
+    auto checked = [&](int from, int to) {
+        int64_t cu = u + du * from, cv = v + dv * from;
+        for (int i = from; i < to; ++i, cu += du, cv += dv) {
+            sm.taps(cu, cv, p, wx, wy);
+            if (!(p[0] | p[1] | p[2] | p[3])) continue;
+            const Wide left = lerpWide(widen(p[0]), widen(p[2]), wy), right = lerpWide(widen(p[1]), widen(p[3]), wy);
+            d[i] = over(d[i], narrow(lerpWide(left, right, wx), f));
+        }
+    };
+    checked(reach0, fast0);
+    int i = fast0;
+    int64_t cu = u + du * fast0 - (int64_t(sm.bx) << 16), cv = v + dv * fast0 - (int64_t(sm.by) << 16);
+    const uint32_t* base = sm.img->row(0);
+    const size_t pitch = size_t(sm.bw);
 #if defined(__SSE2__)
     const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi32(-1), fv = factorsOf(f);
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        sm.taps(u, v, p, wx, wy);
-        if (!(p[0] | p[1] | p[2] | p[3])) continue;
-        const __m128i top = _mm_unpacklo_epi8(z, _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[1]))));
-        const __m128i bot = _mm_unpacklo_epi8(z, _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[2])), _mm_cvtsi32_si128(int(p[3]))));
-        const __m128i wyv = _mm_set1_epi16(short(wy));
+    const __m128i amask = _mm_set1_epi32(int(kOpaque));
+    auto sample = [&](int64_t su, int64_t sv) {
+        const uint32_t* q = base + size_t(sv >> 16) * pitch + size_t(su >> 16);
+        const __m128i top = _mm_unpacklo_epi8(z, load2(q)), bot = _mm_unpacklo_epi8(z, load2(q + pitch));
+        const __m128i wyv = _mm_set1_epi16(short(uint32_t(sv) & 0xFFFF));
         const __m128i col = _mm_add_epi16(_mm_mulhi_epu16(top, _mm_xor_si128(wyv, ones)), _mm_mulhi_epu16(bot, wyv));
-        const __m128i wxv = _mm_unpacklo_epi64(_mm_set1_epi16(short(65535 - wx)), _mm_set1_epi16(short(wx)));
-        const __m128i h = _mm_mulhi_epu16(col, wxv);
-        const __m128i s = narrow16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), f.identity, fv);
-        const __m128i o = over16(s, _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(d[i])), z));
-        d[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(o, o))) | kOpaque;
-    }
-#else
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        sm.taps(u, v, p, wx, wy);
-        if (!(p[0] | p[1] | p[2] | p[3])) continue;
-        const Wide top = lerpWide(widen(p[0]), widen(p[2]), wy), bot = lerpWide(widen(p[1]), widen(p[3]), wy);
-        d[i] = over(d[i], narrow(lerpWide(top, bot, wx), f));
+        const __m128i wxv = _mm_set1_epi16(short(uint32_t(su) & 0xFFFF));
+        const __m128i h = _mm_mulhi_epu16(col, _mm_unpacklo_epi64(_mm_xor_si128(wxv, ones), wxv));
+        return _mm_add_epi16(h, _mm_srli_si128(h, 8));  // the pixel in the low half
+    };
+    for (; i + 2 <= fast1; i += 2, cu += 2 * du, cv += 2 * dv) {
+        const __m128i s = narrow16(_mm_unpacklo_epi64(sample(cu, cv), sample(cu + du, cv + dv)), f.identity, fv);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) continue;
+        const __m128i o = over16(s, _mm_unpacklo_epi8(load2(d + i), z));
+        store2(d + i, _mm_or_si128(_mm_packus_epi16(o, o), amask));
     }
 #endif
+    for (; i < fast1; ++i, cu += du, cv += dv) {
+        const uint32_t* q = base + size_t(cv >> 16) * pitch + size_t(cu >> 16);
+        const uint32_t vy = uint32_t(cv) & 0xFFFF, vx = uint32_t(cu) & 0xFFFF;
+        const Wide left = lerpWide(widen(q[0]), widen(q[pitch]), vy), right = lerpWide(widen(q[1]), widen(q[pitch + 1]), vy);
+        const uint32_t px = narrow(lerpWide(left, right, vx), f);
+        if (px) d[i] = over(d[i], px);
+    }
+    checked(fast1, reach1);
 }
 
 }  // namespace
@@ -533,7 +660,9 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
 void clear(Target& t, const Clip& area, uint8_t r, uint8_t g, uint8_t b) {
     Clip c = bounded(t, area);
     const uint32_t v = kOpaque | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
-    for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(t.pixels + size_t(y) * size_t(t.pitch) + c.x, c.w, v);
+    const bool stream = (long long)c.w * c.h >= kStreamPixels;
+    for (int y = c.y; y < c.y + c.h; ++y) storeRow(t.pixels + size_t(y) * size_t(t.pitch) + c.x, nullptr, v, c.w, stream);
+    storesDone(stream);
 }
 
 void fill(Target& t, const Clip& clip, float x0, float y0, float x1, float y1, Modulation m) {

@@ -601,10 +601,20 @@ TEST(SoftCanvas, TrianglesMatchTheModel) {
         {"degenerate: a point", true, {vtx(5, 5, 0, 0, white), vtx(5, 5), vtx(5, 5)}, {0, 1, 2}},
         {"transparent colour", false, {vtx(5, 5, 0, 0, {255, 0, 0, 0}), vtx(60, 12), vtx(20, 50)}, {0, 1, 2}},
         {"thin sliver", false, {vtx(0, 0, 0, 0, glass), vtx(96, 70.5f), vtx(96, 71)}, {0, 1, 2}},
+        // The opaque picture's box is the whole picture: taps past its edges repeat the edge.
+        {"opaque picture, coordinates past its edges", true,
+         {vtx(20, 3, -0.3f, -0.2f, fade), vtx(90, 30, 1.4f, -0.1f), vtx(35, 68, 0.5f, 1.3f)},
+         {0, 1, 2}},
+        {"opaque picture, squeezed", true,
+         {vtx(5, 5, 0, 0, white), vtx(25, 8, 1, 0), vtx(9, 60, 1, 1)},
+         {0, 1, 2}},
     };
-    const Picture p = sprite(41, 29);
-    const Image img = imageOf(p, true);
+    const Picture sp = sprite(41, 29), op = opaquePicture(23, 17);
+    const Image spImg = imageOf(sp, true), opImg = imageOf(op, true);
     for (const Case& c : cases) {
+        const bool opaque = std::string(c.what).rfind("opaque picture", 0) == 0;
+        const Picture& p = opaque ? op : sp;
+        const Image& img = opaque ? opImg : spImg;
         const Canvas before = background();
         Canvas after = before;
         Target t = after.target();
