@@ -164,18 +164,22 @@ struct SdlBackend::Impl {
     double seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
     // Sleeps to just before the deadline, then yields until it: SDL_Delay alone may overshoot by a
-    // millisecond or more. A calm wait ends early on an event, so a tap is answered at once.
-    void waitFor(double wait, bool wakeOnEvent) {
+    // millisecond or more. A calm wait sleeps whole milliseconds only (yielding through the last
+    // one would cost more than an ambient frame's drawing) and ends early on an event, so a tap
+    // is answered at once; the event stays queued for the next frame.
+    void waitFor(double wait, bool calm) {
         const double until = seconds() + wait;
         for (;;) {
             double left = until - seconds();
             if (left <= 0) return;
-            if (left <= 0.002)
-                std::this_thread::yield();
-            else if (!wakeOnEvent)
+            if (calm) {
+                const int ms = int(left * 1000.0);
+                if (ms < 1 || SDL_WaitEventTimeout(nullptr, ms)) return;
+            } else if (left > 0.002) {
                 SDL_Delay(Uint32((left - 0.0015) * 1000.0));
-            else if (SDL_WaitEventTimeout(nullptr, int((left - 0.0015) * 1000.0)))
-                return;  // left in the queue for the next frame
+            } else {
+                std::this_thread::yield();
+            }
         }
     }
 
