@@ -173,6 +173,12 @@ void Runtime::step(double realDelta) {
     }
     graveyard_.clear();
     graveComponents_.clear();
+    bool input = !input_.frameEvents.empty();
+    for (const Input::Pointer& p : input_.pointers) input |= p.down;
+    input |= !input_.keysHeld.empty();
+    const bool loaded = scenes_->loadCount() != calmLoads_;
+    calmLoads_ = scenes_->loadCount();
+    calm_.endStep(time_.unscaledTime, input, loaded, routines_.pendingCount());
 }
 
 WorkerPool& Runtime::workers() {

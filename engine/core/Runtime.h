@@ -11,6 +11,7 @@
 //   4. Tweens hooks (tween library), scaled or unscaled time per tween
 //   5. onLateUpdate, Draw hooks, end-of-frame routines, EndOfFrame hooks, deferred destroys,
 //      the deferred scene load
+//   6. whether the step was calm (only ambient animation ran; Calm.h)
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncCounter.h"
+#include "engine/core/Calm.h"
 #include "engine/core/CallbackQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
@@ -71,6 +73,8 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Templates& templates() { return *templates_; }
     RoutineScheduler& routines() { return routines_; }
+    // Whether the last step ran only ambient animation (see Calm.h).
+    Calm& calm() { return calm_; }
     std::vector<Camera*>& cameras() { return cameras_; }
 
     int addHook(FramePhase phase, std::function<void()> fn);
@@ -143,6 +147,8 @@ private:
     Runtime* previous_ = nullptr;
     Time::State time_;
     Input::State input_;
+    Calm calm_;
+    uint64_t calmLoads_ = 0;  // scene loads the calm has seen
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Templates> templates_;

@@ -147,6 +147,7 @@ void VideoPlayer::play() {
         return;
     }
     playing_ = true;
+    calm_.set(isActiveAndEnabled());
 }
 
 void VideoPlayer::pause() { playing_ = false; }
@@ -158,7 +159,10 @@ void VideoPlayer::stop() {
     lastShownPts_ = -1;
 }
 
+void VideoPlayer::onDisable() { calm_.set(false); }
+
 void VideoPlayer::onUpdate() {
+    calm_.set(playing_);
     if (!shared_) return;
     if (waitingPrepare_) {
         bool done, ok;
