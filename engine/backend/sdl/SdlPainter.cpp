@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -395,7 +396,9 @@ void SdlPainter::collectDamage(const SDL_Rect& whole) {
     for (size_t i = 0; i < n; ++i) {
         const Prepared* c = i < current_.size() ? &current_[i] : nullptr;
         const Mark* p = i < previous_.size() ? &previous_[i] : nullptr;
-        if (c && p && c->item->component == p->component && c->signature == p->signature) continue;
+        if (c && p && c->item->component == p->component && c->signature == p->signature &&
+            std::find(deferredTexts_.begin(), deferredTexts_.end(), c->item->component) == deferredTexts_.end())
+            continue;
         if (c) addDamage(cut(c->box, whole));
         if (p) addDamage(cut(p->box, whole));
     }
@@ -405,8 +408,12 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     picture_ = letterbox(outW, outH);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
     // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
-    textures_.finish(sceneLoaded_ || mode == DrawMode::Full);
+    const bool complete = sceneLoaded_ || mode == DrawMode::Full;
+    textures_.finish(complete);
     sceneLoaded_ = false;
+    textsLeft_ = complete ? std::numeric_limits<int>::max() : kTextsPerFrame;
+    deferredTexts_.swap(deferredNext_);
+    deferredNext_.clear();
     SDL_Rect whole{0, 0, outW, outH};
     SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
     if (pic.w <= 0 || pic.h <= 0) return false;  // a minimised window
@@ -708,8 +715,14 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
         text.visibleRuns(visibleRuns_);
         runs = &visibleRuns_;
     }
-    const TextPicture& pic = texts_.get(*runs, st);
-    if (!pic.picture.made) return;
+    const uint64_t rendersBefore = uint64_t(stats_.textRenders);
+    const TextPicture& pic = texts_.get(*runs, st, textsLeft_ > 0);
+    if (uint64_t(stats_.textRenders) != rendersBefore) --textsLeft_;
+    if (!pic.picture.made) {
+        if (textsLeft_ <= 0 && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
+            deferredNext_.push_back(&text);
+        return;
+    }
     float cw = float(pic.picture.width - 2 * pic.padding) * scale, ch = float(pic.picture.height - 2 * pic.padding) * scale;
     UnitRect part = alignedPart(qw, qh, cw, ch, ax, ay);
     float px = float(pic.padding) * scale / qw, py = float(pic.padding) * scale / qh;

@@ -111,6 +111,12 @@ private:
     bool sceneLoaded_ = true;  // the first frame waits for its pictures like a scene load
     std::vector<Prepared> current_;
     std::vector<uint8_t> drewItem_;  // per item of current_: drawn in some region this frame
+    // Texts are rasterised on the main thread: a frame in play makes at most kTextsPerFrame of
+    // them, so a panel with many appearing at once spreads them over a few frames instead of
+    // stalling one. The others are drawn (and their boxes damaged) when their turn comes.
+    static constexpr int kTextsPerFrame = 2;
+    int textsLeft_ = 0;
+    std::vector<const Component*> deferredTexts_, deferredNext_;
     std::vector<Mark> previous_;
     bool havePrevious_ = false;
     int previousW_ = 0, previousH_ = 0;

@@ -137,7 +137,7 @@ TTF_Font* SdlTextCache::font(int size, int outline) {
     return f;
 }
 
-const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const TextStyle& style) {
+const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const TextStyle& style, bool mayRender) {
     bool anyText = false;
     for (const TextRun& r : runs)
         if (!r.text.empty()) anyText = true;
@@ -150,9 +150,11 @@ const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const Tex
             e.lastUsed = frame_;
             return e.shown;
         }
+        if (!mayRender) return empty_;
         if (e.shown.picture.texture) SDL_DestroyTexture(e.shown.picture.texture);
         e = Entry{};
     }
+    if (!mayRender) return empty_;
     Entry& e = entries_[key];
     e.runs = runs;
     e.style = style;

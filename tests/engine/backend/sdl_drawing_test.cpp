@@ -277,6 +277,33 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNotDrawn) {
     }
 }
 
+TEST_F(Drawing, TextsAppearingTogetherAreRasterisedAFewAFrameAndAllShowInTheEnd) {
+    auto partial = SdlOffscreen::create();
+    ASSERT_TRUE(partial);
+    auto play = [&] {
+        t.frames(1);
+        partial->drawChanged();
+    };
+    play();
+    for (int i = 0; i < 5; ++i) text("word " + std::to_string(i), {0, 400.0f - 180 * float(i)});
+    const int64_t before = partial->stats().textRenders;
+    const int64_t expected[] = {2, 4, 5, 5};
+    for (int64_t rendered : expected) {
+        play();
+        EXPECT_EQ(partial->stats().textRenders - before, rendered);
+    }
+    // Each deferred text's box was redrawn when it came: the picture is the whole one.
+    picture->draw();
+    picture->pixels(rgba, width, height);
+    std::vector<uint8_t> other;
+    int ow = 0, oh = 0;
+    partial->pixels(other, ow, oh);
+    ASSERT_EQ(rgba.size(), other.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < rgba.size(); ++i) differing += rgba[i] != other[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
     // A PNG header with nothing behind it: its size reads, its pixels do not.
     std::string path = t.dataDir + "/broken.png";
