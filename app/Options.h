@@ -25,6 +25,7 @@ struct Options {
     bool drawWhole = false;  // ... redrawing all of it each frame
     std::string frameStats;  // CSV of per-frame costs
     double textureBudgetMb = 48;
+    std::optional<int> ambientFps;  // unset: 30 in a window, off headless
     std::string adNetwork;  // simulated ad network: fill, nofill, empty, stall, failshow (default: its settings)
     bool iosAdConfig = false;  // read "Admob config ios" instead of the Android asset
     std::string level;  // the level Play opens on the first menu (default: the chain's first)

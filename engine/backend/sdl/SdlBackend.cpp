@@ -164,16 +164,22 @@ struct SdlBackend::Impl {
     double seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
     // Sleeps to just before the deadline, then yields until it: SDL_Delay alone may overshoot by a
-    // millisecond or more.
-    void waitFor(double wait) {
+    // millisecond or more. A calm wait sleeps whole milliseconds only (yielding through the last
+    // one would cost more than an ambient frame's drawing) and ends early on an event, so a tap
+    // is answered at once; the event stays queued for the next frame.
+    void waitFor(double wait, bool calm) {
         const double until = seconds() + wait;
         for (;;) {
             double left = until - seconds();
             if (left <= 0) return;
-            if (left > 0.002)
+            if (calm) {
+                const int ms = int(left * 1000.0);
+                if (ms < 1 || SDL_WaitEventTimeout(nullptr, ms)) return;
+            } else if (left > 0.002) {
                 SDL_Delay(Uint32((left - 0.0015) * 1000.0));
-            else
+            } else {
                 std::this_thread::yield();
+            }
         }
     }
 
@@ -446,7 +452,7 @@ double SdlBackend::frameDelta() {
     return m.pacer.delta(m.seconds(), Time::targetFrameRate());  // the runtime clamps a stall
 }
 
-void SdlBackend::endFrame(Runtime&) {
+void SdlBackend::endFrame(Runtime& rt) {
     Impl& m = *impl_;
     // Nothing changed: nothing is presented, and the screen keeps the last picture.
     bool presented = false;
@@ -466,8 +472,11 @@ void SdlBackend::endFrame(Runtime&) {
         presented = true;
     }
     m.drew = false;
-    double wait = m.pacer.wait(m.seconds(), Time::targetFrameRate());
-    if (!(presented && m.vsync)) m.waitFor(wait);  // a vsync present has waited already
+    // While only ambient animation runs, frames come at the lower ambient rate.
+    const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
+    const bool calm = fps != Time::targetFrameRate();
+    double wait = m.pacer.wait(m.seconds(), fps);
+    if (!(presented && m.vsync) || calm) m.waitFor(wait, calm);  // a vsync present has waited a refresh
 }
 
 SdlAudioDevice* SdlBackend::audioDevice() const { return impl_->audio.get(); }

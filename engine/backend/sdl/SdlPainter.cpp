@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -240,6 +241,11 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether `a` holds all of `b`.
+bool covers(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && a.x <= b.x && a.y <= b.y && a.x + a.w >= b.x + b.w && a.y + a.h >= b.y + b.h;
+}
+
 SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -286,6 +292,7 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
         box.w = int(std::ceil(x1 + padX)) - box.x;
         box.h = int(std::ceil(y1 + padY)) - box.y;
         p.box = cut(box, p.clip);
+        p.opaque = opaqueRect(p);
         uint64_t h = mixP(contentOf(item), item.component);
         for (int i = 0; i < 4; ++i) h = mixF(mixF(h, p.q.corner[i].x), p.q.corner[i].y);
         h = mix(h, toRGBA8(item.color).packed());
@@ -295,39 +302,66 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
     }
     // An opaque picture over the whole picture hides everything under it (the menu's and the games'
     // stacked backgrounds): those are neither drawn nor keep their textures in use.
-    opaqueBase_ = false;
     for (size_t i = current_.size(); i-- > 0;) {
-        if (hidesBelow(current_[i], pic)) {
+        if (covers(current_[i].opaque, pic)) {
             current_.erase(current_.begin(), current_.begin() + long(i));
-            opaqueBase_ = true;
             break;
         }
     }
 }
 
-bool SdlPainter::hidesBelow(const Prepared& p, const SDL_Rect& pic) const {
+SDL_Rect SdlPainter::opaqueRect(const Prepared& p) const {
+    // Unturned, at full alpha, and either a plain fill or a picture known to be opaque throughout.
     const ui::DrawItem& item = *p.item;
-    if (item.color.a < 1.0f || item.clipped) return false;
+    if (item.color.a < 1.0f || !isStraight(p.q)) return {};
     const Texture* tex = nullptr;
     if (item.kind == ui::DrawKind::Image) {
         auto& img = *static_cast<const Image*>(item.component);
-        if ((img.isFilled() && img.fillAmount() < 1) || img.preserveAspect || !img.sprite()) return false;
-        tex = img.sprite()->texture.get();
+        if ((img.isFilled() && img.fillAmount() < 1) || img.preserveAspect) return {};
+        if (img.sprite()) {
+            tex = img.sprite()->texture.get();
+            if (!tex) return {};
+        }
     } else if (item.kind == ui::DrawKind::Sprite) {
         auto& sr = *static_cast<const SpriteRenderer*>(item.component);
-        if (!sr.sprite()) return false;
+        if (!sr.sprite() || !sr.sprite()->texture) return {};
         tex = sr.sprite()->texture.get();
     } else {
-        return false;
+        return {};
     }
-    if (!tex || !textures_.knownOpaque(tex)) return false;
     const Quad& q = p.q;
     const float eps = 0.01f;
-    if (!isStraight(q)) return false;
     float x0 = std::min(q.corner[0].x, q.corner[2].x), x1 = std::max(q.corner[0].x, q.corner[2].x);
     float y0 = std::min(q.corner[0].y, q.corner[2].y), y1 = std::max(q.corner[0].y, q.corner[2].y);
-    return x0 <= float(pic.x) + eps && y0 <= float(pic.y) + eps && x1 >= float(pic.x + pic.w) - eps &&
-           y1 >= float(pic.y + pic.h) - eps;
+    if (tex) {
+        const SdlPicture* pic = textures_.made(tex);
+        if (!pic) return {};
+        if (!pic->opaque) {
+            // Only the opaque core of a whole picture, less a pixel for filtering at its edges.
+            const auto& sprite = item.kind == ui::DrawKind::Image ? static_cast<const Image*>(item.component)->sprite()
+                                                                  : static_cast<const SpriteRenderer*>(item.component)->sprite();
+            const Rect& sr = sprite->rect;
+            const bool whole = (sr.width <= 0 || sr.height <= 0) ||
+                               (sr.x == 0 && sr.y == 0 && int(sr.width) == tex->width && int(sr.height) == tex->height);
+            const soft::PixelBox& c = pic->core;
+            if (!whole || c.w <= 2 || c.h <= 2 || pic->width <= 0 || pic->height <= 0) return {};
+            const bool flipX = q.corner[3].x < q.corner[0].x, flipY = q.corner[1].y > q.corner[0].y;
+            float u0 = float(c.x + 1) / float(pic->width), u1 = float(c.x + c.w - 1) / float(pic->width);
+            float v0 = float(c.y + 1) / float(pic->height), v1 = float(c.y + c.h - 1) / float(pic->height);
+            if (flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
+            if (flipY) std::swap(v0, v1), v0 = 1 - v0, v1 = 1 - v1;
+            const float w = x1 - x0, h = y1 - y0;
+            x1 = x0 + w * u1;
+            x0 = x0 + w * u0;
+            y1 = y0 + h * v1;
+            y0 = y0 + h * v0;
+        }
+    }
+    // Whole pixels inside the quad (a picture covering the output exactly counts as covering it).
+    SDL_Rect r{int(std::ceil(x0 - eps)), int(std::ceil(y0 - eps)), 0, 0};
+    r.w = int(std::floor(x1 + eps)) - r.x;
+    r.h = int(std::floor(y1 + eps)) - r.y;
+    return cut(r, p.clip);
 }
 
 void SdlPainter::addDamage(const SDL_Rect& r) {
@@ -362,7 +396,9 @@ void SdlPainter::collectDamage(const SDL_Rect& whole) {
     for (size_t i = 0; i < n; ++i) {
         const Prepared* c = i < current_.size() ? &current_[i] : nullptr;
         const Mark* p = i < previous_.size() ? &previous_[i] : nullptr;
-        if (c && p && c->item->component == p->component && c->signature == p->signature) continue;
+        if (c && p && c->item->component == p->component && c->signature == p->signature &&
+            std::find(deferredTexts_.begin(), deferredTexts_.end(), c->item->component) == deferredTexts_.end())
+            continue;
         if (c) addDamage(cut(c->box, whole));
         if (p) addDamage(cut(p->box, whole));
     }
@@ -372,8 +408,12 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     picture_ = letterbox(outW, outH);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
     // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
-    textures_.finish(sceneLoaded_ || mode == DrawMode::Full);
+    const bool complete = sceneLoaded_ || mode == DrawMode::Full;
+    textures_.finish(complete);
     sceneLoaded_ = false;
+    textsLeft_ = complete ? std::numeric_limits<int>::max() : kTextsPerFrame;
+    deferredTexts_.swap(deferredNext_);
+    deferredNext_.clear();
     SDL_Rect whole{0, 0, outW, outH};
     SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
     if (pic.w <= 0 || pic.h <= 0) return false;  // a minimised window
@@ -407,30 +447,8 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 
     int64_t drawn = 0;
     if (!renderer_ && !target_.pixels) return false;
-    for (const SDL_Rect& damage : damage_) {
-        clearArea(damage, b, pic);
-        batchPicture_ = nullptr;
-        batchClip_ = damage;
-        geometry_.clear();
-        for (const Prepared& p : current_) {
-            if (!overlapsRect(p.box, damage)) continue;
-            SDL_Rect clip = cut(p.clip, damage);
-            if (clip.w <= 0) continue;
-            const ui::DrawItem& item = *p.item;
-            itemDrew_ = false;
-            batchClipPending_ = clip;
-            if (item.kind == ui::DrawKind::Image)
-                drawImage(item, *static_cast<const Image*>(item.component), p.q);
-            else if (item.kind == ui::DrawKind::Text)
-                drawText(item, *static_cast<const Text*>(item.component), p.q);
-            else if (item.kind == ui::DrawKind::RawImage)
-                drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
-            else if (item.kind == ui::DrawKind::Sprite)
-                drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
-            if (itemDrew_) ++drawn;
-        }
-        flush();
-    }
+    drewItem_.assign(current_.size(), 0);
+    for (const SDL_Rect& damage : damage_) drawRegion(damage, b, pic, drawn);
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
@@ -444,12 +462,69 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
-void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic) {
-    // Bars black, the picture in the background colour (unless an opaque picture covers it all).
+void SdlPainter::drawRegion(const SDL_Rect& region, RGBA8 b, const SDL_Rect& pic, int64_t& drawn, int depth) {
+    size_t first = 0;
+    bool covered = false;
+    if (!renderer_) {
+        const int64_t area = int64_t(region.w) * region.h;
+        for (size_t i = current_.size(); i-- > 0;) {
+            const SDL_Rect& o = current_[i].opaque;
+            if (covers(o, region)) {
+                first = i;
+                covered = true;
+                break;
+            }
+            SDL_Rect inner = cut(o, region);
+            if (depth < kMaxSplits && int64_t(inner.w) * inner.h * 4 >= area) {
+                // The part it covers, then the bands above, below, left and right of it.
+                const int x1 = region.x + region.w, y1 = region.y + region.h;
+                const int ix1 = inner.x + inner.w, iy1 = inner.y + inner.h;
+                const SDL_Rect parts[] = {inner,
+                                          {region.x, region.y, region.w, inner.y - region.y},
+                                          {region.x, iy1, region.w, y1 - iy1},
+                                          {region.x, inner.y, inner.x - region.x, inner.h},
+                                          {ix1, inner.y, x1 - ix1, inner.h}};
+                for (const SDL_Rect& part : parts)
+                    if (part.w > 0 && part.h > 0) drawRegion(part, b, pic, drawn, depth + 1);
+                return;
+            }
+        }
+    }
+    clearArea(region, b, pic, covered);
+    batchPicture_ = nullptr;
+    batchClip_ = region;
+    geometry_.clear();
+    for (size_t i = first; i < current_.size(); ++i) {
+        const Prepared& p = current_[i];
+        if (!overlapsRect(p.box, region)) continue;
+        SDL_Rect clip = cut(p.clip, region);
+        if (clip.w <= 0) continue;
+        const ui::DrawItem& item = *p.item;
+        itemDrew_ = false;
+        batchClipPending_ = clip;
+        if (item.kind == ui::DrawKind::Image)
+            drawImage(item, *static_cast<const Image*>(item.component), p.q);
+        else if (item.kind == ui::DrawKind::Text)
+            drawText(item, *static_cast<const Text*>(item.component), p.q);
+        else if (item.kind == ui::DrawKind::RawImage)
+            drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
+        else if (item.kind == ui::DrawKind::Sprite)
+            drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
+        if (itemDrew_ && !drewItem_[i]) {
+            drewItem_[i] = 1;
+            ++drawn;
+        }
+    }
+    flush();
+}
+
+void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic, bool covered) {
+    // Bars black, the picture in the background colour; nothing where an opaque picture covers it.
+    if (covered) return;
     SDL_Rect back = cut(pic, damage);
     if (!renderer_) {
         if (back.w != damage.w || back.h != damage.h) soft::clear(target_, {damage.x, damage.y, damage.w, damage.h}, 0, 0, 0);
-        if (back.w > 0 && !opaqueBase_) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
+        if (back.w > 0) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
         return;
     }
     SDL_RenderSetClipRect(renderer_, &damage);
@@ -640,8 +715,14 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
         text.visibleRuns(visibleRuns_);
         runs = &visibleRuns_;
     }
-    const TextPicture& pic = texts_.get(*runs, st);
-    if (!pic.picture.made) return;
+    const uint64_t rendersBefore = uint64_t(stats_.textRenders);
+    const TextPicture& pic = texts_.get(*runs, st, textsLeft_ > 0);
+    if (uint64_t(stats_.textRenders) != rendersBefore) --textsLeft_;
+    if (!pic.picture.made) {
+        if (textsLeft_ <= 0 && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
+            deferredNext_.push_back(&text);
+        return;
+    }
     float cw = float(pic.picture.width - 2 * pic.padding) * scale, ch = float(pic.picture.height - 2 * pic.padding) * scale;
     UnitRect part = alignedPart(qw, qh, cw, ch, ax, ay);
     float px = float(pic.padding) * scale / qw, py = float(pic.padding) * scale / qh;

@@ -68,7 +68,8 @@ private:
         const ui::DrawItem* item;
         Quad q;
         SDL_Rect clip;
-        SDL_Rect box;  // what it may cover, in output pixels
+        SDL_Rect box;     // what it may cover, in output pixels
+        SDL_Rect opaque;  // pixels it surely covers with full alpha (empty when none)
         uint64_t signature;
     };
     struct Mark {
@@ -77,7 +78,8 @@ private:
         SDL_Rect box;
     };
     void prepare(const ui::DrawList& list, const SDL_Rect& pic);
-    bool hidesBelow(const Prepared& p, const SDL_Rect& pic) const;
+    SDL_Rect opaqueRect(const Prepared& p) const;
+    void drawRegion(const SDL_Rect& region, RGBA8 background, const SDL_Rect& pic, int64_t& drawn, int depth = 0);
     void collectDamage(const SDL_Rect& whole);
     void addDamage(const SDL_Rect& r);
     void prepareScenes();
@@ -89,7 +91,7 @@ private:
               const FillSpec& fill);
     void use(const SdlPicture* picture, const SDL_Rect& clip);
     void flush();
-    void clearArea(const SDL_Rect& area, RGBA8 background, const SDL_Rect& pic);
+    void clearArea(const SDL_Rect& area, RGBA8 background, const SDL_Rect& pic, bool covered);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the CPU painter's target
@@ -108,7 +110,13 @@ private:
     int sceneListener_ = 0;
     bool sceneLoaded_ = true;  // the first frame waits for its pictures like a scene load
     std::vector<Prepared> current_;
-    bool opaqueBase_ = false;  // current_[0] is an opaque picture over the whole picture
+    std::vector<uint8_t> drewItem_;  // per item of current_: drawn in some region this frame
+    // Texts are rasterised on the main thread: a frame in play makes at most kTextsPerFrame of
+    // them, so a panel with many appearing at once spreads them over a few frames instead of
+    // stalling one. The others are drawn (and their boxes damaged) when their turn comes.
+    static constexpr int kTextsPerFrame = 2;
+    int textsLeft_ = 0;
+    std::vector<const Component*> deferredTexts_, deferredNext_;
     std::vector<Mark> previous_;
     bool havePrevious_ = false;
     int previousW_ = 0, previousH_ = 0;
@@ -120,6 +128,10 @@ private:
     // A triangle's pixel size times its texture's size stays under this (SDL 2.26 crashes on a
     // 900-pixel triangle of a 900-pixel texture; 800 by 800 is fine).
     static constexpr float kTriangleBudget = 400000;
+    // The CPU painter draws a region from the topmost item that covers it with opaque pixels (a
+    // game's backdrop); a large opaque item that covers only part of it (an advert's panel) splits
+    // it into that part and the bands around it, so what lies under the item is skipped.
+    static constexpr int kMaxSplits = 2;
 };
 
 }  // namespace engine

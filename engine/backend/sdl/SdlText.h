@@ -50,8 +50,9 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // The picture of the runs.
-    const TextPicture& get(const std::vector<TextRun>& runs, const TextStyle& style);
+    // The picture of the runs. Without `mayRender`, a text not rasterised yet is not rasterised now
+    // (its picture is empty).
+    const TextPicture& get(const std::vector<TextRun>& runs, const TextStyle& style, bool mayRender = true);
     void sweep(int64_t frame, int64_t idleFrames = 300);
     size_t size() const { return entries_.size(); }
 

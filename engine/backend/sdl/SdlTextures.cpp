@@ -49,9 +49,10 @@ SDL_Surface* rasterise(const std::string& path, int w, int h) {
 
 }  // namespace
 
-bool SdlTextureCache::knownOpaque(const Texture* tex) const {
+const SdlPicture* SdlTextureCache::made(const Texture* tex) const {
     auto it = entries_.find(tex);
-    return it != entries_.end() && it->second.pic.made && it->second.pic.opaque && !it->second.owner.expired();
+    if (it == entries_.end() || !it->second.pic.made || it->second.owner.expired()) return nullptr;
+    return &it->second.pic;
 }
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
@@ -92,6 +93,7 @@ void SdlTextureCache::workerLoop() {
         if (job->result && !renderer_) {
             // The software canvas's image is made here too, so the main thread only adopts it.
             toImage(job->result, job->image);
+            job->core = soft::opaqueCore(job->image);
             SDL_FreeSurface(job->result);
             job->result = nullptr;
             job->converted = true;
@@ -151,7 +153,7 @@ void SdlTextureCache::rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e
         e.failed = true;
         return;
     }
-    adopt(e, s, nullptr);
+    adopt(e, s, nullptr, nullptr);
 }
 
 void SdlTextureCache::toImage(SDL_Surface* s, soft::Image& image) {
@@ -161,7 +163,7 @@ void SdlTextureCache::toImage(SDL_Surface* s, soft::Image& image) {
 }
 
 // Takes either a surface (freed here) or a software-canvas image made on the worker.
-void SdlTextureCache::adopt(Entry& e, SDL_Surface* s, soft::Image* image) {
+void SdlTextureCache::adopt(Entry& e, SDL_Surface* s, soft::Image* image, const soft::PixelBox* core) {
     drop(e);
     e.fromFile = true;
     ++stats_.textureLoads;
@@ -181,8 +183,10 @@ void SdlTextureCache::adopt(Entry& e, SDL_Surface* s, soft::Image* image) {
         if (s) {
             toImage(s, p.image);
             SDL_FreeSurface(s);
+            p.core = soft::opaqueCore(p.image);
         } else if (image) {
             p.image = std::move(*image);
+            p.core = core ? *core : soft::PixelBox{};
         } else {
             return;
         }
@@ -201,6 +205,7 @@ void SdlTextureCache::drop(Entry& e) {
     if (e.pic.texture) SDL_DestroyTexture(e.pic.texture);
     e.pic.texture = nullptr;
     e.pic.image.clear();
+    e.pic.core = {};
     e.pic.made = false;
 }
 
@@ -236,7 +241,7 @@ void SdlTextureCache::finish(bool wait) {
                 if (!e.pic.made) e.failed = true;
                 continue;
             }
-            adopt(e, job->result, &job->image);
+            adopt(e, job->result, &job->image, &job->core);
         }
         scratch_.clear();  // releases the tickets
         if (!wait) return;
@@ -355,7 +360,7 @@ const SdlPicture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, floa
             e.failed = true;
             return nullptr;
         }
-        adopt(e, s, nullptr);
+        adopt(e, s, nullptr, nullptr);
         return e.pic.made ? &e.pic : nullptr;
     }
     if (e.pic.made && e.fromFile) {

@@ -28,6 +28,7 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
+#include "engine/render/soft/OpaqueCore.h"
 #include "engine/render/soft/SoftImage.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ struct SdlPicture {
     soft::Image image;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel opaque: a copy at full alpha may skip blending
+    soft::PixelBox core;  // an opaque rectangle inside it (CPU pictures made from files)
     bool made = false;
     size_t bytes() const { return texture ? size_t(width) * size_t(height) * 4 : image.bytes(); }
 };
@@ -77,8 +79,8 @@ public:
     // Drops entries whose texture is gone and, past the budget, those drawn longest ago.
     void sweep(int64_t frame);
 
-    // Whether the texture has a raster here and it is wholly opaque (nothing is made).
-    bool knownOpaque(const Texture* tex) const;
+    // The texture's picture if it has one here (nothing is made).
+    const SdlPicture* made(const Texture* tex) const;
 
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t budget() const { return budget_; }
@@ -107,6 +109,7 @@ private:
         std::shared_ptr<void> ticket;  // an AsyncWork ticket while a headless runtime waits
         SDL_Surface* result = nullptr;
         soft::Image image;       // made from the raster on the worker for the software canvas
+        soft::PixelBox core;     // its opaque core
         bool converted = false;  // `image` holds the raster
         std::string error;
     };
@@ -115,7 +118,7 @@ private:
     int svgWidthFor(const Texture& tex, float drawnWidth) const;
     void queue(const std::shared_ptr<Texture>& tex, Entry& e, int width);
     void rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e, int width);
-    void adopt(Entry& e, SDL_Surface* s, soft::Image* image);
+    void adopt(Entry& e, SDL_Surface* s, soft::Image* image, const soft::PixelBox* core);
     static void toImage(SDL_Surface* s, soft::Image& image);
     void fillPixels(Entry& e, const Texture& tex);
     void drop(Entry& e);

@@ -245,6 +245,65 @@ TEST_F(Drawing, PicturesNotDrawnForAWhileGoLargeOnesSooner) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaquePanelCoversIsNotDrawn) {
+    auto* under = testing_support::makeImage("Under", canvas->gameObject(), {0, 0}, {100, 100});
+    under->setColor(Color{1, 0, 0, 1});
+    auto* panel = testing_support::makeImage("Panel", canvas->gameObject(), {0, 0}, {1200, 800});
+    auto* beside = testing_support::makeImage("Beside", canvas->gameObject(), {800, 0}, {100, 100});
+    beside->setColor(Color{0, 0, 1, 1});
+    auto* above = testing_support::makeImage("Above", canvas->gameObject(), {0, 0}, {50, 50});
+    above->setColor(Color{0, 1, 0, 1});
+    struct Case {
+        const char* art;  // nullptr: a plain fill
+        float panelAlpha;
+        int64_t itemsDrawn;
+    };
+    // A framed picture hides what lies under its opaque inside, though its border is not opaque.
+    const Case cases[] = {{nullptr, 1.0f, 3}, {nullptr, 0.5f, 4}, {"art/ads/ad_frame.svg", 1.0f, 3}};
+    for (const Case& c : cases) {
+        panel->setSprite(c.art ? Sprite::load(c.art) : nullptr);
+        panel->setColor(c.art ? Color{1, 1, 1, c.panelAlpha} : Color{0.5f, 0.5f, 0.5f, c.panelAlpha});
+        draw();
+        draw();  // the panel's picture is known from the first frame on
+        const std::string what = std::string(c.art ? c.art : "fill") + " at alpha " + std::to_string(c.panelAlpha);
+        EXPECT_EQ(picture->stats().items, c.itemsDrawn) << what;
+        expectColour(at({0, 0}), 0, 255, 0, "above the panel");
+        expectColour(at({800, 0}), 0, 0, 255, "beside the panel");
+        if (!c.art) {
+            const int grey = int(std::lround(128 * c.panelAlpha));
+            expectColour(at({-300, 200}), grey, grey, grey, "the panel over black");
+        }
+        if (c.panelAlpha < 1) expectColour(at({40, 40}), 191, 64, 64, "the red square through the panel");
+    }
+}
+
+TEST_F(Drawing, TextsAppearingTogetherAreRasterisedAFewAFrameAndAllShowInTheEnd) {
+    auto partial = SdlOffscreen::create();
+    ASSERT_TRUE(partial);
+    auto play = [&] {
+        t.frames(1);
+        partial->drawChanged();
+    };
+    play();
+    for (int i = 0; i < 5; ++i) text("word " + std::to_string(i), {0, 400.0f - 180 * float(i)});
+    const int64_t before = partial->stats().textRenders;
+    const int64_t expected[] = {2, 4, 5, 5};
+    for (int64_t rendered : expected) {
+        play();
+        EXPECT_EQ(partial->stats().textRenders - before, rendered);
+    }
+    // Each deferred text's box was redrawn when it came: the picture is the whole one.
+    picture->draw();
+    picture->pixels(rgba, width, height);
+    std::vector<uint8_t> other;
+    int ow = 0, oh = 0;
+    partial->pixels(other, ow, oh);
+    ASSERT_EQ(rgba.size(), other.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < rgba.size(); ++i) differing += rgba[i] != other[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
     // A PNG header with nothing behind it: its size reads, its pixels do not.
     std::string path = t.dataDir + "/broken.png";
