@@ -23,7 +23,8 @@ std::string writeScript(const std::string& text) {
 ZubbyRun runMenu(const std::string& script, double dumpAt, double seconds) {
     // The scripts tap through the game's flow; adverts (covered by their own tests) stay out of the way.
     return runZubby({"--headless", "--seed", "7", "--scene", "Menu", "--ad-network", "stall", "--input-script", writeScript(script),
-                     "--dump-ui", std::to_string(dumpAt), "--frames", std::to_string(int(seconds * 60))});
+                     "--dump-ui", std::to_string(dumpAt), "--frames", std::to_string(int(seconds * 60))},
+                    240, testing_support::HouseAds::None);
 }
 
 // The line the UI dump starts with: the active scene.
