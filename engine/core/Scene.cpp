@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -67,6 +68,7 @@ void SceneManager::loadSceneNow(const std::string& name) {
         if (GameObject* g = r.get()) g->refreshActive(g->scene() ? g->scene()->live_ : true);
     if (Log::verbose()) Log::info("Scene loaded: " + name);
     loaded_.invoke(name);
+    HeapPolicy::releaseFree();  // the old scene, and what its listeners let go of, is freed by now
 }
 
 void SceneManager::dontDestroyOnLoad(GameObject* obj) {
