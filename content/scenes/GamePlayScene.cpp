@@ -142,7 +142,9 @@ void build(Scene&) {
 
     GameObject* panel = selectPanel(canvas, menu);
     GameObject* finish = finishMenu(canvas, menu);
-    Image* cover = kit::fullScreenImage(canvas, "Cover", "art/ui/cover.svg");
+    // The cover only fades out as a game opens: a flat sky colour, not a full-screen picture held
+    // (8 MB of pixels) at the very moment the game's own pictures arrive.
+    Image* cover = kit::fullScreenColor(canvas, "Cover", {127 / 255.0f, 211 / 255.0f, 245 / 255.0f, 1}, false);
 
     level->_btnGame = btnGame;
     level->_selectGamePanel = panel;
