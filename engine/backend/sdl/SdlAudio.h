@@ -35,7 +35,7 @@ public:
 
     // Decoded sound held in memory, and the most it may be while nothing forces more (the clips
     // that are playing are always kept).
-    static constexpr size_t kDecodedBudget = 12 * 1024 * 1024;
+    static constexpr size_t kDecodedBudget = 8 * 1024 * 1024;  // the menu's and one game's music, the voices
     size_t decodedBytes() const;
     void setDecodedBudget(size_t bytes);
 
