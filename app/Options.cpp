@@ -24,8 +24,12 @@ const char* usageText() {
            "  --dump-ui SECONDS       print the active UI objects at that game time\n"
            "  --scene NAME            start at this scene instead of the start-up scene\n"
            "  --draw                  with --headless: draw every frame offscreen without saving it\n"
+           "                          (what changed, as a window without a GPU does)\n"
+           "  --draw-whole            the same, every frame redrawn whole (as a window with a GPU)\n"
            "  --frame-stats FILE      write one CSV line of costs per frame into FILE\n"
            "  --texture-budget MB     texture memory a renderer keeps (default 48)\n"
+           "  --ambient-fps N         frame rate while only ambient animation runs, 2 s after the last input\n"
+           "                          (default 30 in a window; 0 or 60 off; headless: off unless given)\n"
            "  --ad-network MODE       simulated ad network: fill, nofill, empty, stall or failshow\n"
            "  --ad-config PLATFORM    ad-network settings asset: android (default) or ios\n"
            "  --level KEY             Play on the first menu opens this level (GAME1 ... GAME10)\n"
@@ -96,12 +100,18 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(o.scene) || o.scene.empty()) return "--scene needs a scene name";
         } else if (a == "--draw") {
             o.draw = true;
+        } else if (a == "--draw-whole") {
+            o.draw = o.drawWhole = true;
         } else if (a == "--frame-stats") {
             if (!value(o.frameStats) || o.frameStats.empty()) return "--frame-stats needs a file";
         } else if (a == "--texture-budget") {
             double d;
             if (!value(v) || !number(v, d) || d < 1 || d > 4096) return "--texture-budget needs megabytes (1 to 4096)";
             o.textureBudgetMb = d;
+        } else if (a == "--ambient-fps") {
+            int n;
+            if (!value(v) || !number(v, n) || n < 0 || n > 240) return "--ambient-fps needs frames per second (0 to 240)";
+            o.ambientFps = n;
         } else if (a == "--level") {
             if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";
         } else if (a == "--dump-ui") {

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
     bo.screenshotDir = opt.screenshotDir;
     bo.screenshotEvery = opt.screenshotEvery;
     bo.draw = opt.draw && opt.headless;
+    bo.drawWhole = opt.drawWhole && opt.headless;
     bo.textureBudget = size_t(opt.textureBudgetMb * 1024 * 1024);
+    bo.ambientFps = opt.ambientFps.value_or(opt.headless ? 0 : 30);
     bo.fullscreen = opt.fullscreen.value_or(layout && layout->installed);
     runtime.setFullScreen(bo.fullscreen);
     runtime.setFullScreenFixed(opt.fullscreen.has_value());

@@ -2,13 +2,15 @@
 """The game in a real window under Xvfb (1920x1080, no GPU): cold start to the first picture, and
 the CPU time it uses sitting on the main menu after its title sequence.
 
-  bench/window_bench.py [--binary build/zubby] [--runs 5] [--idle 20]
+  bench/window_bench.py [--binary build/zubby] [--runs 5] [--idle 20] [-- game options...]
 
 Cold start: from starting the process to its "Window: first picture after N ms" log line (the
 game's own reading of its process start time), median of --runs runs. Idle: the process's user +
 system CPU time (from /proc/PID/stat) over --idle seconds on the menu, starting 8 s after launch
 (the title sequence is over by then), as a share of one core; also its resident memory and the
-renderer it chose. Needs Debian's xvfb (scripts/setup installs it).
+renderer it chose and the frames it presented a second. Options after `--` go to the game (for
+example `-- --ambient-fps 0` to measure without the lower ambient rate). Needs Debian's xvfb
+(scripts/setup installs it).
 """
 import argparse
 import os
@@ -50,8 +52,8 @@ def rss_mb(pid):
     return 0.0
 
 
-def launch(binary, env, data):
-    return subprocess.Popen([binary, "--data-dir", data], env=env, stdout=subprocess.DEVNULL,
+def launch(binary, env, data, extra):
+    return subprocess.Popen([binary, "--data-dir", data] + extra, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True, bufsize=1)
 
 
@@ -60,6 +62,7 @@ def main():
     ap.add_argument("--binary", default=os.path.join(os.path.dirname(__file__), "..", "build", "zubby"))
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--idle", type=float, default=20.0)
+    ap.add_argument("game_args", nargs="*", help="options for the game, after --")
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
         sys.exit("window_bench: Xvfb is missing (apt-get install xvfb)")
@@ -69,7 +72,7 @@ def main():
     try:
         starts, renderer = [], ""
         for _ in range(args.runs):
-            p = launch(args.binary, env, data)
+            p = launch(args.binary, env, data, args.game_args)
             for line in p.stderr:
                 if "Window: renderer" in line:
                     renderer = line.strip()
@@ -82,7 +85,7 @@ def main():
         print(f"renderer: {renderer}")
         print(f"cold start to the first picture: median {statistics.median(starts)} ms of {starts}")
 
-        p = launch(args.binary, env, data)
+        p = launch(args.binary, env, data, args.game_args)
         time.sleep(8)
         c0, t0 = cpu_seconds(p.pid), time.monotonic()
         time.sleep(args.idle)

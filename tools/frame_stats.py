@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Reads a --frame-stats CSV of zubby: prints the frame-time figures and, with --plot, draws them
+"""Reads a --frame-stats CSV of zubby: prints the frame-time figures (also the worst spike: a frame
+against the median of the frames within half a second of it, and how many frames are over 1.5x
+theirs) and, with --plot, draws them
 into a PNG (frame time per frame, scene loads and first frames marked, median and 99th percentile
 as lines); with --check, exits 1 unless, outside scene-load and first frames, the slowest frame is
 at most 2x the median and the 99th percentile at most 1.5x (ratios, so any machine speed passes).
@@ -36,9 +38,27 @@ def read(path):
     return frames
 
 
+def spikes(frames, half_window=30, limit=1.5):
+    """A stutter is a frame much slower than the frames around it: each steady frame against the
+    median of the steady frames within half_window frames either side (half a second at 60 fps).
+    Returns the largest such ratio and how many frames pass `limit`."""
+    steady = [f["ms"] for f in frames if not f["load"]]
+    worst, over = 0.0, 0
+    for i, ms in enumerate(steady):
+        around = sorted(steady[max(0, i - half_window):i + half_window + 1])
+        local = around[len(around) // 2]
+        if local <= 0:
+            continue
+        r = ms / local
+        worst = max(worst, r)
+        over += r > limit
+    return worst, over
+
+
 def figures(frames):
     steady = sorted(f["ms"] for f in frames if not f["load"])
     median = percentile(steady, 0.5)
+    spike, spiky = spikes(frames)
     return {
         "frames": len(frames),
         "steady_frames": len(steady),
@@ -48,6 +68,8 @@ def figures(frames):
         "max_ratio": (steady[-1] / median) if median > 0 else 0.0,
         "p99_ratio": (percentile(steady, 0.99) / median) if median > 0 else 0.0,
         "peak_texture_mb": max((f["texture_mb"] for f in frames), default=0.0),
+        "spike_ratio": spike,
+        "spike_frames": spiky,
     }
 
 

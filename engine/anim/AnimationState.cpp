@@ -46,6 +46,12 @@ void AnimationState::update(float dt) {
         if (t) t->trackTime += dt * timeScale;
 }
 
+bool AnimationState::ending() const {
+    for (const auto& t : tracks_)
+        if (t && !t->loop && !t->isComplete()) return true;
+    return false;
+}
+
 void AnimationState::apply(Skeleton& skeleton) const {
     auto& poses = skeleton.poses();
     for (auto& t : tracks_) {

@@ -43,6 +43,8 @@ public:
     void removeStartListener(int id) { started_.removeListener(id); }
 
     void update(float dt);
+    // Whether a track plays an animation that will end (not looping, not yet complete).
+    bool ending() const;
     // Writes the keyed tracks of every current animation into the skeleton's poses.
     void apply(Skeleton& skeleton) const;
 

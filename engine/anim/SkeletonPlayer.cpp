@@ -23,10 +23,13 @@ bool SkeletonPlayer::initialize(std::shared_ptr<SkeletonData> data) {
     if (!data) {
         skeleton_ = Skeleton();
         state_ = AnimationState();
+        calm_.set(false);
         return false;
     }
     skeleton_ = Skeleton(data);
     state_ = AnimationState(data);
+    calm_.set(false);
+    listenForStarts();
     if (initialSkinName != "default" && !initialSkinName.empty()) {
         skeleton_.setSkin(initialSkinName);
         skeleton_.setSlotsToSetupPose();
@@ -43,9 +46,19 @@ void SkeletonPlayer::onCreate() {
     if (!skeletonDataAsset.empty()) initialize();
 }
 
+void SkeletonPlayer::listenForStarts() {
+    // An animation set mid-frame holds the calm at once, so the frame it starts in is paced fully.
+    state_.addStartListener(this, [this](TrackEntry&) { calm_.set(isActiveAndEnabled() && state_.ending()); });
+}
+
+void SkeletonPlayer::onEnable() { calm_.set(state_.ending()); }
+
+void SkeletonPlayer::onDisable() { calm_.set(false); }
+
 void SkeletonPlayer::onUpdate() {
     if (!skeleton_.valid()) return;
     state_.update(Time::deltaTime() * timeScale);
+    calm_.set(state_.ending());
     refresh();
 }
 

@@ -2,13 +2,15 @@
 // Base of the two skeletal players (SkeletonAnimation for scene objects, SkeletonGraphic for the
 // canvas). On creation it loads its rig, builds one child object per part (ordered by the rig's
 // draw order, before any other child so game-added children draw on top) and then, every frame,
-// advances its animation state on scaled time and places the part objects.
+// advances its animation state on scaled time and places the part objects. While enabled and
+// playing an animation that will end, it holds the runtime's calm (looping ones are ambient).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/Calm.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -47,7 +49,9 @@ public:
     virtual float pixelsPerUnit() const = 0;
 
     void onCreate() override;
+    void onEnable() override;
     void onUpdate() override;
+    void onDisable() override;
     void onDestroy() override;
 
 protected:
@@ -57,8 +61,10 @@ protected:
 private:
     void buildParts();
     void placeParts();
+    void listenForStarts();
     Skeleton skeleton_;
     AnimationState state_;
+    CalmHold calm_{CalmSource::Animations};
     std::vector<Ref<GameObject>> parts_;
     std::vector<std::string> shown_, shownFile_;
 };

@@ -93,16 +93,8 @@ std::shared_ptr<AsyncWork::Ticket> AsyncWork::begin() {
     return std::make_shared<Ticket>(Runtime::current().asyncCounter());
 }
 
-int AsyncWork::pending() { return Runtime::current().asyncCounter()->load(); }
+int AsyncWork::pending() { return Runtime::current().asyncCounter()->open(); }
 
-bool AsyncWork::waitIdle(std::chrono::milliseconds limit) {
-    auto counter = Runtime::current().asyncCounter();
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (counter->load() > 0) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
+bool AsyncWork::waitIdle(std::chrono::milliseconds limit) { return Runtime::current().asyncCounter()->waitIdle(limit); }
 
 }  // namespace engine

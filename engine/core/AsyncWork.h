@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/AsyncCounter.h"
 #include "engine/core/CallbackQueue.h"
 
 namespace engine {
@@ -65,17 +66,17 @@ class AsyncWork {
 public:
     class Ticket {
     public:
-        explicit Ticket(std::shared_ptr<std::atomic<int>> counter) : counter_(std::move(counter)) { ++*counter_; }
+        explicit Ticket(std::shared_ptr<AsyncCounter> counter) : counter_(std::move(counter)) { counter_->add(); }
         ~Ticket() { release(); }
         Ticket(const Ticket&) = delete;
         Ticket& operator=(const Ticket&) = delete;
         void release() {
-            if (counter_) --*counter_;
+            if (counter_) counter_->done();
             counter_.reset();
         }
 
     private:
-        std::shared_ptr<std::atomic<int>> counter_;
+        std::shared_ptr<AsyncCounter> counter_;
     };
 
     // All of these on the main thread, on the current runtime.

@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::start(Component* host, Routine routine) {
     uint64_t id = nextId_++;
     entries_.push_back(Entry{id, h, host, Ref<Component>(host), Time::frameCount()});
     host->routineCount_++;
+    ++pending_;
     ++depth_;
     h.resume();
     --depth_;
@@ -58,6 +59,14 @@ bool RoutineScheduler::isRunning(RoutineHandle h) const {
     for (auto& e : entries_)
         if (e.id == h.id) return !e.dead;
     return false;
+}
+
+void RoutineScheduler::setAmbient(RoutineHandle h, bool ambient) {
+    for (auto& e : entries_)
+        if (e.id == h.id && e.ambient != ambient) {
+            e.ambient = ambient;
+            pending_ += ambient ? -1 : 1;
+        }
 }
 
 size_t RoutineScheduler::count() const {
@@ -137,6 +146,7 @@ void RoutineScheduler::sweep() {
     for (size_t r = 0; r < entries_.size(); ++r) {
         if (entries_[r].dead) {
             if (Component* c = entries_[r].hostRef.get()) c->routineCount_--;
+            if (!entries_[r].ambient) --pending_;
             entries_[r].top.destroy();
         } else {
             if (w != r) entries_[w] = std::move(entries_[r]);

@@ -169,6 +169,11 @@ public:
     void stopAll(Component* host);
     bool isRunning(RoutineHandle h) const;
     size_t count() const;
+    // An ambient routine (an endless blink, a repeating check nobody sees) leaves the runtime's
+    // calm alone; every other pending routine holds it.
+    void setAmbient(RoutineHandle h, bool ambient = true);
+    // Routines alive and not ambient, kept as they start and end.
+    int pendingCount() const { return pending_; }
 
     void step();            // frame routine phase
     void stepEndOfFrame();  // after drawing
@@ -182,12 +187,14 @@ private:
         Ref<Component> hostRef;
         int64_t startFrame;
         bool dead = false;
+        bool ambient = false;
     };
     void advance(Entry& e, bool endOfFrame);
     void sweep();
     std::vector<Entry> entries_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
+    int pending_ = 0;
 };
 
 }  // namespace engine

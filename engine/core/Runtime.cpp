@@ -152,7 +152,7 @@ void Runtime::processDestroys() {
 void Runtime::step(double realDelta) {
     // On the manual clock, answers that worker threads owe land before the next frame, whatever
     // the machine's speed, so a headless run (and every test) repeats exactly.
-    if (options_.headless && asyncCounter_->load() > 0 && !AsyncWork::waitIdle(std::chrono::seconds(10)))
+    if (options_.headless && asyncCounter_->open() > 0 && !AsyncWork::waitIdle(std::chrono::seconds(10)))
         Log::warning("Headless: a worker answer took over 10 s; going on without it");
     time_.advance(realDelta);
     input_.beginFrame();
@@ -173,6 +173,12 @@ void Runtime::step(double realDelta) {
     }
     graveyard_.clear();
     graveComponents_.clear();
+    bool input = !input_.frameEvents.empty();
+    for (const Input::Pointer& p : input_.pointers) input |= p.down;
+    input |= !input_.keysHeld.empty();
+    const bool loaded = scenes_->loadCount() != calmLoads_;
+    calmLoads_ = scenes_->loadCount();
+    calm_.endStep(time_.unscaledTime, input, loaded, routines_.pendingCount());
 }
 
 WorkerPool& Runtime::workers() {

@@ -11,6 +11,7 @@
 //   4. Tweens hooks (tween library), scaled or unscaled time per tween
 //   5. onLateUpdate, Draw hooks, end-of-frame routines, EndOfFrame hooks, deferred destroys,
 //      the deferred scene load
+//   6. whether the step was calm (only ambient animation ran; Calm.h)
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/AsyncCounter.h"
+#include "engine/core/Calm.h"
 #include "engine/core/CallbackQueue.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
@@ -70,6 +73,8 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Templates& templates() { return *templates_; }
     RoutineScheduler& routines() { return routines_; }
+    // Whether the last step ran only ambient animation (see Calm.h).
+    Calm& calm() { return calm_; }
     std::vector<Camera*>& cameras() { return cameras_; }
 
     int addHook(FramePhase phase, std::function<void()> fn);
@@ -98,7 +103,7 @@ public:
 
     // Open answers of worker-thread stand-ins, their pool and the queue their answers come back on
     // (drained at the start of the input phase); see AsyncWork.
-    const std::shared_ptr<std::atomic<int>>& asyncCounter() const { return asyncCounter_; }
+    const std::shared_ptr<AsyncCounter>& asyncCounter() const { return asyncCounter_; }
     const std::shared_ptr<CallbackQueue>& mainQueue() const { return mainQueue_; }
     WorkerPool& workers();
 
@@ -142,6 +147,8 @@ private:
     Runtime* previous_ = nullptr;
     Time::State time_;
     Input::State input_;
+    Calm calm_;
+    uint64_t calmLoads_ = 0;  // scene loads the calm has seen
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Templates> templates_;
@@ -169,7 +176,7 @@ private:
     bool neverSleep_ = false;
     bool fullScreen_ = false, fullScreenFixed_ = false, hasWindow_ = false;
     std::string dataPath_;  // resolved on first use
-    std::shared_ptr<std::atomic<int>> asyncCounter_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<AsyncCounter> asyncCounter_ = std::make_shared<AsyncCounter>();
     std::shared_ptr<CallbackQueue> mainQueue_ = std::make_shared<CallbackQueue>();
     std::unique_ptr<WorkerPool> workers_;
 };

@@ -66,6 +66,7 @@ void SceneManager::loadSceneNow(const std::string& name) {
     for (auto& r : active_->roots_) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* g = r.get()) g->refreshActive(g->scene() ? g->scene()->live_ : true);
+    ++loads_;
     if (Log::verbose()) Log::info("Scene loaded: " + name);
     loaded_.invoke(name);
     HeapPolicy::releaseFree();  // the old scene, and what its listeners let go of, is freed by now

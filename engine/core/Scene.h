@@ -1,6 +1,7 @@
 #pragma once
 // Scenes: named builders registered once; loading one replaces the active scene at the end of the
 // frame. Objects marked persistent move into a scene that is never unloaded.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // Loads at once: for the first scene, before the loop runs.
     void loadSceneNow(const std::string& name);
     bool loadPending() const { return !pending_.empty(); }
+    // Scenes loaded so far (pending loads excluded).
+    uint64_t loadCount() const { return loads_; }
 
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pending_;
+    uint64_t loads_ = 0;
     Multicast<const std::string&> loaded_;
 };
 

@@ -4,7 +4,9 @@
 // A reading that runs backwards or jumps by more than kMaxJump seconds (a counter that wrapped, a
 // suspended machine, a broken timer) counts as one normal frame, so time never runs backwards and
 // nothing leaps forward. Deadlines follow each other at 1/fps; a frame that ends over a whole frame
-// late starts a fresh schedule instead of rushing to catch up.
+// late starts a fresh schedule instead of rushing to catch up. A change of rate (the lower ambient
+// rate while calm, and back) counts from the frame's start, so going back to the full rate takes
+// effect in the frame that asks for it; so does a frame that began early (woken by an event).
 namespace engine {
 
 class FramePacer {
@@ -21,7 +23,7 @@ public:
 
 private:
     bool started_ = false, scheduled_ = false;
-    double last_ = 0, deadline_ = 0;
+    double last_ = 0, deadline_ = 0, period_ = 0;
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ TweenRef Tween::setLoops(int loops, LoopType type) {
     }
     loops_ = loops < 0 ? -1 : std::max(1, loops);
     loopType_ = type;
+    if (TweenEngine* e = TweenEngine::byUid(engine_)) e->recount(this);
     return ref();
 }
 
@@ -161,6 +162,7 @@ TweenRef Tween::addItem(double at, TweenRef child, const char* what) {
     }
     c->parent_ = this;
     c->paused_ = false;
+    if (TweenEngine* e = TweenEngine::byUid(engine_)) e->recount(c);
     Item item;
     item.at = std::max(0.0, at);
     item.tween = c;

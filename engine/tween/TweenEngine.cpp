@@ -46,6 +46,7 @@ TweenEngine::TweenEngine() : runtime_(&Runtime::current()), uid_(g_nextUid++) {
 
 TweenEngine::~TweenEngine() {
     runtime_->removeHook(hook_);
+    runtime_->calm().hold(CalmSource::Tweens, -ending_);
     auto& live = liveEngines();
     std::erase_if(live, [this](const auto& e) { return e.second == this; });
 }
@@ -162,7 +163,17 @@ Tween* TweenEngine::acquire() {
     t->dead_ = false;
     t->ease_ = settings().defaultEase;
     active_.push_back(t);
+    recount(t);
     return t;
+}
+
+void TweenEngine::recount(Tween* t) {
+    const bool hold = !t->free_ && !t->parent_ && t->loops_ >= 0;
+    if (hold == t->calmHeld_) return;
+    t->calmHeld_ = hold;
+    const int d = hold ? 1 : -1;
+    ending_ += d;
+    runtime_->calm().hold(CalmSource::Tweens, d);
 }
 
 void TweenEngine::release(Tween* t) {
@@ -170,6 +181,8 @@ void TweenEngine::release(Tween* t) {
     unindex(t);
     for (auto& item : t->items_)
         if (item.tween) release(item.tween);
+    t->free_ = true;
+    recount(t);
     t->reset();
     free_.push_back(t);
 }

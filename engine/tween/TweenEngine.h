@@ -60,6 +60,11 @@ public:
     static TweenEngine* byUid(uint32_t uid);
     // Files the tween under its current target_ (or under none); called when the target changes.
     void index(Tween* t);
+    // Top-level tweens and sequences that will end (not endless loops), killed ones until swept;
+    // they hold the runtime's calm.
+    int endingCount() const { return ending_; }
+    // Whether the tween holds the calm, after a change of its loops or its nesting.
+    void recount(Tween* t);
 
 private:
     Tween* acquire();
@@ -85,6 +90,7 @@ private:
     std::vector<Slot> slots_, slotScratch_;  // open addressing; capacity a power of two
     size_t slotsUsed_ = 0, slotsDead_ = 0;
     std::vector<Tween*> killScratch_;
+    int ending_ = 0;
 };
 
 }  // namespace engine::tween

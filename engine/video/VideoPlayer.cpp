@@ -28,7 +28,7 @@ struct VideoPlayer::Shared {
     std::vector<std::vector<uint8_t>> free;
     // Headless only: the worker holds a ticket (one count on the runtime's AsyncWork counter) while
     // it has work, so manual-clock frames wait for it.
-    std::shared_ptr<std::atomic<int>> counter;
+    std::shared_ptr<AsyncCounter> counter;
     bool holding = false;
 
     Frame& front() { return ring[head]; }
@@ -42,12 +42,12 @@ struct VideoPlayer::Shared {
     }
     void hold() {
         if (counter && !holding) {
-            ++*counter;
+            counter->add();
             holding = true;
         }
     }
     void letGo() {
-        if (holding) --*counter;
+        if (holding) counter->done();
         holding = false;
     }
     void wakeWorker() {  // under m
@@ -147,6 +147,7 @@ void VideoPlayer::play() {
         return;
     }
     playing_ = true;
+    calm_.set(isActiveAndEnabled());
 }
 
 void VideoPlayer::pause() { playing_ = false; }
@@ -158,7 +159,10 @@ void VideoPlayer::stop() {
     lastShownPts_ = -1;
 }
 
+void VideoPlayer::onDisable() { calm_.set(false); }
+
 void VideoPlayer::onUpdate() {
+    calm_.set(playing_);
     if (!shared_) return;
     if (waitingPrepare_) {
         bool done, ok;

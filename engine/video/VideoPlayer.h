@@ -11,6 +11,8 @@
 // waited for. On a headless runtime the worker holds an AsyncWork ticket while it has work, so on
 // the manual clock the ring is full before every frame and runs are repeatable.
 //
+// A playing video holds the runtime's calm (Calm.h), so a window shows it at the full frame rate.
+//
 // A file that is not a video, or is cut off, fails prepare with one error line
 // ("Video: cannot prepare <path>: <reason>"); isPrepared() stays false and hasFailed() is true.
 #include <condition_variable>
@@ -22,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Calm.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 
@@ -59,6 +62,7 @@ public:
     std::function<void()> loopPointReached;  // the last frame has been shown (each loop)
 
     void onUpdate() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
@@ -78,6 +82,7 @@ private:
     int width_ = 0, height_ = 0;
     double frameDuration_ = 0, clock_ = 0, lastShownPts_ = -1;
     int64_t framesShown_ = 0;
+    CalmHold calm_{CalmSource::Video};  // held while playing and enabled
 };
 
 }  // namespace engine

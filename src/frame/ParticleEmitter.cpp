@@ -29,6 +29,7 @@ void ParticleEmitter::Play() {
     time_ = 0;
     emitCarry_ = 0;
     playing_ = true;
+    calm_.set(true);
     for (auto& p : particles_) {
         p.alive = false;
         if (auto* g = p.obj.get()) g->setActive(false);
@@ -96,6 +97,7 @@ void ParticleEmitter::onUpdate() {
         if (auto* img = g->getComponent<Image>()) img->setAlpha(color.a * lerpf(startAlpha, endAlpha, t));
     }
     if (!any && time_ > emitDuration) playing_ = false;
+    calm_.set(playing_);
 }
 
 }  // namespace Game::Scripts::FX

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Calm.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -41,6 +42,7 @@ public:
     void onCreate() override;
     void onEnable() override { Play(); }
     void onUpdate() override;
+    void onDisable() override { calm_.set(false); }
 
 private:
     struct Particle {
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<engine::Sprite> sprite_;
     float time_ = 0, emitCarry_ = 0;
     bool playing_ = false;
+    engine::CalmHold calm_{engine::CalmSource::Motion};  // while particles fly: full frame rate
 };
 
 }  // namespace Game::Scripts::FX

@@ -141,29 +141,45 @@ struct SdlBackend::Impl {
     // frames: only the damaged region is drawn and sent to the screen.
     bool software = false;
     SDL_Surface* surface = nullptr;
+    SDL_Surface* shadow = nullptr;  // drawn into when the window surface has another layout
     bool drew = false;  // this frame drew something to present
     bool fullScreen = false;
 
     WindowGeometry geometry() const {
         WindowGeometry g;
         SDL_GetWindowSize(window, &g.windowWidth, &g.windowHeight);
-        SDL_GetRendererOutputSize(renderer, &g.outputWidth, &g.outputHeight);
+        outputSize(g.outputWidth, g.outputHeight);
         return g;
+    }
+
+    void outputSize(int& w, int& h) const {
+        if (software) {
+            w = surface ? surface->w : 0;
+            h = surface ? surface->h : 0;
+        } else {
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+        }
     }
 
     double seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
     // Sleeps to just before the deadline, then yields until it: SDL_Delay alone may overshoot by a
-    // millisecond or more.
-    void waitFor(double wait) {
+    // millisecond or more. A calm wait sleeps whole milliseconds only (yielding through the last
+    // one would cost more than an ambient frame's drawing) and ends early on an event, so a tap
+    // is answered at once; the event stays queued for the next frame.
+    void waitFor(double wait, bool calm) {
         const double until = seconds() + wait;
         for (;;) {
             double left = until - seconds();
             if (left <= 0) return;
-            if (left > 0.002)
+            if (calm) {
+                const int ms = int(left * 1000.0);
+                if (ms < 1 || SDL_WaitEventTimeout(nullptr, ms)) return;
+            } else if (left > 0.002) {
                 SDL_Delay(Uint32((left - 0.0015) * 1000.0));
-            else
+            } else {
                 std::this_thread::yield();
+            }
         }
     }
 
@@ -228,25 +244,37 @@ struct SdlBackend::Impl {
         return true;
     }
 
+    // The engine's CPU painter draws straight into the window's surface (or, when that has
+    // another layout, into a 32-bit one copied over).
     bool makeSoftwareRenderer() {
         surface = SDL_GetWindowSurface(window);
         if (!surface) return false;
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        return renderer != nullptr;
+        if (shadow) SDL_FreeSurface(shadow);
+        shadow = nullptr;
+        if (!SdlPainter::drawableSurface(surface)) {
+            shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+            if (!shadow) return false;
+        }
+        return true;
     }
 
-    // The window surface is replaced when the window's size changes; the renderer drawing into
+    void makePainter() {
+        if (software)
+            painter = std::make_unique<SdlPainter>(shadow ? shadow : surface, stats);
+        else
+            painter = std::make_unique<SdlPainter>(renderer, stats);
+        painter->setTextureBudget(options.textureBudget);
+    }
+
+    // The window surface is replaced when the window's size changes; the painter drawing into
     // it goes with it.
     void rebuildSoftware() {
         painter.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
         if (!makeSoftwareRenderer()) {
             Log::error(std::string("Window: the window surface is gone (") + SDL_GetError() + ")");
             return;
         }
-        painter = std::make_unique<SdlPainter>(renderer, stats);
-        painter->setTextureBudget(options.textureBudget);
+        makePainter();
     }
 
     // SDL's events in the engine's terms; WindowInput decides what they mean.
@@ -332,6 +360,7 @@ struct SdlBackend::Impl {
         audio.reset();
         painter.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (shadow) SDL_FreeSurface(shadow);
         if (window) SDL_DestroyWindow(window);
         if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (sdlStarted && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also closes SDL's D-Bus link
@@ -367,8 +396,7 @@ bool SdlBackend::init(Runtime& rt) {
     if (!m.openWindow(w, h)) return false;
     m.fullScreen = m.options.fullscreen;
     rt.setFullScreen(m.fullScreen);
-    m.painter = std::make_unique<SdlPainter>(m.renderer, m.stats);
-    m.painter->setTextureBudget(m.options.textureBudget);
+    m.makePainter();
 
     m.audio = SdlAudioDevice::open();
     if (m.audio) rt.service<AudioSystem>().setDevice(m.audio.get());
@@ -388,7 +416,7 @@ bool SdlBackend::init(Runtime& rt) {
         if (!i.painter) return;
         const double start = threadCpuSeconds();
         int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(i.renderer, &ow, &oh);
+        i.outputSize(ow, oh);
         ui::collectDrawList(i.drawList);
         i.drew = i.painter->draw(i.drawList, ow, oh,
                                  i.software ? SdlPainter::DrawMode::Partial : SdlPainter::DrawMode::Changed);
@@ -424,14 +452,15 @@ double SdlBackend::frameDelta() {
     return m.pacer.delta(m.seconds(), Time::targetFrameRate());  // the runtime clamps a stall
 }
 
-void SdlBackend::endFrame(Runtime&) {
+void SdlBackend::endFrame(Runtime& rt) {
     Impl& m = *impl_;
     // Nothing changed: nothing is presented, and the screen keeps the last picture.
     bool presented = false;
-    if (m.drew && m.renderer) {
+    if (m.drew && m.painter) {
         if (m.software) {
-            SDL_RenderFlush(m.renderer);
             const auto& d = m.painter->damage();
+            if (m.shadow)
+                for (SDL_Rect r : d) SDL_BlitSurface(m.shadow, &r, m.surface, &r);
             SDL_UpdateWindowSurfaceRects(m.window, d.data(), int(d.size()));
         } else {
             SDL_RenderPresent(m.renderer);
@@ -443,8 +472,11 @@ void SdlBackend::endFrame(Runtime&) {
         presented = true;
     }
     m.drew = false;
-    double wait = m.pacer.wait(m.seconds(), Time::targetFrameRate());
-    if (!(presented && m.vsync)) m.waitFor(wait);  // a vsync present has waited already
+    // While only ambient animation runs, frames come at the lower ambient rate.
+    const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
+    const bool calm = fps != Time::targetFrameRate();
+    double wait = m.pacer.wait(m.seconds(), fps);
+    if (!(presented && m.vsync) || calm) m.waitFor(wait, calm);  // a vsync present has waited a refresh
 }
 
 SdlAudioDevice* SdlBackend::audioDevice() const { return impl_->audio.get(); }

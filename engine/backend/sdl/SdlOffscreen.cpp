@@ -21,13 +21,11 @@ namespace engine {
 
 struct SdlOffscreen::Impl {
     SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlPainter> painter;
     RenderStats stats;
     ui::DrawList list;
     ~Impl() {
         painter.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
 };
@@ -44,12 +42,7 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::create() {
         Log::error(std::string("Offscreen picture: cannot make the surface (") + SDL_GetError() + ")");
         return nullptr;
     }
-    m.renderer = SDL_CreateSoftwareRenderer(m.surface);
-    if (!m.renderer) {
-        Log::error(std::string("Offscreen picture: no software renderer (") + SDL_GetError() + ")");
-        return nullptr;
-    }
-    m.painter = std::make_unique<SdlPainter>(m.renderer, m.stats);
+    m.painter = std::make_unique<SdlPainter>(m.surface, m.stats);
     return o;
 }
 
@@ -57,7 +50,6 @@ void SdlOffscreen::draw() {
     Impl& m = *impl_;
     ui::collectDrawList(m.list);
     m.painter->draw(m.list, m.surface->w, m.surface->h);
-    SDL_RenderFlush(m.renderer);  // the surface holds the picture only after a flush
 }
 
 bool SdlOffscreen::drawChanged() {
@@ -65,9 +57,16 @@ bool SdlOffscreen::drawChanged() {
     const double start = threadCpuSeconds();
     ui::collectDrawList(m.list);
     bool drew = m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Partial);
-    if (drew) SDL_RenderFlush(m.renderer);
     m.stats.drawSeconds = threadCpuSeconds() - start;
     return drew;
+}
+
+void SdlOffscreen::drawWhole() {
+    Impl& m = *impl_;
+    const double start = threadCpuSeconds();
+    ui::collectDrawList(m.list);
+    m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Whole);
+    m.stats.drawSeconds = threadCpuSeconds() - start;
 }
 
 void SdlOffscreen::setTextureBudget(size_t bytes) { impl_->painter->setTextureBudget(bytes); }
@@ -143,7 +142,10 @@ bool SdlHeadlessBackend::init(Runtime& rt) {
         if (!picture_) return false;
         picture_->setTextureBudget(options_.textureBudget);
         SdlOffscreen* p = picture_.get();
-        drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawChanged(); });
+        if (options_.drawWhole)
+            drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawWhole(); });
+        else
+            drawHook_ = rt.addHook(FramePhase::Draw, [p] { p->drawChanged(); });
     }
     return true;
 }

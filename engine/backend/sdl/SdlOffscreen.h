@@ -1,5 +1,5 @@
 #pragma once
-// An offscreen 1920x1080 RGBA picture drawn by SDL's software renderer: works with no display
+// An offscreen 1920x1080 picture drawn by the engine's software canvas: works with no display
 // at all (SDL_VIDEODRIVER=dummy or no video subsystem). Used for screenshots, for tests that check
 // pixels and for the drawing benchmark. SdlScreenshots saves it as PNG files on a schedule from
 // the frame's draw phase; SdlHeadlessBackend is the headless backend plus those screenshots.
@@ -27,6 +27,8 @@ public:
     // Draws only what changed since the last draw (the picture keeps its pixels); false when
     // nothing did. Times the draw into stats().drawSeconds.
     bool drawChanged();
+    // Redraws the whole picture (as a window with a GPU draws each frame); timed the same way.
+    void drawWhole();
     void setTextureBudget(size_t bytes);
     // RGBA bytes of the last drawn picture, rows from the top.
     void pixels(std::vector<uint8_t>& rgba, int& width, int& height) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -67,10 +68,30 @@ void alignmentOf(TextAlign a, float& ax, float& ay) {
 
 }  // namespace
 
+static_assert(sizeof(RenderVertex) == sizeof(soft::Vertex) && offsetof(RenderVertex, r) == offsetof(soft::Vertex, r) &&
+                  offsetof(RenderVertex, u) == offsetof(soft::Vertex, u),
+              "render vertices go to the software canvas as they are");
+
 SdlPainter::SdlPainter(SDL_Renderer* renderer, RenderStats& stats)
     : renderer_(renderer), stats_(stats), textures_(renderer, stats), texts_(renderer, stats) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    init();
+}
+
+SdlPainter::SdlPainter(SDL_Surface* target, RenderStats& stats)
+    : surface_(target), stats_(stats), textures_(nullptr, stats), texts_(nullptr, stats) {
+    if (drawableSurface(target))
+        target_ = {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+    init();
+}
+
+bool SdlPainter::drawableSurface(const SDL_Surface* s) {
+    return s && s->pixels && !SDL_MUSTLOCK(s) && s->format->BytesPerPixel == 4 && s->format->Rmask == 0x00FF0000u &&
+           s->format->Gmask == 0x0000FF00u && s->format->Bmask == 0x000000FFu;
+}
+
+void SdlPainter::init() {
     geometry_.vertices.reserve(4096);
     geometry_.indices.reserve(8192);
     current_.reserve(512);
@@ -112,23 +133,29 @@ void SdlPainter::prepareScenes() {
     textures_.dropOtherScenes();
 }
 
-void SdlPainter::use(SDL_Texture* texture, const SDL_Rect& clip) {
-    if (texture == batchTexture_ && clip.x == batchClip_.x && clip.y == batchClip_.y && clip.w == batchClip_.w &&
+void SdlPainter::use(const SdlPicture* picture, const SDL_Rect& clip) {
+    if (picture == batchPicture_ && clip.x == batchClip_.x && clip.y == batchClip_.y && clip.w == batchClip_.w &&
         clip.h == batchClip_.h)
         return;
     flush();
-    batchTexture_ = texture;
+    batchPicture_ = picture;
     batchClip_ = clip;
 }
 
 void SdlPainter::flush() {
-    if (!geometry_.indices.empty()) {
+    if (!geometry_.indices.empty() && !renderer_) {
+        const SDL_Rect& k = batchClip_;
+        soft::triangles(target_, {k.x, k.y, k.w, k.h}, batchPicture_ ? &batchPicture_->image : nullptr,
+                        reinterpret_cast<const soft::Vertex*>(geometry_.vertices.data()), int(geometry_.vertices.size()),
+                        geometry_.indices.data(), int(geometry_.indices.size()));
+    } else if (!geometry_.indices.empty()) {
         SDL_RenderSetClipRect(renderer_, &batchClip_);
         const RenderVertex* v = geometry_.vertices.data();
         constexpr int stride = int(sizeof(RenderVertex));
-        SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
-                              stride, &v->u, stride, int(geometry_.vertices.size()), geometry_.indices.data(),
-                              int(geometry_.indices.size()), int(sizeof(int)));
+        SDL_RenderGeometryRaw(renderer_, batchPicture_ ? batchPicture_->texture : nullptr, &v->x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v->r), stride, &v->u, stride,
+                              int(geometry_.vertices.size()), geometry_.indices.data(), int(geometry_.indices.size()),
+                              int(sizeof(int)));
     }
     geometry_.clear();
 }
@@ -214,6 +241,11 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether `a` holds all of `b`.
+bool covers(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && a.x <= b.x && a.y <= b.y && a.x + a.w >= b.x + b.w && a.y + a.h >= b.y + b.h;
+}
+
 SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -260,6 +292,7 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
         box.w = int(std::ceil(x1 + padX)) - box.x;
         box.h = int(std::ceil(y1 + padY)) - box.y;
         p.box = cut(box, p.clip);
+        p.opaque = opaqueRect(p);
         uint64_t h = mixP(contentOf(item), item.component);
         for (int i = 0; i < 4; ++i) h = mixF(mixF(h, p.q.corner[i].x), p.q.corner[i].y);
         h = mix(h, toRGBA8(item.color).packed());
@@ -270,36 +303,65 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
     // An opaque picture over the whole picture hides everything under it (the menu's and the games'
     // stacked backgrounds): those are neither drawn nor keep their textures in use.
     for (size_t i = current_.size(); i-- > 0;) {
-        if (hidesBelow(current_[i], pic)) {
+        if (covers(current_[i].opaque, pic)) {
             current_.erase(current_.begin(), current_.begin() + long(i));
             break;
         }
     }
 }
 
-bool SdlPainter::hidesBelow(const Prepared& p, const SDL_Rect& pic) const {
+SDL_Rect SdlPainter::opaqueRect(const Prepared& p) const {
+    // Unturned, at full alpha, and either a plain fill or a picture known to be opaque throughout.
     const ui::DrawItem& item = *p.item;
-    if (item.color.a < 1.0f || item.clipped) return false;
+    if (item.color.a < 1.0f || !isStraight(p.q)) return {};
     const Texture* tex = nullptr;
     if (item.kind == ui::DrawKind::Image) {
         auto& img = *static_cast<const Image*>(item.component);
-        if ((img.isFilled() && img.fillAmount() < 1) || img.preserveAspect || !img.sprite()) return false;
-        tex = img.sprite()->texture.get();
+        if ((img.isFilled() && img.fillAmount() < 1) || img.preserveAspect) return {};
+        if (img.sprite()) {
+            tex = img.sprite()->texture.get();
+            if (!tex) return {};
+        }
     } else if (item.kind == ui::DrawKind::Sprite) {
         auto& sr = *static_cast<const SpriteRenderer*>(item.component);
-        if (!sr.sprite()) return false;
+        if (!sr.sprite() || !sr.sprite()->texture) return {};
         tex = sr.sprite()->texture.get();
     } else {
-        return false;
+        return {};
     }
-    if (!tex || !textures_.knownOpaque(tex)) return false;
     const Quad& q = p.q;
     const float eps = 0.01f;
-    if (!isStraight(q)) return false;
     float x0 = std::min(q.corner[0].x, q.corner[2].x), x1 = std::max(q.corner[0].x, q.corner[2].x);
     float y0 = std::min(q.corner[0].y, q.corner[2].y), y1 = std::max(q.corner[0].y, q.corner[2].y);
-    return x0 <= float(pic.x) + eps && y0 <= float(pic.y) + eps && x1 >= float(pic.x + pic.w) - eps &&
-           y1 >= float(pic.y + pic.h) - eps;
+    if (tex) {
+        const SdlPicture* pic = textures_.made(tex);
+        if (!pic) return {};
+        if (!pic->opaque) {
+            // Only the opaque core of a whole picture, less a pixel for filtering at its edges.
+            const auto& sprite = item.kind == ui::DrawKind::Image ? static_cast<const Image*>(item.component)->sprite()
+                                                                  : static_cast<const SpriteRenderer*>(item.component)->sprite();
+            const Rect& sr = sprite->rect;
+            const bool whole = (sr.width <= 0 || sr.height <= 0) ||
+                               (sr.x == 0 && sr.y == 0 && int(sr.width) == tex->width && int(sr.height) == tex->height);
+            const soft::PixelBox& c = pic->core;
+            if (!whole || c.w <= 2 || c.h <= 2 || pic->width <= 0 || pic->height <= 0) return {};
+            const bool flipX = q.corner[3].x < q.corner[0].x, flipY = q.corner[1].y > q.corner[0].y;
+            float u0 = float(c.x + 1) / float(pic->width), u1 = float(c.x + c.w - 1) / float(pic->width);
+            float v0 = float(c.y + 1) / float(pic->height), v1 = float(c.y + c.h - 1) / float(pic->height);
+            if (flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
+            if (flipY) std::swap(v0, v1), v0 = 1 - v0, v1 = 1 - v1;
+            const float w = x1 - x0, h = y1 - y0;
+            x1 = x0 + w * u1;
+            x0 = x0 + w * u0;
+            y1 = y0 + h * v1;
+            y0 = y0 + h * v0;
+        }
+    }
+    // Whole pixels inside the quad (a picture covering the output exactly counts as covering it).
+    SDL_Rect r{int(std::ceil(x0 - eps)), int(std::ceil(y0 - eps)), 0, 0};
+    r.w = int(std::floor(x1 + eps)) - r.x;
+    r.h = int(std::floor(y1 + eps)) - r.y;
+    return cut(r, p.clip);
 }
 
 void SdlPainter::addDamage(const SDL_Rect& r) {
@@ -334,7 +396,9 @@ void SdlPainter::collectDamage(const SDL_Rect& whole) {
     for (size_t i = 0; i < n; ++i) {
         const Prepared* c = i < current_.size() ? &current_[i] : nullptr;
         const Mark* p = i < previous_.size() ? &previous_[i] : nullptr;
-        if (c && p && c->item->component == p->component && c->signature == p->signature) continue;
+        if (c && p && c->item->component == p->component && c->signature == p->signature &&
+            std::find(deferredTexts_.begin(), deferredTexts_.end(), c->item->component) == deferredTexts_.end())
+            continue;
         if (c) addDamage(cut(c->box, whole));
         if (p) addDamage(cut(p->box, whole));
     }
@@ -344,8 +408,12 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     picture_ = letterbox(outW, outH);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
     // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
-    textures_.finish(sceneLoaded_ || mode == DrawMode::Full);
+    const bool complete = sceneLoaded_ || mode == DrawMode::Full;
+    textures_.finish(complete);
     sceneLoaded_ = false;
+    textsLeft_ = complete ? std::numeric_limits<int>::max() : kTextsPerFrame;
+    deferredTexts_.swap(deferredNext_);
+    deferredNext_.clear();
     SDL_Rect whole{0, 0, outW, outH};
     SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
     if (pic.w <= 0 || pic.h <= 0) return false;  // a minimised window
@@ -356,7 +424,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     prepare(list, pic);
     const uint64_t textureChanges = textures_.changes();
     // A new raster or upload may change any picture that uses it: then everything is damaged.
-    bool all = mode == DrawMode::Full || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
+    bool all = mode == DrawMode::Full || mode == DrawMode::Whole || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
                b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
     damage_.clear();
     if (all)
@@ -378,38 +446,10 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     }
 
     int64_t drawn = 0;
-    for (const SDL_Rect& damage : damage_) {
-        SDL_RenderSetClipRect(renderer_, &damage);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &damage);
-        SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-        SDL_Rect back = cut(pic, damage);
-        if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        batchTexture_ = nullptr;
-        batchClip_ = damage;
-        geometry_.clear();
-        for (const Prepared& p : current_) {
-            if (!overlapsRect(p.box, damage)) continue;
-            SDL_Rect clip = cut(p.clip, damage);
-            if (clip.w <= 0) continue;
-            const ui::DrawItem& item = *p.item;
-            itemDrew_ = false;
-            batchClipPending_ = clip;
-            if (item.kind == ui::DrawKind::Image)
-                drawImage(item, *static_cast<const Image*>(item.component), p.q);
-            else if (item.kind == ui::DrawKind::Text)
-                drawText(item, *static_cast<const Text*>(item.component), p.q);
-            else if (item.kind == ui::DrawKind::RawImage)
-                drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
-            else if (item.kind == ui::DrawKind::Sprite)
-                drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
-            if (itemDrew_) ++drawn;
-        }
-        flush();
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_ && !target_.pixels) return false;
+    drewItem_.assign(current_.size(), 0);
+    for (const SDL_Rect& damage : damage_) drawRegion(damage, b, pic, drawn);
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.items = drawn;
     ++stats_.frames;
     // Idle time counts in drawn frames, so a picture drawn only for screenshots keeps its caches.
@@ -422,23 +462,94 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
 
 // Axis-aligned pictures (most of them) are copied as rectangles: the software renderer blits
 // those many times faster than it fills triangles. Turned ones and radial fills become geometry.
-void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
+void SdlPainter::drawRegion(const SDL_Rect& region, RGBA8 b, const SDL_Rect& pic, int64_t& drawn, int depth) {
+    size_t first = 0;
+    bool covered = false;
+    if (!renderer_) {
+        const int64_t area = int64_t(region.w) * region.h;
+        for (size_t i = current_.size(); i-- > 0;) {
+            const SDL_Rect& o = current_[i].opaque;
+            if (covers(o, region)) {
+                first = i;
+                covered = true;
+                break;
+            }
+            SDL_Rect inner = cut(o, region);
+            if (depth < kMaxSplits && int64_t(inner.w) * inner.h * 4 >= area) {
+                // The part it covers, then the bands above, below, left and right of it.
+                const int x1 = region.x + region.w, y1 = region.y + region.h;
+                const int ix1 = inner.x + inner.w, iy1 = inner.y + inner.h;
+                const SDL_Rect parts[] = {inner,
+                                          {region.x, region.y, region.w, inner.y - region.y},
+                                          {region.x, iy1, region.w, y1 - iy1},
+                                          {region.x, inner.y, inner.x - region.x, inner.h},
+                                          {ix1, inner.y, x1 - ix1, inner.h}};
+                for (const SDL_Rect& part : parts)
+                    if (part.w > 0 && part.h > 0) drawRegion(part, b, pic, drawn, depth + 1);
+                return;
+            }
+        }
+    }
+    clearArea(region, b, pic, covered);
+    batchPicture_ = nullptr;
+    batchClip_ = region;
+    geometry_.clear();
+    for (size_t i = first; i < current_.size(); ++i) {
+        const Prepared& p = current_[i];
+        if (!overlapsRect(p.box, region)) continue;
+        SDL_Rect clip = cut(p.clip, region);
+        if (clip.w <= 0) continue;
+        const ui::DrawItem& item = *p.item;
+        itemDrew_ = false;
+        batchClipPending_ = clip;
+        if (item.kind == ui::DrawKind::Image)
+            drawImage(item, *static_cast<const Image*>(item.component), p.q);
+        else if (item.kind == ui::DrawKind::Text)
+            drawText(item, *static_cast<const Text*>(item.component), p.q);
+        else if (item.kind == ui::DrawKind::RawImage)
+            drawRawImage(item, *static_cast<const RawImage*>(item.component), p.q);
+        else if (item.kind == ui::DrawKind::Sprite)
+            drawSprite(item, *static_cast<const SpriteRenderer*>(item.component), p.q);
+        if (itemDrew_ && !drewItem_[i]) {
+            drewItem_[i] = 1;
+            ++drawn;
+        }
+    }
+    flush();
+}
+
+void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic, bool covered) {
+    // Bars black, the picture in the background colour; nothing where an opaque picture covers it.
+    if (covered) return;
+    SDL_Rect back = cut(pic, damage);
+    if (!renderer_) {
+        if (back.w != damage.w || back.h != damage.h) soft::clear(target_, {damage.x, damage.y, damage.w, damage.h}, 0, 0, 0);
+        if (back.w > 0) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &damage);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &damage);
+    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+    if (back.w > 0) SDL_RenderFillRect(renderer_, &back);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
                       const FillSpec& fill) {
     bool straight = isStraight(q);
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
     if (!straight || (radial && fill.amount < 1)) {
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // triangle edges blend
+        if (t && t->texture) SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);  // triangle edges blend
         use(t, batchClipPending_);
         const size_t first = geometry_.indices.size();
         if (geometry_.appendQuad(q, part, uv, c, fill) > 0) {
             const SDL_Rect& k = batchClipPending_;
-            geometry_.clipTo(first, float(k.x), float(k.y), float(k.x + k.w), float(k.y + k.h));
-            if (software_ && t) {
-                int tw = 0, th = 0;
-                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-                geometry_.subdivide(first, kTriangleBudget / float(std::max({tw, th, 1})));
-            }
+            // The CPU canvas clips by itself.
+            if (renderer_) geometry_.clipTo(first, float(k.x), float(k.y), float(k.x + k.w), float(k.y + k.h));
+            if (software_ && t) geometry_.subdivide(first, kTriangleBudget / float(std::max({t->width, t->height, 1})));
             itemDrew_ = true;
         }
         return;
@@ -462,16 +573,20 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
     flush();
-    SDL_RenderSetClipRect(renderer_, &batchClipPending_);
     batchClip_ = batchClipPending_;
     itemDrew_ = true;
+    if (!t && !renderer_) {
+        const SDL_Rect& k = batchClip_;
+        soft::fill(target_, {k.x, k.y, k.w, k.h}, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, {c.r, c.g, c.b, c.a});
+        return;
+    }
     if (!t) {
+        SDL_RenderSetClipRect(renderer_, &batchClip_);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const int tw = t->width, th = t->height;
     float u0 = uv.u0 + (uv.u1 - uv.u0) * s0, u1 = uv.u0 + (uv.u1 - uv.u0) * s1;
     float vTop = uv.v1 + (uv.v0 - uv.v1) * t1, vBottom = uv.v1 + (uv.v0 - uv.v1) * t0;
     int flip = SDL_FLIP_NONE;
@@ -479,17 +594,27 @@ void SdlPainter::emit(SDL_Texture* t, const Quad& q, const UnitRect& part, const
     if ((p1.y > p0.y) != (vTop > vBottom)) flip |= SDL_FLIP_VERTICAL;  // pixel y runs down
     float sx0 = std::min(u0, u1) * float(tw), sx1 = std::max(u0, u1) * float(tw);
     float sy0 = std::min(vTop, vBottom) * float(th), sy1 = std::max(vTop, vBottom) * float(th);
+    if (!renderer_) {
+        if (sx1 <= sx0 || sy1 <= sy0) return;
+        const SDL_Rect& k = batchClip_;
+        soft::copy(target_, {k.x, k.y, k.w, k.h}, t->image, sx0, sy0, sx1, sy1, dst.x, dst.y, dst.x + dst.w,
+                   dst.y + dst.h, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, {c.r, c.g, c.b, c.a},
+                   !(c.a == 255 && t->opaque));
+        return;
+    }
     SDL_Rect src{int(std::lround(sx0)), int(std::lround(sy0)), int(std::lround(sx1 - sx0)),
                  int(std::lround(sy1 - sy0))};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    const bool copy = c.a == 255 && SdlTextureCache::isOpaque(t);
-    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_Texture* tx = t->texture;
+    SDL_RenderSetClipRect(renderer_, &batchClip_);
+    SDL_SetTextureColorMod(tx, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tx, c.a);
+    const bool copy = c.a == 255 && t->opaque;
+    SDL_SetTextureBlendMode(tx, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, tx, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     // Geometry carries its colour in the vertices; leave the texture unmodulated for it.
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureColorMod(tx, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tx, 255);
 }
 
 void SdlPainter::drawImage(const ui::DrawItem& item, const Image& image, const Quad& q) {
@@ -511,7 +636,7 @@ void SdlPainter::drawImage(const ui::DrawItem& item, const Image& image, const Q
     }
     float spriteW = sprite->rect.width > 0 ? sprite->rect.width : float(sprite->texture->width);
     float drawnW = q.width() * (part.s1 - part.s0) * float(sprite->texture->width) / std::max(1.0f, spriteW);
-    SDL_Texture* t = textures_.get(sprite->texture, drawnW);
+    const SdlPicture* t = textures_.get(sprite->texture, drawnW);
     if (!t) return;
     emit(t, q, part, uvOf(*sprite), c, fill);
 }
@@ -520,7 +645,7 @@ void SdlPainter::drawSprite(const ui::DrawItem& item, const SpriteRenderer& sr, 
     const auto& sprite = sr.sprite();
     if (!sprite || !sprite->texture) return;
     float spriteW = sprite->rect.width > 0 ? sprite->rect.width : float(sprite->texture->width);
-    SDL_Texture* t =
+    const SdlPicture* t =
         textures_.get(sprite->texture, q.width() * float(sprite->texture->width) / std::max(1.0f, spriteW));
     if (!t) return;
     emit(t, q, UnitRect{}, uvOf(*sprite), toRGBA8(item.color), FillSpec{});
@@ -535,7 +660,7 @@ void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, con
     }
     Rect uv = raw.uvRect;
     if (uv.width == 0 || uv.height == 0) return;
-    SDL_Texture* t = textures_.get(tex, q.width() / std::fabs(uv.width));
+    const SdlPicture* t = textures_.get(tex, q.width() / std::fabs(uv.width));
     if (!t) return;
     // Repeat wrapping: one quad per texture tile the window covers.
     float x0 = std::min(uv.x, uv.xMax()), x1 = std::max(uv.x, uv.xMax());
@@ -590,9 +715,15 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
         text.visibleRuns(visibleRuns_);
         runs = &visibleRuns_;
     }
-    const TextPicture& pic = texts_.get(*runs, st);
-    if (!pic.texture) return;
-    float cw = float(pic.width - 2 * pic.padding) * scale, ch = float(pic.height - 2 * pic.padding) * scale;
+    const uint64_t rendersBefore = uint64_t(stats_.textRenders);
+    const TextPicture& pic = texts_.get(*runs, st, textsLeft_ > 0);
+    if (uint64_t(stats_.textRenders) != rendersBefore) --textsLeft_;
+    if (!pic.picture.made) {
+        if (textsLeft_ <= 0 && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
+            deferredNext_.push_back(&text);
+        return;
+    }
+    float cw = float(pic.picture.width - 2 * pic.padding) * scale, ch = float(pic.picture.height - 2 * pic.padding) * scale;
     UnitRect part = alignedPart(qw, qh, cw, ch, ax, ay);
     float px = float(pic.padding) * scale / qw, py = float(pic.padding) * scale / qh;
     part.s0 -= px;
@@ -601,7 +732,7 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     part.t1 += py;
     RGBA8 c = toRGBA8(item.color);
     if (!pic.tintable) c.r = c.g = c.b = 255;
-    emit(pic.texture, q, part, UvRect{}, c, FillSpec{});
+    emit(&pic.picture, q, part, UvRect{}, c, FillSpec{});
 }
 
 }  // namespace engine

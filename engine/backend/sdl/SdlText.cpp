@@ -62,24 +62,32 @@ bool sameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b, bool
     return true;
 }
 
-// Non-premultiplied "over" of an RGBA32 picture onto another at (x, y).
+// Non-premultiplied "over" of an RGBA32 picture onto another at (x, y), in integers (texts are
+// rasterised while the game runs, so this is on the frame's time).
 void compositeOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, uint8_t alphaScale = 255) {
+    const int sx0 = std::max(0, -x), sx1 = std::min(src->w, dst->w - x);
     for (int sy = 0; sy < src->h; ++sy) {
         int dy = y + sy;
         if (dy < 0 || dy >= dst->h) continue;
         const uint8_t* s = static_cast<const uint8_t*>(src->pixels) + sy * src->pitch;
         uint8_t* d = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch;
-        for (int sx = 0; sx < src->w; ++sx) {
-            int dx = x + sx;
-            if (dx < 0 || dx >= dst->w) continue;
+        for (int sx = sx0; sx < sx1; ++sx) {
             const uint8_t* sp = s + sx * 4;
-            uint8_t* dp = d + dx * 4;
-            float sa = float(sp[3]) * float(alphaScale) / (255.0f * 255.0f);
-            if (sa <= 0) continue;
-            float da = dp[3] / 255.0f;
-            float oa = sa + da * (1 - sa);
-            for (int k = 0; k < 3; ++k) dp[k] = uint8_t(std::lround((sp[k] * sa + dp[k] * da * (1 - sa)) / oa));
-            dp[3] = uint8_t(std::lround(oa * 255));
+            uint8_t* dp = d + (x + sx) * 4;
+            const uint32_t sa = (uint32_t(sp[3]) * alphaScale + 127) / 255;
+            if (sa == 0) continue;
+            const uint32_t da = dp[3];
+            if (sa == 255 || da == 0) {
+                dp[0] = sp[0];
+                dp[1] = sp[1];
+                dp[2] = sp[2];
+                dp[3] = uint8_t(sa);
+                continue;
+            }
+            // Weights out of 255 * 255: the source's sa * 255, what shows of the destination da * (255 - sa).
+            const uint32_t ws = sa * 255, wd = da * (255 - sa), wo = ws + wd;
+            for (int k = 0; k < 3; ++k) dp[k] = uint8_t((uint32_t(sp[k]) * ws + uint32_t(dp[k]) * wd + wo / 2) / wo);
+            dp[3] = uint8_t((wo + 127) / 255);
         }
     }
 }
@@ -99,7 +107,7 @@ const char* SdlTextCache::fontPath() { return "/usr/share/fonts/truetype/dejavu/
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [k, e] : entries_)
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+        if (e.shown.picture.texture) SDL_DestroyTexture(e.shown.picture.texture);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();  // after its own fonts are closed
@@ -129,7 +137,7 @@ TTF_Font* SdlTextCache::font(int size, int outline) {
     return f;
 }
 
-const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const TextStyle& style) {
+const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const TextStyle& style, bool mayRender) {
     bool anyText = false;
     for (const TextRun& r : runs)
         if (!r.text.empty()) anyText = true;
@@ -140,17 +148,19 @@ const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const Tex
         Entry& e = it->second;
         if (e.style == style && sameRuns(e.runs, runs, tintable(runs, style))) {
             e.lastUsed = frame_;
-            return e.picture;
+            return e.shown;
         }
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+        if (!mayRender) return empty_;
+        if (e.shown.picture.texture) SDL_DestroyTexture(e.shown.picture.texture);
         e = Entry{};
     }
+    if (!mayRender) return empty_;
     Entry& e = entries_[key];
     e.runs = runs;
     e.style = style;
     e.lastUsed = frame_;
     render(e);
-    return e.picture;
+    return e.shown;
 }
 
 void SdlTextCache::render(Entry& e) {
@@ -222,20 +232,30 @@ void SdlTextCache::render(Entry& e) {
             SDL_FreeSurface(s);
         }
     }
-    e.picture.width = w;
-    e.picture.height = h;
-    e.picture.padding = pad;
-    e.picture.tintable = tint;
+    SdlPicture& pic = e.shown.picture;
+    pic.width = w;
+    pic.height = h;
+    e.shown.padding = pad;
+    e.shown.tintable = tint;
     // Drawn as ARGB8888, the layout of SDL's fast blended blits.
     if (SDL_Surface* c = SDL_ConvertSurfaceFormat(canvas, SDL_PIXELFORMAT_ARGB8888, 0)) {
         SDL_FreeSurface(canvas);
         canvas = c;
     }
-    e.picture.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    if (!renderer_) {
+        SDL_LockSurface(canvas);
+        pic.image.assign(static_cast<const uint32_t*>(canvas->pixels), w, h, canvas->pitch / 4, true);
+        SDL_UnlockSurface(canvas);
+        SDL_FreeSurface(canvas);
+        pic.made = true;
+        return;
+    }
+    pic.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
-    if (e.picture.texture) {
-        SDL_SetTextureBlendMode(e.picture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.picture.texture, SDL_ScaleModeLinear);
+    if (pic.texture) {
+        SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeLinear);
+        pic.made = true;
     }
 }
 
@@ -243,7 +263,7 @@ void SdlTextCache::sweep(int64_t frame, int64_t idle) {
     frame_ = frame;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame - it->second.lastUsed > idle) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            if (it->second.shown.picture.texture) SDL_DestroyTexture(it->second.shown.picture.texture);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/SdlTextures.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/RenderStats.h"
 #include "engine/ui/Text.h"
@@ -36,22 +37,22 @@ struct TextStyle {
 };
 
 struct TextPicture {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // the whole picture
-    int padding = 0;            // outline or shadow room around the text block on each side
-    bool tintable = false;      // drawn white: the text colour is applied when drawing
+    SdlPicture picture;      // the whole picture; not made for empty text or without a font
+    int padding = 0;         // outline or shadow room around the text block on each side
+    bool tintable = false;   // drawn white: the text colour is applied when drawing
 };
 
 class SdlTextCache {
 public:
+    // With a null renderer the pictures are software-canvas images.
     SdlTextCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // The picture of the runs; texture is nullptr for empty text or without a
-    // font.
-    const TextPicture& get(const std::vector<TextRun>& runs, const TextStyle& style);
+    // The picture of the runs. Without `mayRender`, a text not rasterised yet is not rasterised now
+    // (its picture is empty).
+    const TextPicture& get(const std::vector<TextRun>& runs, const TextStyle& style, bool mayRender = true);
     void sweep(int64_t frame, int64_t idleFrames = 300);
     size_t size() const { return entries_.size(); }
 
@@ -63,7 +64,7 @@ private:
     struct Entry {
         std::vector<TextRun> runs;
         TextStyle style;
-        TextPicture picture;
+        TextPicture shown;
         int64_t lastUsed = 0;
     };
     TTF_Font* font(int pixelSize, int outline);

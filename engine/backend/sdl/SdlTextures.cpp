@@ -49,15 +49,10 @@ SDL_Surface* rasterise(const std::string& path, int w, int h) {
 
 }  // namespace
 
-void SdlTextureCache::markOpaque(SDL_Texture* t, bool opaque) {
-    SDL_SetTextureUserData(t, opaque ? reinterpret_cast<void*>(uintptr_t(1)) : nullptr);
-}
-
-bool SdlTextureCache::isOpaque(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) != nullptr; }
-
-bool SdlTextureCache::knownOpaque(const Texture* tex) const {
+const SdlPicture* SdlTextureCache::made(const Texture* tex) const {
     auto it = entries_.find(tex);
-    return it != entries_.end() && isOpaque(it->second.sdl) && !it->second.owner.expired();
+    if (it == entries_.end() || !it->second.pic.made || it->second.owner.expired()) return nullptr;
+    return &it->second.pic;
 }
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
@@ -76,7 +71,7 @@ SdlTextureCache::~SdlTextureCache() {
     for (auto& j : results_)
         if (j->result) SDL_FreeSurface(j->result);
     for (auto& [k, e] : entries_)
-        if (e.sdl) SDL_DestroyTexture(e.sdl);
+        if (e.pic.texture) SDL_DestroyTexture(e.pic.texture);
 }
 
 void SdlTextureCache::workerLoop() {
@@ -95,10 +90,21 @@ void SdlTextureCache::workerLoop() {
         lock.unlock();
         job->result = rasterise(job->path, job->width, job->height);
         if (!job->result) job->error = IMG_GetError();
+        if (job->result && !renderer_) {
+            // The software canvas's image is made here too, so the main thread only adopts it.
+            toImage(job->result, job->image);
+            job->core = soft::opaqueCore(job->image);
+            SDL_FreeSurface(job->result);
+            job->result = nullptr;
+            job->converted = true;
+        }
+        const size_t bytes = job->converted ? job->image.bytes()
+                             : job->result  ? size_t(job->result->w) * size_t(job->result->h) * 4
+                                            : 0;
         std::shared_ptr<void> ticket = std::move(job->ticket);
         lock.lock();
         --running_;
-        if (job->result) resultBytes_ += size_t(job->result->w) * size_t(job->result->h) * 4;
+        resultBytes_ += bytes;
         results_.push_back(std::move(job));
         done_.notify_all();
         ticket.reset();  // the next headless frame may start: the raster is there to upload
@@ -147,32 +153,60 @@ void SdlTextureCache::rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e
         e.failed = true;
         return;
     }
-    adopt(e, s);
+    adopt(e, s, nullptr, nullptr);
 }
 
-void SdlTextureCache::adopt(Entry& e, SDL_Surface* s) {
-    const bool opaque = allOpaque(s);
+void SdlTextureCache::toImage(SDL_Surface* s, soft::Image& image) {
+    SDL_LockSurface(s);
+    image.assign(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, true);
+    SDL_UnlockSurface(s);
+}
+
+// Takes either a surface (freed here) or a software-canvas image made on the worker.
+void SdlTextureCache::adopt(Entry& e, SDL_Surface* s, soft::Image* image, const soft::PixelBox* core) {
     drop(e);
-    e.width = s->w;
-    e.height = s->h;
-    e.sdl = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
     e.fromFile = true;
     ++stats_.textureLoads;
     ++changes_;
-    if (!e.sdl) return;
-    SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
-    markOpaque(e.sdl, opaque);
-    bytes_ += size_t(e.width) * size_t(e.height) * 4;
+    SdlPicture& p = e.pic;
+    if (renderer_) {
+        if (!s) return;
+        p.width = s->w;
+        p.height = s->h;
+        p.opaque = allOpaque(s);
+        p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (!p.texture) return;
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    } else {
+        if (s) {
+            toImage(s, p.image);
+            SDL_FreeSurface(s);
+            p.core = soft::opaqueCore(p.image);
+        } else if (image) {
+            p.image = std::move(*image);
+            p.core = core ? *core : soft::PixelBox{};
+        } else {
+            return;
+        }
+        p.width = p.image.width();
+        p.height = p.image.height();
+        p.opaque = p.image.opaque();
+    }
+    p.made = true;
+    bytes_ += p.bytes();
     ++stats_.texturesCreated;
 }
 
 void SdlTextureCache::drop(Entry& e) {
-    if (!e.sdl) return;
-    SDL_DestroyTexture(e.sdl);
-    e.sdl = nullptr;
-    bytes_ -= std::min(bytes_, size_t(e.width) * size_t(e.height) * 4);
+    if (!e.pic.made) return;
+    bytes_ -= std::min(bytes_, e.pic.bytes());
+    if (e.pic.texture) SDL_DestroyTexture(e.pic.texture);
+    e.pic.texture = nullptr;
+    e.pic.image.clear();
+    e.pic.core = {};
+    e.pic.made = false;
 }
 
 void SdlTextureCache::finish(bool wait) {
@@ -201,13 +235,13 @@ void SdlTextureCache::finish(bool wait) {
             }
             Entry& e = it->second;
             e.pendingWidth = 0;
-            if (!job->result) {
+            if (!job->result && !job->converted) {
                 Log::error("Texture: cannot load " + job->path + " (" + job->error + ")");
                 ++stats_.missingTextures;
-                if (!e.sdl) e.failed = true;
+                if (!e.pic.made) e.failed = true;
                 continue;
             }
-            adopt(e, job->result);
+            adopt(e, job->result, &job->image, &job->core);
         }
         scratch_.clear();  // releases the tickets
         if (!wait) return;
@@ -246,7 +280,7 @@ void SdlTextureCache::prepare(const std::shared_ptr<Texture>& tex) {
     Entry* e = lookup(tex);
     e->sceneEpoch = sceneEpoch_;
     if (!tex->rgba.empty() || !tex->isSvg()) return;
-    if (e->sdl || e->failed || e->pendingWidth) return;
+    if (e->pic.made || e->failed || e->pendingWidth) return;
     // Prepared pictures take at most half the budget, leaving room for what is drawn; the rest
     // come from the worker when they are first drawn.
     int w = svgWidthFor(*tex, 0);
@@ -261,31 +295,49 @@ void SdlTextureCache::prepare(const std::shared_ptr<Texture>& tex) {
 void SdlTextureCache::fillPixels(Entry& e, const Texture& tex) {
     e.version = tex.version;
     if (tex.width <= 0 || tex.height <= 0 || tex.rgba.size() < size_t(tex.width) * size_t(tex.height) * 4) return;
-    if (e.sdl && (e.fromFile || e.width != tex.width || e.height != tex.height)) drop(e);
-    if (!e.sdl) {
-        e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tex.width, tex.height);
-        if (!e.sdl) return;
-        SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
-        e.width = tex.width;
-        e.height = tex.height;
+    SdlPicture& p = e.pic;
+    if (p.made && (e.fromFile || p.width != tex.width || p.height != tex.height)) drop(e);
+    if (!renderer_) {
+        // Run-time pictures change whole (video frames): stored untrimmed, made again in place.
+        if (!p.made) ++stats_.texturesCreated;
+        bytes_ -= std::min(bytes_, p.made ? p.bytes() : 0);
+        p.image.assignRGBA(tex.rgba.data(), tex.width, tex.height, false);
+        p.width = tex.width;
+        p.height = tex.height;
+        p.opaque = p.image.opaque();
+        p.made = true;
         e.fromFile = false;
-        bytes_ += size_t(e.width) * size_t(e.height) * 4;
+        bytes_ += p.bytes();
+        ++stats_.textureUploads;
+        ++changes_;
+        return;
+    }
+    if (!p.made) {
+        p.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tex.width, tex.height);
+        if (!p.texture) return;
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        p.width = tex.width;
+        p.height = tex.height;
+        p.made = true;
+        e.fromFile = false;
+        bytes_ += p.bytes();
         ++stats_.texturesCreated;
     }
     const size_t n = size_t(tex.width) * size_t(tex.height) * 4;
     if (converted_.size() < n) converted_.resize(n);
     SDL_ConvertPixels(tex.width, tex.height, SDL_PIXELFORMAT_RGBA32, tex.rgba.data(), tex.width * 4,
                       SDL_PIXELFORMAT_ARGB8888, converted_.data(), tex.width * 4);
-    SDL_UpdateTexture(e.sdl, nullptr, converted_.data(), tex.width * 4);
+    SDL_UpdateTexture(p.texture, nullptr, converted_.data(), tex.width * 4);
     bool opaque = true;
     for (size_t i = 3; i < n && opaque; i += 4) opaque = tex.rgba[i] == 255;
-    markOpaque(e.sdl, opaque);
+    p.opaque = opaque;
     ++stats_.textureUploads;
     ++changes_;
 }
 
-SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float drawnWidth) {
+const SdlPicture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float drawnWidth) {
     if (!tex) return nullptr;
     bool fresh = entries_.find(tex.get()) == entries_.end();
     Entry& e = *lookup(tex);
@@ -294,13 +346,13 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
     e.widestThisFrame = std::max(e.widestThisFrame, drawnWidth);
     // Pixels in memory win over the file (a decoded or replaced picture).
     if (!tex->rgba.empty()) {
-        if (fresh || !e.sdl || e.version != tex->version || e.fromFile) fillPixels(e, *tex);
-        return e.sdl;
+        if (fresh || !e.pic.made || e.version != tex->version || e.fromFile) fillPixels(e, *tex);
+        return e.pic.made ? &e.pic : nullptr;
     }
     if (e.failed) return nullptr;
     if (tex->path.empty()) return nullptr;  // pixels not there yet
     if (!tex->isSvg()) {
-        if (e.sdl && e.fromFile) return e.sdl;
+        if (e.pic.made && e.fromFile) return &e.pic;
         SDL_Surface* s = toBlitFormat(IMG_Load(tex->path.c_str()));
         if (!s) {
             Log::error("Texture: cannot load " + tex->path + " (" + IMG_GetError() + ")");
@@ -308,23 +360,23 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
             e.failed = true;
             return nullptr;
         }
-        adopt(e, s);
-        return e.sdl;
+        adopt(e, s, nullptr, nullptr);
+        return e.pic.made ? &e.pic : nullptr;
     }
-    if (e.sdl && e.fromFile) {
+    if (e.pic.made && e.fromFile) {
         // Scaled while it tweens; a much larger drawing is rasterised again, the old one shown meanwhile.
-        if (drawnWidth > float(e.width) * kUpgradeRatio && e.width < kMaxSide && !e.pendingWidth) {
+        if (drawnWidth > float(e.pic.width) * kUpgradeRatio && e.pic.width < kMaxSide && !e.pendingWidth) {
             int w = svgWidthFor(*tex, drawnWidth);
-            if (w > e.width) queue(tex, e, w);
+            if (w > e.pic.width) queue(tex, e, w);
         }
-        return e.sdl;
+        return &e.pic;
     }
     if (e.pendingWidth) return nullptr;
     if (sync_)
         rasteriseNow(tex, e, svgWidthFor(*tex, drawnWidth));
     else
         queue(tex, e, svgWidthFor(*tex, drawnWidth));
-    return e.sdl;
+    return e.pic.made ? &e.pic : nullptr;
 }
 
 // A picture drawn at one size (its widest use in a frame) for kSettleFrames frames, other than
@@ -332,9 +384,9 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<Texture>& tex, float dra
 // raster's own size is several times cheaper for the software renderer than a scaled one. While
 // it tweens its size changes every frame, so nothing is rasterised then.
 void SdlTextureCache::settle(Entry& e) {
-    if (!e.sdl || !e.fromFile || e.lastUsed != frame_ || e.pendingWidth || e.widestThisFrame < 1) return;
+    if (!e.pic.made || !e.fromFile || e.lastUsed != frame_ || e.pendingWidth || e.widestThisFrame < 1) return;
     int w = std::min(kMaxSide, int(std::ceil(e.widestThisFrame - 0.01f)));
-    if (std::abs(w - e.width) <= std::max(2, e.width / 50)) {
+    if (std::abs(w - e.pic.width) <= std::max(2, e.pic.width / 50)) {
         e.settleFrames = 0;
         return;
     }
@@ -353,8 +405,10 @@ void SdlTextureCache::settle(Entry& e) {
 
 void SdlTextureCache::sweep(int64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        // Gone, or not drawn for kIdleFrames: a picture that comes back is rasterised on the worker.
-        if (it->second.owner.expired() || (it->second.sdl && frame_ - it->second.lastUsed > kIdleFrames)) {
+        // Gone, or not drawn for a while: a picture that comes back is rasterised on the worker.
+        const Entry& e = it->second;
+        const int64_t idle = e.pic.bytes() >= kLargeBytes ? kLargeIdleFrames : kIdleFrames;
+        if (e.owner.expired() || (e.pic.made && frame_ - e.lastUsed > idle)) {
             drop(it->second);
             it = entries_.erase(it);
         } else {
@@ -366,7 +420,7 @@ void SdlTextureCache::sweep(int64_t frame) {
         // Least recently drawn first; what this frame drew stays.
         std::vector<std::pair<int64_t, const Texture*>> old;
         for (auto& [k, e] : entries_)
-            if (e.sdl && e.lastUsed < frame_) old.emplace_back(e.lastUsed, k);
+            if (e.pic.made && e.lastUsed < frame_) old.emplace_back(e.lastUsed, k);
         std::sort(old.begin(), old.end());
         for (auto& [used, key] : old) {
             if (bytes_ <= budget_) break;

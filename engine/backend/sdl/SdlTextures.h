@@ -10,8 +10,9 @@
 // its raster is ready (a larger one replaces the smaller one shown meanwhile). A headless run holds
 // a ticket per job (AsyncWork), so on the manual clock a queued picture is there on the next frame.
 // Memory: a budget (default 48 MB of texture pixels); past it, the textures drawn longest ago (not
-// in the current frame) are dropped; so are those not drawn for kIdleFrames drawn frames and those
-// whose engine texture is gone. Prepared pictures take at most half the budget.
+// in the current frame) are dropped; so are those not drawn for kIdleFrames drawn frames (large
+// ones kLargeIdleFrames) and those whose engine texture is gone. Prepared pictures take at most
+// half the budget. On the CPU path pictures are stored premultiplied with transparent borders cut.
 // Limits: one renderer per cache; rasters capped at kMaxSide pixels a side.
 // Dependencies: SDL2, SDL2_image (PNG and SVG).
 #include <SDL.h>
@@ -27,16 +28,36 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
+#include "engine/render/soft/OpaqueCore.h"
+#include "engine/render/soft/SoftImage.h"
 
 namespace engine {
+
+// What a picture is drawn with: a renderer texture on an accelerated renderer, or the software
+// canvas's own image (premultiplied, transparent borders trimmed) when drawing on the CPU.
+struct SdlPicture {
+    SDL_Texture* texture = nullptr;
+    soft::Image image;
+    int width = 0, height = 0;
+    bool opaque = false;  // every pixel opaque: a copy at full alpha may skip blending
+    soft::PixelBox core;  // an opaque rectangle inside it (CPU pictures made from files)
+    bool made = false;
+    size_t bytes() const { return texture ? size_t(width) * size_t(height) * 4 : image.bytes(); }
+};
 
 class SdlTextureCache {
 public:
     static constexpr int kMaxSide = 2048;
     static constexpr size_t kDefaultBudget = size_t(48) << 20;
     static constexpr int64_t kIdleFrames = 600;  // drawn frames after which an unused texture goes
+    // Large pictures (a full-screen one holds 8 MB) go sooner: a scene keeps several it shows
+    // only at times (an intro, a panel, the transition cover), and the worker remakes one in a
+    // few frames when it is shown again.
+    static constexpr int64_t kLargeIdleFrames = 120;
+    static constexpr size_t kLargeBytes = size_t(1) << 20;
     static constexpr int kSettleFrames = 30;     // frames at one size before a raster of that size
 
+    // With a null renderer the cache makes software-canvas images instead of renderer textures.
     SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
@@ -44,9 +65,9 @@ public:
 
     // Output pixels per reference pixel (the picture's height over 1080), for an SVG's own size.
     void setOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
-    // The texture to draw `tex` with when its full width covers `drawnWidth` output pixels;
+    // The picture to draw `tex` with when its full width covers `drawnWidth` output pixels;
     // nullptr when it cannot be read (logged once) or its raster is not ready yet.
-    SDL_Texture* get(const std::shared_ptr<Texture>& tex, float drawnWidth);
+    const SdlPicture* get(const std::shared_ptr<Texture>& tex, float drawnWidth);
     // A scene load: beginScene(), prepare() for each of the loaded scenes' textures (an SVG is
     // queued for rasterising at its own size), then dropOtherScenes() lets go of the textures
     // no loaded scene holds (a picture that comes back later comes from the worker).
@@ -58,12 +79,8 @@ public:
     // Drops entries whose texture is gone and, past the budget, those drawn longest ago.
     void sweep(int64_t frame);
 
-    // Whether every pixel of a texture this cache made is opaque: a copy of it at full alpha may
-    // then skip blending (several times faster on the software renderer).
-    static bool isOpaque(SDL_Texture* t);
-    static void markOpaque(SDL_Texture* t, bool opaque);
-    // Whether the texture has a raster here and it is wholly opaque (nothing is made).
-    bool knownOpaque(const Texture* tex) const;
+    // The texture's picture if it has one here (nothing is made).
+    const SdlPicture* made(const Texture* tex) const;
 
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t budget() const { return budget_; }
@@ -75,9 +92,8 @@ public:
 private:
     struct Entry {
         std::weak_ptr<Texture> owner;
-        SDL_Texture* sdl = nullptr;
+        SdlPicture pic;
         uint64_t version = 0;
-        int width = 0, height = 0;
         bool fromFile = false;
         bool failed = false;  // a file that could not be read: logged once, not retried
         int pendingWidth = 0;  // a raster of this width is queued
@@ -92,6 +108,9 @@ private:
         int width, height;
         std::shared_ptr<void> ticket;  // an AsyncWork ticket while a headless runtime waits
         SDL_Surface* result = nullptr;
+        soft::Image image;       // made from the raster on the worker for the software canvas
+        soft::PixelBox core;     // its opaque core
+        bool converted = false;  // `image` holds the raster
         std::string error;
     };
 
@@ -99,7 +118,8 @@ private:
     int svgWidthFor(const Texture& tex, float drawnWidth) const;
     void queue(const std::shared_ptr<Texture>& tex, Entry& e, int width);
     void rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e, int width);
-    void adopt(Entry& e, SDL_Surface* s);
+    void adopt(Entry& e, SDL_Surface* s, soft::Image* image, const soft::PixelBox* core);
+    static void toImage(SDL_Surface* s, soft::Image& image);
     void fillPixels(Entry& e, const Texture& tex);
     void drop(Entry& e);
     void settle(Entry& e);
@@ -128,8 +148,8 @@ private:
     bool stop_ = false;
     std::thread worker_;
     std::vector<std::unique_ptr<Job>> scratch_;
-    bool sync_ = false;
-    std::vector<uint8_t> converted_;  // run-time pixels in the renderer's layout  // rasterise misses at once (the scene-load frame)
+    bool sync_ = false;  // rasterise misses at once (the scene-load frame)
+    std::vector<uint8_t> converted_;  // run-time pixels in the renderer's layout
 };
 
 }  // namespace engine

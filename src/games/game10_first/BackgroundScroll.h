@@ -1,6 +1,7 @@
 #pragma once
 // Scrolls a raw image's texture sideways at SpeedX texture widths a second (the sky of the train
 // journey): 0 stands still.
+#include "engine/core/Calm.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RawImage.h"
@@ -17,6 +18,10 @@ public:
     void StartScrollBackground() { _speedX = 0.2f; }
     void StopScrolLBackground() { _speedX = 0; }
     void onUpdate() override;
+    void onDisable() override { calm_.set(false); }
+
+private:
+    engine::CalmHold calm_{engine::CalmSource::Motion};  // while it scrolls: full frame rate
 };
 
 }  // namespace Game::Scripts::Gameplay::Game10

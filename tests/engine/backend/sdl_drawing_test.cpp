@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -212,8 +213,95 @@ TEST_F(Drawing, TextureMemoryStaysWithinTheBudgetDroppingWhatWasDrawnLongestAgo)
         img->setSprite(Sprite::fromTexture(textures.back()));
         draw();
         EXPECT_LE(picture->stats().textureBytes, 3 << 20) << "picture " << i;
-        EXPECT_EQ(picture->stats().textureBytes, 2000000) << "only the one on screen is kept";
+        // Its pixels and, per row, where its visible pixels lie.
+        EXPECT_NEAR(double(picture->stats().textureBytes), 2000000, 8000) << "only the one on screen is kept";
     }
+}
+
+TEST_F(Drawing, PicturesNotDrawnForAWhileGoLargeOnesSooner) {
+    // A small (40 KB) and a large (2 MB) picture, shown once and then hidden.
+    auto* small = testing_support::makeImage("Small", canvas->gameObject(), {-300, 0}, {100, 100});
+    small->setSprite(Sprite::fromTexture(Texture::fromPixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 200))));
+    auto* large = testing_support::makeImage("Large", canvas->gameObject(), {300, 0}, {400, 200});
+    large->setSprite(Sprite::fromTexture(Texture::fromPixels(1000, 500, std::vector<uint8_t>(1000 * 500 * 4, 200))));
+    draw();
+    const int64_t both = picture->stats().textureBytes;
+    ASSERT_GT(both, 2000000);
+    small->gameObject()->setActive(false);
+    large->gameObject()->setActive(false);
+    struct Step {
+        int64_t drawnFrames;
+        bool largeKept, smallKept;
+    };
+    int64_t drawn = 1;
+    const Step steps[] = {{SdlTextureCache::kLargeIdleFrames, true, true},
+                          {SdlTextureCache::kLargeIdleFrames + 2, false, true},
+                          {SdlTextureCache::kIdleFrames + 2, false, false}};
+    for (const Step& s : steps) {
+        for (; drawn < s.drawnFrames; ++drawn) draw();
+        const int64_t bytes = picture->stats().textureBytes;
+        EXPECT_EQ(bytes > 1000000, s.largeKept) << "after " << s.drawnFrames << " drawn frames";
+        EXPECT_EQ(bytes > 0, s.smallKept) << "after " << s.drawnFrames << " drawn frames";
+    }
+}
+
+TEST_F(Drawing, WhatAnOpaquePanelCoversIsNotDrawn) {
+    auto* under = testing_support::makeImage("Under", canvas->gameObject(), {0, 0}, {100, 100});
+    under->setColor(Color{1, 0, 0, 1});
+    auto* panel = testing_support::makeImage("Panel", canvas->gameObject(), {0, 0}, {1200, 800});
+    auto* beside = testing_support::makeImage("Beside", canvas->gameObject(), {800, 0}, {100, 100});
+    beside->setColor(Color{0, 0, 1, 1});
+    auto* above = testing_support::makeImage("Above", canvas->gameObject(), {0, 0}, {50, 50});
+    above->setColor(Color{0, 1, 0, 1});
+    struct Case {
+        const char* art;  // nullptr: a plain fill
+        float panelAlpha;
+        int64_t itemsDrawn;
+    };
+    // A framed picture hides what lies under its opaque inside, though its border is not opaque.
+    const Case cases[] = {{nullptr, 1.0f, 3}, {nullptr, 0.5f, 4}, {"art/ads/ad_frame.svg", 1.0f, 3}};
+    for (const Case& c : cases) {
+        panel->setSprite(c.art ? Sprite::load(c.art) : nullptr);
+        panel->setColor(c.art ? Color{1, 1, 1, c.panelAlpha} : Color{0.5f, 0.5f, 0.5f, c.panelAlpha});
+        draw();
+        draw();  // the panel's picture is known from the first frame on
+        const std::string what = std::string(c.art ? c.art : "fill") + " at alpha " + std::to_string(c.panelAlpha);
+        EXPECT_EQ(picture->stats().items, c.itemsDrawn) << what;
+        expectColour(at({0, 0}), 0, 255, 0, "above the panel");
+        expectColour(at({800, 0}), 0, 0, 255, "beside the panel");
+        if (!c.art) {
+            const int grey = int(std::lround(128 * c.panelAlpha));
+            expectColour(at({-300, 200}), grey, grey, grey, "the panel over black");
+        }
+        if (c.panelAlpha < 1) expectColour(at({40, 40}), 191, 64, 64, "the red square through the panel");
+    }
+}
+
+TEST_F(Drawing, TextsAppearingTogetherAreRasterisedAFewAFrameAndAllShowInTheEnd) {
+    auto partial = SdlOffscreen::create();
+    ASSERT_TRUE(partial);
+    auto play = [&] {
+        t.frames(1);
+        partial->drawChanged();
+    };
+    play();
+    for (int i = 0; i < 5; ++i) text("word " + std::to_string(i), {0, 400.0f - 180 * float(i)});
+    const int64_t before = partial->stats().textRenders;
+    const int64_t expected[] = {2, 4, 5, 5};
+    for (int64_t rendered : expected) {
+        play();
+        EXPECT_EQ(partial->stats().textRenders - before, rendered);
+    }
+    // Each deferred text's box was redrawn when it came: the picture is the whole one.
+    picture->draw();
+    picture->pixels(rgba, width, height);
+    std::vector<uint8_t> other;
+    int ow = 0, oh = 0;
+    partial->pixels(other, ow, oh);
+    ASSERT_EQ(rgba.size(), other.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < rgba.size(); ++i) differing += rgba[i] != other[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
@@ -337,6 +425,9 @@ TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
     // nothing at all.
     auto partial = SdlOffscreen::create();
     ASSERT_TRUE(partial);
+    // An opaque picture over everything: what lies under it, the background colour included, is skipped.
+    auto* back = testing_support::makeImage("Back", canvas->gameObject(), {0, 0}, {1920, 1080});
+    back->setSprite(Sprite::fromTexture(columns(9, {40, 90, 40, 255, 60, 120, 60, 255})));
     auto* a = testing_support::makeImage("A", canvas->gameObject(), {-300, 0}, {200, 200});
     a->setColor(Color{1, 0, 0, 1});
     auto* b = testing_support::makeImage("B", canvas->gameObject(), {-200, 50}, {200, 200});
@@ -372,4 +463,8 @@ TEST_F(Drawing, RedrawingOnlyTheDamagedRegionGivesTheWholePicture) {
     GameObject::destroy(b->gameObject());
     step("destroyed");
     step("still", false);
+    back->gameObject()->setActive(false);
+    step("the opaque picture hidden");
+    a->rectTransform()->setAnchoredPosition({100, 100});
+    step("moved over the background colour");
 }

@@ -177,3 +177,21 @@ TEST(VideoDecoderTest, DecodesEveryFrameInOrderAndRewinds) {
 }
 
 }  // namespace
+
+TEST_F(VideoFixture, APlayingVideoHoldsTheCalmUntilPausedOrSwitchedOff) {
+    t.runtime.calm().setIdleSeconds(0);
+    ASSERT_TRUE(prepareAndWait(kVideo));
+    t.frames(1);
+    EXPECT_TRUE(t.runtime.calm().calm()) << "prepared, not playing";
+    player->play();
+    t.frames(2);
+    EXPECT_STREQ(t.runtime.calm().reason(), "video");
+    player->pause();
+    t.frames(1);
+    EXPECT_TRUE(t.runtime.calm().calm());
+    player->play();
+    t.frames(1);
+    go->setActive(false);
+    t.frames(1);
+    EXPECT_TRUE(t.runtime.calm().calm()) << "a hidden player shows nothing";
+}

@@ -111,6 +111,34 @@ TEST_F(Flow, TitleSequenceFadesTheLogoInCrossFadesTheHomesAndRevealsPlay) {
     EXPECT_NEAR(hi, 1.1f, 0.02f);
 }
 
+TEST_F(Flow, TheMenuIsCalmOnceItsTitleHasRunAndATapEndsTheCalm) {
+    // Calm: only the friends' idle loops and Play's pulse move, so a window may pace it lower.
+    openMenu();
+    Calm& calm = t.runtime.calm();
+    t.seconds(1);
+    ASSERT_FALSE(calm.calm());
+    EXPECT_STREQ(calm.reason(), "scene load");
+    t.seconds(2);
+    EXPECT_STREQ(calm.reason() ? calm.reason() : "calm", "tweens") << "the title sequence";
+    double calmAt = 0;
+    for (int i = 0; i < 600 && !calm.calm(); ++i) t.frames(1);
+    calmAt = Time::unscaledTime();
+    ASSERT_TRUE(calm.calm()) << calm.reason();
+    // The title ends at 5.7 s; Play's first shrink (0.75 s from 5.2 s) hands over to its endless pulse.
+    EXPECT_GT(calmAt, 5.7);
+    EXPECT_LT(calmAt, 6.2);
+    t.seconds(10);
+    EXPECT_TRUE(calm.calm()) << "nothing on the menu holds it later: " << calm.reason();
+
+    tap("Canvas/Logo");  // a picture: the tap changes nothing but the pace
+    EXPECT_EQ(scene(), "Menu");
+    EXPECT_STREQ(calm.reason(), "input");
+    t.seconds(Calm::kIdleSeconds - 0.1);
+    EXPECT_FALSE(calm.calm());
+    t.seconds(0.2);
+    EXPECT_TRUE(calm.calm()) << calm.reason();
+}
+
 TEST_F(Flow, PlayIsDeafUntilFiveSevenThenLoadsTheFirstGameOnceAfterAPause) {
     openMenu();
     t.seconds(5.5);  // visible, not yet pressable
