@@ -15,6 +15,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Files.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
@@ -27,6 +28,7 @@
 #include "src/frame/GameManager.h"
 
 int main(int argc, char** argv) {
+    engine::HeapPolicy::apply();
     std::vector<std::string> args(argv + 1, argv + argc);
     zubby::Options opt;
     if (auto err = zubby::parseOptions(args, opt)) {

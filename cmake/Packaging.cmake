@@ -72,7 +72,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zubby.pebbleton.example/")
 # Library dependencies come from the binary itself (dpkg-shlibdeps); the font is read by path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The video libraries are opened at run time, out of dpkg-shlibdeps' sight: named here by the
+# major versions built against (Debian's package names carry them).
+set(ZUBBY_FFMPEG_PACKAGES)
+foreach(lib libavformat libavcodec libswscale libavutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${lib}_VERSION}")
+  list(APPEND ZUBBY_FFMPEG_PACKAGES "${lib}${major}")
+endforeach()
+list(JOIN ZUBBY_FFMPEG_PACKAGES ", " ZUBBY_FFMPEG_PACKAGES)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, ${ZUBBY_FFMPEG_PACKAGES}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

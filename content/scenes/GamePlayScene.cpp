@@ -5,6 +5,7 @@
 #include "content/kit/Kit.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "src/frame/FinishPanel.h"
 #include "src/frame/GameManager.h"
@@ -77,10 +78,14 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
 
 // Levels whose game is not built yet open on a friendly note instead of an empty field: Zubby says
 // more games are coming and a Play button starts the first game (through the usual game choice).
+bool hasGame(const LevelManager* levels, const std::string& level) {
+    const TemplateRef* slot = levels->SlotFor(level);
+    return slot && slot->valid() && Runtime::current().templates().has(slot->name);
+}
+
 void comingSoonNotice(GameObject* canvas, MenuManager* menu, const LevelManager* levels, const std::string& level) {
     if (!GameManager::IsGameKey(level)) return;
-    const TemplateRef* slot = levels->SlotFor(level);
-    if (slot && slot->valid() && Runtime::current().templates().has(slot->name)) return;
+    if (hasGame(levels, level)) return;
     GameObject* root = kit::group(canvas, "ComingSoon");
     kit::image(root, "Panel", "art/ui/panel_select.svg", {120, 40}, {1100, 640});
     kit::figure(root, "Zubby", "Zubby", {-620, -480});
@@ -103,7 +108,9 @@ void comingSoonNotice(GameObject* canvas, MenuManager* menu, const LevelManager*
 void build(Scene&) {
     kit::camera();
     GameObject* canvas = kit::canvas();
-    kit::fullScreenImage(canvas, "Background", "art/ui/background_gameplay.svg");
+    // Every mini-game paints an opaque backdrop of its own over the whole screen: the classroom
+    // wall is pictured only under a level without a game, elsewhere its colour costs no pixels.
+    Image* background = kit::fullScreenColor(canvas, "Background", {1, 240 / 255.0f, 212 / 255.0f, 1}, false);
 
     GameObject* managers = GameObject::create("Managers");
     auto* menu = managers->addComponent<MenuManager>();
@@ -135,14 +142,21 @@ void build(Scene&) {
     spawn->_mouseFx._obj = {"FX Mouse"};
     spawn->_bongs._obj = {TemplateRef{"FX Bong1"}, TemplateRef{"FX Bong2"}, TemplateRef{"FX Bong3"}};
 
-    if (GameManager* gm = GameManager::Instance()) comingSoonNotice(canvas, menu, level, gm->GameLevel());
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !hasGame(level, gm->GameLevel())) {
+        background->setSprite(Sprite::load("art/ui/background_gameplay.svg"));
+        background->setColor({1, 1, 1, 1});
+    }
+    if (gm) comingSoonNotice(canvas, menu, level, gm->GameLevel());
 
     GameObject* btnGame = kit::group(canvas, "BtnGame");
     menu->_btnShowSelectGame = kit::button(btnGame, "Menu", "art/ui/btn_menu.svg", {-830, 410}, {160, 160});
 
     GameObject* panel = selectPanel(canvas, menu);
     GameObject* finish = finishMenu(canvas, menu);
-    Image* cover = kit::fullScreenImage(canvas, "Cover", "art/ui/cover.svg");
+    // The cover only fades out as a game opens: a flat sky colour, not a full-screen picture held
+    // (8 MB of pixels) at the very moment the game's own pictures arrive.
+    Image* cover = kit::fullScreenColor(canvas, "Cover", {127 / 255.0f, 211 / 255.0f, 245 / 255.0f, 1}, false);
 
     level->_btnGame = btnGame;
     level->_selectGamePanel = panel;

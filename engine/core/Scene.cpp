@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -68,6 +69,7 @@ void SceneManager::loadSceneNow(const std::string& name) {
     ++loads_;
     if (Log::verbose()) Log::info("Scene loaded: " + name);
     loaded_.invoke(name);
+    HeapPolicy::releaseFree();  // the old scene, and what its listeners let go of, is freed by now
 }
 
 void SceneManager::dontDestroyOnLoad(GameObject* obj) {

@@ -2,61 +2,71 @@
 
 #include <mutex>
 
+#include "engine/video/FfmpegLibraries.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
-#include <libswscale/swscale.h>
 }
 
 namespace engine {
 
 namespace {
 
+// Set by the first open() that finds the libraries; everything else runs only on an open decoder.
+const FfmpegLibraries* g_av = nullptr;
+const FfmpegLibraries& av() { return *g_av; }
+
 AVFormatContext* fmt(void* p) { return static_cast<AVFormatContext*>(p); }
 AVCodecContext* cdc(void* p) { return static_cast<AVCodecContext*>(p); }
 
 std::string avError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    av().av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
-// The libraries' own messages go to stderr; our callers log one line of their own instead.
-void quietLibraries() {
+// Opens the libraries on first use. Their own messages go to stderr; our callers log one line of
+// their own instead.
+bool loadLibraries(std::string& error) {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+    const FfmpegLibraries* libs = FfmpegLibraries::load(error);
+    if (!libs) return false;
+    std::call_once(once, [libs] {
+        libs->av_log_set_level(AV_LOG_QUIET);
+        g_av = libs;
+    });
+    return true;
 }
 
 }  // namespace
 
-VideoDecoder::VideoDecoder() { quietLibraries(); }
+VideoDecoder::VideoDecoder() = default;
 
 VideoDecoder::~VideoDecoder() { close(); }
 
 void VideoDecoder::close() {
-    if (sws_) sws_freeContext(static_cast<SwsContext*>(sws_));
+    if (sws_) av().sws_freeContext(static_cast<SwsContext*>(sws_));
     sws_ = nullptr;
     if (frame_) {
         AVFrame* f = static_cast<AVFrame*>(frame_);
-        av_frame_free(&f);
+        av().av_frame_free(&f);
     }
     frame_ = nullptr;
     if (packet_) {
         AVPacket* p = static_cast<AVPacket*>(packet_);
-        av_packet_free(&p);
+        av().av_packet_free(&p);
     }
     packet_ = nullptr;
     if (codec_) {
         AVCodecContext* c = cdc(codec_);
-        avcodec_free_context(&c);
+        av().avcodec_free_context(&c);
     }
     codec_ = nullptr;
     if (format_) {
         AVFormatContext* f = fmt(format_);
-        avformat_close_input(&f);
+        av().avformat_close_input(&f);
     }
     format_ = nullptr;
     stream_ = -1;
@@ -72,25 +82,27 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
         close();
         return false;
     };
+    std::string missing;
+    if (!loadLibraries(missing)) return fail(missing);
     AVFormatContext* f = nullptr;
-    if (int rc = avformat_open_input(&f, path.c_str(), nullptr, nullptr); rc < 0)
+    if (int rc = av().avformat_open_input(&f, path.c_str(), nullptr, nullptr); rc < 0)
         return fail("cannot open " + path + ": " + avError(rc));
     format_ = f;
-    if (int rc = avformat_find_stream_info(f, nullptr); rc < 0) return fail("not a video file: " + avError(rc));
+    if (int rc = av().avformat_find_stream_info(f, nullptr); rc < 0) return fail("not a video file: " + avError(rc));
     // The image readers take a lone picture for a one-frame video; a picture is not a video.
     std::string reader = f->iformat && f->iformat->name ? f->iformat->name : "";
     if (reader == "image2" || reader.find("_pipe") != std::string::npos) return fail("not a video file: a picture");
     const AVCodec* decoder = nullptr;
-    stream_ = av_find_best_stream(f, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    stream_ = av().av_find_best_stream(f, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return fail("no video stream with a decoder");
     AVStream* st = f->streams[stream_];
     if (st->codecpar->width <= 0 || st->codecpar->height <= 0) return fail("video stream without a frame size");
 
-    AVCodecContext* c = avcodec_alloc_context3(decoder);
+    AVCodecContext* c = av().avcodec_alloc_context3(decoder);
     codec_ = c;
-    if (!c || avcodec_parameters_to_context(c, st->codecpar) < 0) return fail("cannot set up the decoder");
+    if (!c || av().avcodec_parameters_to_context(c, st->codecpar) < 0) return fail("cannot set up the decoder");
     c->thread_count = 1;  // one worker per player is enough for advert-sized videos
-    if (int rc = avcodec_open2(c, decoder, nullptr); rc < 0) return fail("cannot open the decoder: " + avError(rc));
+    if (int rc = av().avcodec_open2(c, decoder, nullptr); rc < 0) return fail("cannot open the decoder: " + avError(rc));
 
     width_ = c->width;
     height_ = c->height;
@@ -103,8 +115,8 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
     else if (f->duration > 0)
         duration_ = double(f->duration) / AV_TIME_BASE;
 
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
+    frame_ = av().av_frame_alloc();
+    packet_ = av().av_packet_alloc();
     if (!frame_ || !packet_) return fail("out of memory");
     if (!scanPackets(error)) return fail(error);
 
@@ -120,10 +132,10 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
 bool VideoDecoder::scanPackets(std::string& error) {
     AVFormatContext* f = fmt(format_);
     AVPacket* p = static_cast<AVPacket*>(packet_);
-    int64_t fileSize = f->pb ? avio_size(f->pb) : -1;
+    int64_t fileSize = f->pb ? av().avio_size(f->pb) : -1;
     int64_t videoPackets = 0;
     for (;;) {
-        int rc = av_read_frame(f, p);
+        int rc = av().av_read_frame(f, p);
         if (rc == AVERROR_EOF) break;
         if (rc < 0) {
             error = "damaged file: " + avError(rc);
@@ -132,7 +144,7 @@ bool VideoDecoder::scanPackets(std::string& error) {
         bool outside = fileSize > 0 && p->pos >= 0 && p->pos + p->size > fileSize;
         bool corrupt = (p->flags & AV_PKT_FLAG_CORRUPT) != 0;
         if (p->stream_index == stream_) ++videoPackets;
-        av_packet_unref(p);
+        av().av_packet_unref(p);
         if (outside || corrupt) {
             error = "file is cut off";
             return false;
@@ -153,10 +165,10 @@ bool VideoDecoder::scanPackets(std::string& error) {
 
 bool VideoDecoder::rewind() {
     if (!format_) return false;
-    if (av_seek_frame(fmt(format_), stream_, startPts_, AVSEEK_FLAG_BACKWARD) < 0 &&
-        avformat_seek_file(fmt(format_), -1, INT64_MIN, 0, INT64_MAX, 0) < 0)
+    if (av().av_seek_frame(fmt(format_), stream_, startPts_, AVSEEK_FLAG_BACKWARD) < 0 &&
+        av().avformat_seek_file(fmt(format_), -1, INT64_MIN, 0, INT64_MAX, 0) < 0)
         return false;
-    if (codec_ && avcodec_is_open(cdc(codec_))) avcodec_flush_buffers(cdc(codec_));
+    if (codec_ && av().avcodec_is_open(cdc(codec_))) av().avcodec_flush_buffers(cdc(codec_));
     flushing_ = false;
     lastPts_ = -1;
     return true;
@@ -164,21 +176,21 @@ bool VideoDecoder::rewind() {
 
 bool VideoDecoder::receive(std::vector<uint8_t>& rgba, double& pts) {
     AVFrame* fr = static_cast<AVFrame*>(frame_);
-    if (avcodec_receive_frame(cdc(codec_), fr) < 0) return false;
+    if (av().avcodec_receive_frame(cdc(codec_), fr) < 0) return false;
     int64_t raw = fr->best_effort_timestamp != AV_NOPTS_VALUE ? fr->best_effort_timestamp : fr->pts;
     pts = raw != AV_NOPTS_VALUE ? double(raw - startPts_) * timeBase_ : lastPts_ + frameDuration_;
     if (pts < 0) pts = 0;
     lastPts_ = pts;
-    sws_ = sws_getCachedContext(static_cast<SwsContext*>(sws_), fr->width, fr->height, AVPixelFormat(fr->format),
+    sws_ = av().sws_getCachedContext(static_cast<SwsContext*>(sws_), fr->width, fr->height, AVPixelFormat(fr->format),
                                 width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     size_t bytes = size_t(width_) * size_t(height_) * 4;
     if (rgba.size() != bytes) rgba.resize(bytes);
     if (sws_) {
         uint8_t* dst[4] = {rgba.data(), nullptr, nullptr, nullptr};
         int stride[4] = {width_ * 4, 0, 0, 0};
-        sws_scale(static_cast<SwsContext*>(sws_), fr->data, fr->linesize, 0, fr->height, dst, stride);
+        av().sws_scale(static_cast<SwsContext*>(sws_), fr->data, fr->linesize, 0, fr->height, dst, stride);
     }
-    av_frame_unref(fr);
+    av().av_frame_unref(fr);
     return true;
 }
 
@@ -190,22 +202,22 @@ bool VideoDecoder::next(std::vector<uint8_t>& rgba, double& pts, std::string& er
     for (;;) {
         if (receive(rgba, pts)) return true;
         if (flushing_) return false;  // drained: the end of the stream
-        int rc = av_read_frame(f, p);
+        int rc = av().av_read_frame(f, p);
         if (rc < 0) {
             if (rc != AVERROR_EOF) error = "damaged file: " + avError(rc);
             flushing_ = true;
-            avcodec_send_packet(cdc(codec_), nullptr);
+            av().avcodec_send_packet(cdc(codec_), nullptr);
             continue;
         }
         if (p->stream_index == stream_) {
-            int sent = avcodec_send_packet(cdc(codec_), p);
+            int sent = av().avcodec_send_packet(cdc(codec_), p);
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                av_packet_unref(p);
+                av().av_packet_unref(p);
                 error = "cannot decode: " + avError(sent);
                 return false;
             }
         }
-        av_packet_unref(p);
+        av().av_packet_unref(p);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#define STB_VORBIS_HEADER_ONLY  // the decoder itself is compiled once, in the engine
+#define STB_VORBIS_HEADER_ONLY  // the decoder itself is compiled once, in stb_vorbis_decoder.cpp
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
@@ -21,6 +21,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "engine/audio/AudioClip.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -143,6 +147,32 @@ TEST(WavParser, RejectsBrokenFiles) {
     EXPECT_EQ(ok->samples, (std::vector<int16_t>{1, 32767}));
 }
 
+TEST(OggLength, BrokenOrCutFilesHaveNoLength) {
+    const std::string song = ReadFile(kRoot / "assets/audio/MainMenu.ogg");
+    ASSERT_GT(song.size(), 4096u);
+    std::string notVorbis = song.substr(0, 4096);
+    notVorbis.replace(notVorbis.find("vorbis"), 6, "theora");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"not ogg", "RIFF and more bytes than an Ogg page header holds"},
+        {"page header only", song.substr(0, 27)},
+        {"cut off after its headers", song.substr(0, 3000)},
+        {"another codec", notVorbis},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("zubby-ogg-length-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        const fs::path f = dir / "clip.ogg";
+        std::ofstream(f, std::ios::binary) << c.bytes;
+        EXPECT_LT(engine::AudioClip::oggLength(f.string()), 0) << c.what;
+    }
+    fs::remove_all(dir);
+}
+
 json LoadSounds() {
     std::ifstream in(kRoot / "content/audio/sounds.json");
     return json::parse(in, nullptr, /*allow_exceptions=*/false);
@@ -228,6 +258,8 @@ TEST_P(ClipTest, DecodesWithSaneLengthAndLoudness) {
     EXPECT_EQ(wav->bits, 16);
     EXPECT_GE(wav->Seconds(), 0.05);
     EXPECT_LE(wav->Seconds(), 30.0);
+    // The game reads a clip's length from the file without decoding it: the same length.
+    EXPECT_NEAR(engine::AudioClip::fileLength(path.string()), wav->Seconds(), 1e-3);
 
     double sum = 0;
     size_t fullScale = 0;

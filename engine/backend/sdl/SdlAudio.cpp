@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -12,10 +14,17 @@
 namespace engine {
 
 struct SdlAudioDevice::Impl {
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;  // nullptr: failed once
+        uint64_t lastPlayed = 0;
+    };
     std::unordered_map<const AudioSource*, int> channels;
     std::vector<int> freeChannels;
     int allocated = 0;
-    std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file path; nullptr: failed once
+    std::unordered_map<std::string, Decoded> chunks;  // by file path
+    size_t decodedBytes = 0;
+    size_t budget = kDecodedBudget;
+    uint64_t plays = 0;
 
     void grow(int count) {
         int before = allocated;
@@ -37,11 +46,37 @@ struct SdlAudioDevice::Impl {
     }
     Mix_Chunk* chunk(const AudioClip& clip) {
         auto it = chunks.find(clip.path);
-        if (it != chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
-        if (!c) Log::warning("Sound: cannot decode " + clip.path + " (" + Mix_GetError() + ")");
-        chunks[clip.path] = c;
-        return c;
+        if (it == chunks.end()) {
+            Decoded d;
+            d.chunk = Mix_LoadWAV(clip.path.c_str());
+            if (!d.chunk) Log::warning("Sound: cannot decode " + clip.path + " (" + Mix_GetError() + ")");
+            if (d.chunk) decodedBytes += d.chunk->alen;
+            it = chunks.emplace(clip.path, d).first;
+            if (d.chunk) trim(d.chunk);
+        }
+        it->second.lastPlayed = ++plays;
+        return it->second.chunk;
+    }
+    bool sounding(const Mix_Chunk* c) const {
+        for (int ch = 0; ch < allocated; ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+        return false;
+    }
+    // Over the budget, the sounds played longest ago that no channel is playing are let go
+    // (decoded again when next played); `keep` is the one about to play.
+    void trim(const Mix_Chunk* keep) {
+        while (decodedBytes > budget) {
+            auto victim = chunks.end();
+            for (auto it = chunks.begin(); it != chunks.end(); ++it) {
+                const Mix_Chunk* c = it->second.chunk;
+                if (!c || c == keep || sounding(c)) continue;
+                if (victim == chunks.end() || it->second.lastPlayed < victim->second.lastPlayed) victim = it;
+            }
+            if (victim == chunks.end()) return;
+            decodedBytes -= victim->second.chunk->alen;
+            Mix_FreeChunk(victim->second.chunk);
+            chunks.erase(victim);
+        }
     }
 };
 
@@ -66,8 +101,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
-    for (auto& [path, c] : impl_->chunks)
-        if (c) Mix_FreeChunk(c);
+    for (auto& [path, d] : impl_->chunks)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -124,5 +159,12 @@ int SdlAudioDevice::channelVolume(const AudioSource& s) const {
 }
 
 int SdlAudioDevice::channelCount() const { return impl_->allocated; }
+
+size_t SdlAudioDevice::decodedBytes() const { return impl_->decodedBytes; }
+
+void SdlAudioDevice::setDecodedBudget(size_t bytes) {
+    impl_->budget = bytes;
+    impl_->trim(nullptr);
+}
 
 }  // namespace engine

@@ -101,3 +101,25 @@ TEST_F(AudioFixture, MissingClipsAreQuiet) {
     EXPECT_FALSE(device->channelPlaying(*s));
     EXPECT_TRUE(log.contains(LogLevel::Error, "NoSuchClip"));
 }
+
+TEST_F(AudioFixture, DecodedSoundsPastTheBudgetAreLetGoUnlessPlaying) {
+    // Each song decodes to a few MB: over a run through every game they would all stay.
+    device->setDecodedBudget(1024 * 1024);
+    AudioSource* menu = source("audio/MainMenu.ogg", true);
+    menu->play();
+    const size_t menuBytes = device->decodedBytes();
+    EXPECT_GT(menuBytes, size_t(1024 * 1024));
+    AudioSource* game = source("audio/GAME1.ogg", true);
+    game->play();
+    EXPECT_GT(device->decodedBytes(), menuBytes) << "a playing sound is kept over the budget";
+    EXPECT_TRUE(device->channelPlaying(*menu));
+
+    menu->stop();
+    AudioSource* voice = source("audio/Hello.ogg");
+    voice->play();
+    EXPECT_LT(device->decodedBytes(), menuBytes + size_t(512 * 1024)) << "the stopped song went";
+    EXPECT_TRUE(device->channelPlaying(*game));
+
+    menu->play();  // decoded again
+    EXPECT_TRUE(device->channelPlaying(*menu));
+}
