@@ -38,13 +38,14 @@ bool allOpaque(SDL_Surface* s) {
     return true;
 }
 
-SDL_Surface* rasterise(const std::string& path, int w, int h) {
+// In the layout the rasteriser gives (the CPU canvas takes it as it is) or, for a renderer, ARGB8888.
+SDL_Surface* rasterise(const std::string& path, int w, int h, bool asMade) {
     SDL_Surface* s = nullptr;
     if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
         s = IMG_LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
     }
-    return toBlitFormat(s);
+    return asMade ? s : toBlitFormat(s);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void SdlTextureCache::workerLoop() {
         from.pop_front();
         ++running_;
         lock.unlock();
-        job->result = rasterise(job->path, job->width, job->height);
+        job->result = rasterise(job->path, job->width, job->height, !renderer_);
         if (!job->result) job->error = IMG_GetError();
         if (job->result && !renderer_) {
             // The software canvas's image is made here too, so the main thread only adopts it.
@@ -146,7 +147,7 @@ void SdlTextureCache::queue(const std::shared_ptr<Texture>& tex, Entry& e, int w
 }
 
 void SdlTextureCache::rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e, int width) {
-    SDL_Surface* s = rasterise(tex->path, width, heightFor(*tex, width));
+    SDL_Surface* s = rasterise(tex->path, width, heightFor(*tex, width), !renderer_);
     if (!s) {
         Log::error("Texture: cannot load " + tex->path + " (" + IMG_GetError() + ")");
         ++stats_.missingTextures;
@@ -156,10 +157,26 @@ void SdlTextureCache::rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e
     adopt(e, s, nullptr, nullptr);
 }
 
+// Straight from the rasteriser's RGBA or an ARGB8888 surface; anything else is converted first.
+// A full-screen raster is 8 MB: no copy of it is made on the way.
 void SdlTextureCache::toImage(SDL_Surface* s, soft::Image& image) {
+    SDL_Surface* own = nullptr;
+    const Uint32 f = s->format->format;
+    if (!(f == SDL_PIXELFORMAT_ARGB8888 || (f == SDL_PIXELFORMAT_RGBA32 && s->pitch == s->w * 4))) {
+        own = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!own) {
+            image.clear();
+            return;
+        }
+        s = own;
+    }
     SDL_LockSurface(s);
-    image.assign(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, true);
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888)
+        image.assign(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, true);
+    else
+        image.assignRGBA(static_cast<const uint8_t*>(s->pixels), s->w, s->h, true);
     SDL_UnlockSurface(s);
+    if (own) SDL_FreeSurface(own);
 }
 
 // Takes either a surface (freed here) or a software-canvas image made on the worker.
