@@ -164,8 +164,8 @@ void Image::make(const void* src, int width, int height, int pitch, bool trim, b
     };
     if (!trim) {
         box_ = {0, 0, w, h};
-        pixels_.resize(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y) note(y, made(y, 0, w, pixels_.data() + size_t(y) * size_t(w)));
+        pixels_.resize(kSkew + size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) note(y, made(y, 0, w, pixels_.data() + kSkew + size_t(y) * size_t(w)));
         return;
     }
     // Trimmed: find the box first, then make only its pixels, in place.
@@ -174,10 +174,10 @@ void Image::make(const void* src, int width, int height, int pitch, bool trim, b
     const int bw = x1 - x0, bh = y1 - y0;
     box_ = {x0, y0, bw, bh};
     pixels_.clear();
-    pixels_.resize(size_t(bw) * size_t(bh));
+    pixels_.resize(kSkew + size_t(bw) * size_t(bh));
     pixels_.shrink_to_fit();
     for (int y = 0; y < bh; ++y) {
-        made(y + y0, x0, bw, pixels_.data() + size_t(y) * size_t(bw));
+        made(y + y0, x0, bw, pixels_.data() + kSkew + size_t(y) * size_t(bw));
         int32_t* to = spans_.data() + size_t(y) * 2;
         const int32_t* from = spans_.data() + size_t(y + y0) * 2;
         const bool empty = from[1] <= from[0];

@@ -28,7 +28,7 @@ public:
     // Where the stored pixels lie in the picture (empty when nothing is visible).
     const PixelBox& box() const { return box_; }
     // Row `y` of the box (0 = the box's top row), box().w pixels.
-    const uint32_t* row(int y) const { return pixels_.data() + size_t(y) * size_t(box_.w); }
+    const uint32_t* row(int y) const { return pixels_.data() + kSkew + size_t(y) * size_t(box_.w); }
     // Visible pixels of box row `y` lie in [spanStart, spanEnd) (box coordinates; empty if equal).
     int spanStart(int y) const { return spans_[size_t(y) * 2]; }
     int spanEnd(int y) const { return spans_[size_t(y) * 2 + 1]; }
@@ -41,6 +41,10 @@ private:
     int width_ = 0, height_ = 0;
     PixelBox box_;
     bool opaque_ = false;
+    // Large pictures are mapped on their own, so they would all start just past a page boundary,
+    // as does the surface drawn into: a source and a target pixel 4 KiB apart stall each copied
+    // row (4K aliasing). The pixels start 2 KiB into the storage instead.
+    static constexpr size_t kSkew = 512;
     std::vector<uint32_t> pixels_;
     std::vector<int32_t> spans_;
 };
