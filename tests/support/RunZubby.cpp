@@ -51,17 +51,17 @@ static std::string houseAdServer(HouseAds which) {
         catalogue = dir + "/catalogue.json";
         std::ofstream(catalogue) << "{\"ad_count\": 0, \"ads\": []}\n";
     }
+    // Made before the fork: the child only execs.
+    std::vector<const char*> argv{bin.c_str(), "--port", "0", "--port-file", portFile.c_str(), "--counts",
+                                  counts.c_str(), "--quiet"};
+    if (!catalogue.empty()) argv.insert(argv.end(), {"--catalogue", catalogue.c_str()});
+    argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid < 0) return "";
     if (pid == 0) {
         int devNull = ::open("/dev/null", O_WRONLY);
         if (devNull >= 0) ::dup2(devNull, STDOUT_FILENO);
-        if (catalogue.empty())
-            ::execl(bin.c_str(), bin.c_str(), "--port", "0", "--port-file", portFile.c_str(), "--counts", counts.c_str(),
-                    "--quiet", static_cast<char*>(nullptr));
-        else
-            ::execl(bin.c_str(), bin.c_str(), "--port", "0", "--port-file", portFile.c_str(), "--counts", counts.c_str(),
-                    "--catalogue", catalogue.c_str(), "--quiet", static_cast<char*>(nullptr));
+        ::execv(bin.c_str(), const_cast<char* const*>(argv.data()));
         ::_exit(127);
     }
     static struct Stop {

@@ -52,22 +52,20 @@ void SdlOffscreen::draw() {
     m.painter->draw(m.list, m.surface->w, m.surface->h);
 }
 
-bool SdlOffscreen::drawChanged() {
-    Impl& m = *impl_;
+namespace {
+// A play frame's draw (collecting the list included), timed into the stats.
+bool drawTimed(SdlOffscreen::Impl& m, SdlPainter::DrawMode mode) {
     const double start = threadCpuSeconds();
     ui::collectDrawList(m.list);
-    bool drew = m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Partial);
+    const bool drew = m.painter->draw(m.list, m.surface->w, m.surface->h, mode);
     m.stats.drawSeconds = threadCpuSeconds() - start;
     return drew;
 }
+}  // namespace
 
-void SdlOffscreen::drawWhole() {
-    Impl& m = *impl_;
-    const double start = threadCpuSeconds();
-    ui::collectDrawList(m.list);
-    m.painter->draw(m.list, m.surface->w, m.surface->h, SdlPainter::DrawMode::Whole);
-    m.stats.drawSeconds = threadCpuSeconds() - start;
-}
+bool SdlOffscreen::drawChanged() { return drawTimed(*impl_, SdlPainter::DrawMode::Partial); }
+
+void SdlOffscreen::drawWhole() { drawTimed(*impl_, SdlPainter::DrawMode::Whole); }
 
 void SdlOffscreen::setTextureBudget(size_t bytes) { impl_->painter->setTextureBudget(bytes); }
 

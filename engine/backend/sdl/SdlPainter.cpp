@@ -19,6 +19,8 @@ namespace engine {
 
 namespace {
 
+soft::Clip clipOf(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
 // Without a camera the picture shows the camera's default background.
 constexpr Color kDefaultBackground{0.53f, 0.81f, 0.98f, 1};
 
@@ -144,8 +146,7 @@ void SdlPainter::use(const SdlPicture* picture, const SDL_Rect& clip) {
 
 void SdlPainter::flush() {
     if (!geometry_.indices.empty() && !renderer_) {
-        const SDL_Rect& k = batchClip_;
-        soft::triangles(target_, {k.x, k.y, k.w, k.h}, batchPicture_ ? &batchPicture_->image : nullptr,
+        soft::triangles(target_, clipOf(batchClip_), batchPicture_ ? &batchPicture_->image : nullptr,
                         reinterpret_cast<const soft::Vertex*>(geometry_.vertices.data()), int(geometry_.vertices.size()),
                         geometry_.indices.data(), int(geometry_.indices.size()));
     } else if (!geometry_.indices.empty()) {
@@ -523,8 +524,8 @@ void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic,
     if (covered) return;
     SDL_Rect back = cut(pic, damage);
     if (!renderer_) {
-        if (back.w != damage.w || back.h != damage.h) soft::clear(target_, {damage.x, damage.y, damage.w, damage.h}, 0, 0, 0);
-        if (back.w > 0) soft::clear(target_, {back.x, back.y, back.w, back.h}, b.r, b.g, b.b);
+        if (back.w != damage.w || back.h != damage.h) soft::clear(target_, clipOf(damage), 0, 0, 0);
+        if (back.w > 0) soft::clear(target_, clipOf(back), b.r, b.g, b.b);
         return;
     }
     SDL_RenderSetClipRect(renderer_, &damage);
@@ -576,8 +577,7 @@ void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, 
     batchClip_ = batchClipPending_;
     itemDrew_ = true;
     if (!t && !renderer_) {
-        const SDL_Rect& k = batchClip_;
-        soft::fill(target_, {k.x, k.y, k.w, k.h}, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, {c.r, c.g, c.b, c.a});
+        soft::fill(target_, clipOf(batchClip_), dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, {c.r, c.g, c.b, c.a});
         return;
     }
     if (!t) {
@@ -596,8 +596,7 @@ void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, 
     float sy0 = std::min(vTop, vBottom) * float(th), sy1 = std::max(vTop, vBottom) * float(th);
     if (!renderer_) {
         if (sx1 <= sx0 || sy1 <= sy0) return;
-        const SDL_Rect& k = batchClip_;
-        soft::copy(target_, {k.x, k.y, k.w, k.h}, t->image, sx0, sy0, sx1, sy1, dst.x, dst.y, dst.x + dst.w,
+        soft::copy(target_, clipOf(batchClip_), t->image, sx0, sy0, sx1, sy1, dst.x, dst.y, dst.x + dst.w,
                    dst.y + dst.h, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, {c.r, c.g, c.b, c.a},
                    !(c.a == 255 && t->opaque));
         return;
