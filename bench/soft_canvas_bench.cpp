@@ -1,8 +1,9 @@
 // The software canvas beside SDL's software renderer, full screen (1920x1080, ARGB8888), the same
 // pictures and operations in the same run: an opaque copy, a blended sprite picture with
 // transparent margins, the same mirrored, faded (alpha modulation) and tinted (colour modulation), scaled
-// 1.3x with bilinear filtering, a turned quad as two textured triangles, 300 small turned
-// pictures (characters' limbs) as one list of triangles, and a translucent fill.
+// 1.3x with bilinear filtering, a turned quad as two textured triangles, a turned picture of thin
+// translucent rays over transparency (a light behind a swinging egg, at three times its size),
+// 300 small turned pictures (characters' limbs) as one list of triangles, and a translucent fill.
 // Each reports "ns/px" (time per destination pixel the operation covers) and, for ours, heap
 // allocations per call (should be 0 once warm). Where the CPU has AVX2, the operations whose
 // loops use it also run on SSE2 alone ("CanvasSse2/").
@@ -61,6 +62,27 @@ Pixels spritePicture(int w, int h) {
     return p;
 }
 
+// A light: eight thin translucent rays from the centre on transparency, most of it empty.
+Pixels raysPicture(int w) {
+    Pixels p{w, w, std::vector<uint32_t>(size_t(w) * size_t(w), 0)};
+    const double c = w * 0.5, halfWidth = 12.0 / 256 * w, length = 122.0 / 256 * w;
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - c, dy = y + 0.5 - c, r = std::sqrt(dx * dx + dy * dy);
+            if (r > length || r < 1) continue;
+            double best = 0;
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * 3.14159265358979 / 4, along = dx * std::cos(a) + dy * std::sin(a);
+                const double across = std::fabs(-dx * std::sin(a) + dy * std::cos(a));
+                if (along <= 0) continue;
+                best = std::max(best, std::clamp(halfWidth * along / length - across + 0.5, 0.0, 1.0));
+            }
+            const uint32_t al = uint32_t(std::lround(best * 0.6 * 255));
+            if (al) p.px[size_t(y) * size_t(w) + size_t(x)] = al << 24 | 0xFFF3A8u;
+        }
+    return p;
+}
+
 struct Ours {
     std::vector<uint32_t> px = std::vector<uint32_t>(size_t(kW) * kH, 0xFF336699u);
     Target target{px.data(), kW, kH, kW};
@@ -105,7 +127,7 @@ constexpr int kLimbs = 300;
 // Many small pictures drawn smaller than they are stored (items popping up, particles).
 constexpr int kSmall = 1000;
 
-enum class Op { OpaqueCopy, Blended, Mirrored, Faded, FadedOpaque, Tinted, Scaled, SmallScaled, TurnedQuad, Limbs, Fill };
+enum class Op { OpaqueCopy, Blended, Mirrored, Faded, FadedOpaque, Tinted, Scaled, SmallScaled, TurnedQuad, TurnedRays, Limbs, Fill };
 
 struct Setup {
     Pixels pic;
@@ -126,16 +148,17 @@ Setup setupFor(Op op) {
         case Op::Tinted: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 200, 100, 255}};
         case Op::Scaled: return {spritePicture(1477, 831), kW, kH, double(kW) * kH};
         case Op::TurnedQuad: return {spritePicture(800, 800), 800, 800, 800.0 * 800, {255, 255, 255, 230}};
+        case Op::TurnedRays: return {raysPicture(1260), 1260, 1260, 1260.0 * kH};  // cut by the screen
         case Op::Limbs: return {spritePicture(120, 48), 120, 48, double(kLimbs) * 120 * 48};
         case Op::Fill: return {{0, 0, {}}, kW, kH, double(kW) * kH, {40, 160, 220, 128}};
     }
     return {};
 }
 
-// The turned quad: the picture at its own size, turned 30 degrees about the screen centre.
-void quad(float out[4][2]) {
-    const double a = 30 * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
-    const double corners[4][2] = {{-400, -400}, {400, -400}, {400, 400}, {-400, 400}};
+// A turned quad: a square picture at its own size, turned about the screen centre.
+void quad(float out[4][2], double half, double degrees) {
+    const double a = degrees * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
+    const double corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
     for (int i = 0; i < 4; ++i) {
         out[i][0] = float(kW / 2 + corners[i][0] * c - corners[i][1] * s);
         out[i][1] = float(kH / 2 + corners[i][0] * s + corners[i][1] * c);
@@ -189,7 +212,7 @@ void BM_Canvas(benchmark::State& state, Op op, bool avx2) {
     Image img;
     if (s.pic.w) img.assign(s.pic.px.data(), s.pic.w, s.pic.h, s.pic.w, true);
     float q[4][2];
-    quad(q);
+    quad(q, s.dw / 2.0, op == Op::TurnedRays ? 5 : 30);
     Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {q[i][0], q[i][1], s.mod.r, s.mod.g, s.mod.b, s.mod.a, kUV[i][0], kUV[i][1]};
     const LimbGeometry limbs;
@@ -198,7 +221,8 @@ void BM_Canvas(benchmark::State& state, Op op, bool avx2) {
         lv.push_back({limbs.xy[2 * i], limbs.xy[2 * i + 1], 255, 255, 255, 255, limbs.uv[2 * i], limbs.uv[2 * i + 1]});
     auto once = [&] {
         switch (op) {
-            case Op::TurnedQuad: triangles(o.target, o.all, &img, v, 4, kQuadIndices, 6); break;
+            case Op::TurnedQuad:
+            case Op::TurnedRays: triangles(o.target, o.all, &img, v, 4, kQuadIndices, 6); break;
             case Op::Limbs:
                 triangles(o.target, o.all, &img, lv.data(), int(lv.size()), limbs.indices.data(), int(limbs.indices.size()));
                 break;
@@ -238,7 +262,7 @@ void BM_Sdl(benchmark::State& state, Op op) {
         SDL_SetTextureColorMod(tex, s.mod.r, s.mod.g, s.mod.b);
     }
     float q[4][2];
-    quad(q);
+    quad(q, s.dw / 2.0, op == Op::TurnedRays ? 5 : 30);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = {{q[i][0], q[i][1]}, {s.mod.r, s.mod.g, s.mod.b, s.mod.a}, {kUV[i][0], kUV[i][1]}};
@@ -249,7 +273,8 @@ void BM_Sdl(benchmark::State& state, Op op) {
         lv.push_back({{limbs.xy[2 * i], limbs.xy[2 * i + 1]}, {255, 255, 255, 255}, {limbs.uv[2 * i], limbs.uv[2 * i + 1]}});
     auto once = [&] {
         switch (op) {
-            case Op::TurnedQuad: SDL_RenderGeometry(sdl.renderer, tex, v, 4, kQuadIndices, 6); break;
+            case Op::TurnedQuad:
+            case Op::TurnedRays: SDL_RenderGeometry(sdl.renderer, tex, v, 4, kQuadIndices, 6); break;
             case Op::Limbs:
                 SDL_RenderGeometry(sdl.renderer, tex, lv.data(), int(lv.size()), limbs.indices.data(),
                                    int(limbs.indices.size()));
@@ -294,6 +319,7 @@ constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::
                           {"FadedOpaque", Op::FadedOpaque},     {"TintedSprite", Op::Tinted},
                           {"Scaled1.3x", Op::Scaled},
                           {"SmallScaled", Op::SmallScaled},     {"TurnedQuad", Op::TurnedQuad},
+                          {"TurnedRays", Op::TurnedRays},
                           {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill}};
 
 const bool registered = [] {

@@ -869,8 +869,9 @@ void stepsInside(int64_t a, int64_t d, double inv, int64_t lo, int64_t hi, int64
     t1 = std::max(t0, t1);
 }
 
+// `ahead` is how far (in bytes) from a pixel's taps the taps of the pixel a few rows below lie.
 void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, double invU, double invV,
-                  const Sampler& sm, const Factors& f) {
+                  intptr_t ahead, const Sampler& sm, const Factors& f) {
     // Where all four taps lie inside the stored box no tap needs a check: find that stretch.
     int64_t a0, a1, b0, b1;
     stepsInside(u - (int64_t(sm.bx) << 16), du, invU, 0, int64_t(sm.bw - 1) << 16, n, a0, a1);
@@ -936,8 +937,13 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
         const int64_t ub = cu + du, vb = cv + dv;
         const uint32_t* qa = base + size_t(cv >> 16) * pitch + size_t(cu >> 16);
         const uint32_t* qb = base + size_t(vb >> 16) * pitch + size_t(ub >> 16);
+        // A turned picture is read along a slant, a new picture row every few pixels, which the
+        // CPU does not foresee: fetch what the rows below will read (the texel rows after these).
+        _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(qa) + uintptr_t(ahead)), _MM_HINT_T0);
         const __m128i top = _mm_unpacklo_epi32(load2(qa), load2(qb));  // A00 B00 A10 B10
         const __m128i bot = _mm_unpacklo_epi32(load2(qa + pitch), load2(qb + pitch));
+        // Both pixels amid transparent texels (most of a light's rays picture) blend nothing.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bot), z)) == 0xFFFF) continue;
         const __m128i wy = pairWeights(uint32_t(cv) & 0xFFFF, uint32_t(vb) & 0xFFFF);
         const __m128i wx = pairWeights(uint32_t(cu) & 0xFFFF, uint32_t(ub) & 0xFFFF);
         const __m128i iwy = _mm_xor_si128(wy, ones);
@@ -1128,6 +1134,11 @@ void drawPolygon(Target& t, const Clip& c, const TriVertex* p, int k, const Samp
     const double stepLimit = 1e12 / double(c.w);
     const int64_t du = sm ? fixed16(pu.dx, stepLimit) : 0, dv = sm ? fixed16(pv.dx, stepLimit) : 0;
     const double invU = du ? 1.0 / double(du) : 0, invV = dv ? 1.0 / double(dv) : 0;
+    // Four rows ahead is far enough for the fetch to arrive in time (a shrunken picture, whose
+    // rows lie far apart, is not worth it).
+    intptr_t ahead = 0;
+    if (sm && std::fabs(pv.dy) < 8 && std::fabs(pu.dy) < 8)
+        ahead = intptr_t(4 * (std::lround(4 * pv.dy) * sm->bw + std::lround(4 * pu.dy)));
     for (int y = rows0; y < rows1; ++y) {
         const double cy = y + 0.5;
         double xl = 0, xr = 0;
@@ -1150,7 +1161,7 @@ void drawPolygon(Target& t, const Clip& c, const TriVertex* p, int k, const Samp
         }
         const double fx = a + 0.5;
         texturedSpan(row + a, b - a, fixed16(pu.at(fx, cy), 1e12), fixed16(pv.at(fx, cy), 1e12), du, dv, invU, invV,
-                     *sm, f);
+                     ahead, *sm, f);
     }
 }
 
