@@ -297,11 +297,28 @@ def playroom():
     return svg(1920, 1080, "\n".join(b))
 
 
+def light_rays(diagonal):
+    """Two opposite rays of the light behind an egg (the shared light's rays, #FFF3A8 at 0.6),
+    meeting at the centre: the egg stacks four of these, turned by 45 degrees each. Thin bars
+    instead of one square picture: a turned picture costs the software renderer for every pixel
+    of its square, and the rays fill a fifth of it. The diagonal rays end a little narrower."""
+    half = 11.31 if diagonal else 12.0
+    reach = 121.6 if diagonal else 122.0
+    left, right = 122 - reach, 122 + reach
+    rays = ('<path d="M122 12 L%.1f %.2f L%.1f %.2f Z"/><path d="M122 12 L%.1f %.2f L%.1f %.2f Z"/>'
+            % (left, 12 - half, left, 12 + half, right, 12 - half, right, 12 + half))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="244" height="24" viewBox="0 0 244 24">\n'
+            '<!-- two opposite light rays, %s -->\n<g fill="#FFF3A8" opacity="0.6">%s</g>\n</svg>\n'
+            % ("diagonal" if diagonal else "straight", rays))
+
+
 def game5():
     for name, (col, deco) in EGGS.items():
         egg_files(name, col, deco())
     cracks()
     d = os.path.join(ART, "game5")
+    write(os.path.join(d, "light_rays.svg"), light_rays(False))
+    write(os.path.join(d, "light_rays_diagonal.svg"), light_rays(True))
     write(os.path.join(d, "hook.svg"), hook())
     write(os.path.join(d, "shelf.svg"), shelf())
     write(os.path.join(d, "background.svg"), playroom())

@@ -41,11 +41,29 @@ Image* part(GameObject* egg, const char* name, const std::string& art, Vec2 pos,
     return img;
 }
 
+// The light behind an egg: eight rays 420 across, as four bars of two opposite rays turned by
+// 45 degrees each. The first bar is the light's own image (what the egg scales away), the
+// others its children. Bars, not one square picture of the rays: the egg swings, so its light
+// is drawn turned, which costs for every pixel of the picture, and the rays fill a fifth of a
+// square. Their tips meet behind the egg.
+void light(GameObject* egg) {
+    constexpr Vec2 kBar{400.3f, 39.4f};  // 244x24 of the 256 square the rays were drawn in
+    GameObject* light = kit::group(egg, EnumGame::AnhSang, {0, -130}, kBar);
+    kit::picture(light, "art/game5/light_rays.svg");
+    for (auto [name, art, angle] : {std::tuple{"Rays90", "art/game5/light_rays.svg", 90.0f},
+                                    std::tuple{"Rays45", "art/game5/light_rays_diagonal.svg", 45.0f},
+                                    std::tuple{"Rays135", "art/game5/light_rays_diagonal.svg", 135.0f}}) {
+        GameObject* bar = kit::group(light, name, {0, 0}, kBar);
+        bar->transform().setLocalEulerAngles({0, 0, angle});
+        kit::picture(bar, art);
+    }
+}
+
 // An egg hangs from its own position (the hook); its body is drawn below it.
 GameObject* eggObject(GameObject* parent, const std::string& name) {
     GameObject* root = kit::group(parent, "Egg_" + name, {0, 0}, {10, 10});
     std::string base = "art/game5/egg_" + name;
-    part(root, EnumGame::AnhSang, "art/fx/light.svg", {0, -130}, {420, 420});
+    light(root);
     part(root, EnumGame::CatDuoi, base + "_bottom.svg", {0, -130}, {200, 260});
     part(root, EnumGame::CatTren, base + "_top.svg", {0, -130}, {200, 260});
     part(root, EnumGame::Trung, base + ".svg", {0, -130}, {200, 260}, true);
