@@ -297,19 +297,25 @@ def playroom():
     return svg(1920, 1080, "\n".join(b))
 
 
-def light_rays(diagonal):
+def light_rays(diagonal, upright=False):
     """Two opposite rays of the light behind an egg (the shared light's rays, #FFF3A8 at 0.6),
-    meeting at the centre: the egg stacks four of these, turned by 45 degrees each. Thin bars
-    instead of one square picture: a turned picture costs the software renderer for every pixel
-    of its square, and the rays fill a fifth of it. The diagonal rays end a little narrower."""
+    meeting at the centre: the egg stacks four of these, one across, one upright and two turned
+    by 45 degrees. Thin bars instead of one square picture: a turned picture costs the software
+    renderer for every pixel of its square, and the rays fill a fifth of it. The upright bar is
+    drawn upright (the renderer reads a picture fastest along its rows). The diagonal rays end a
+    little narrower."""
     half = 11.31 if diagonal else 12.0
     reach = 121.6 if diagonal else 122.0
     left, right = 122 - reach, 122 + reach
-    rays = ('<path d="M122 12 L%.1f %.2f L%.1f %.2f Z"/><path d="M122 12 L%.1f %.2f L%.1f %.2f Z"/>'
-            % (left, 12 - half, left, 12 + half, right, 12 - half, right, 12 + half))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="244" height="24" viewBox="0 0 244 24">\n'
+    ends = [(left, 12 - half, left, 12 + half), (right, 12 - half, right, 12 + half)]
+    if upright:
+        ends = [(y0, x0, y1, x1) for x0, y0, x1, y1 in ends]
+    tip = "12 122" if upright else "122 12"
+    rays = "".join('<path d="M%s L%.2f %.2f L%.2f %.2f Z"/>' % ((tip,) + e) for e in ends)
+    w, h = (24, 244) if upright else (244, 24)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
             '<!-- two opposite light rays, %s -->\n<g fill="#FFF3A8" opacity="0.6">%s</g>\n</svg>\n'
-            % ("diagonal" if diagonal else "straight", rays))
+            % (w, h, w, h, "diagonal" if diagonal else "upright" if upright else "across", rays))
 
 
 def game5():
@@ -318,6 +324,7 @@ def game5():
     cracks()
     d = os.path.join(ART, "game5")
     write(os.path.join(d, "light_rays.svg"), light_rays(False))
+    write(os.path.join(d, "light_rays_upright.svg"), light_rays(False, upright=True))
     write(os.path.join(d, "light_rays_diagonal.svg"), light_rays(True))
     write(os.path.join(d, "hook.svg"), hook())
     write(os.path.join(d, "shelf.svg"), shelf())

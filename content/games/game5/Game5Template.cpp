@@ -41,19 +41,21 @@ Image* part(GameObject* egg, const char* name, const std::string& art, Vec2 pos,
     return img;
 }
 
-// The light behind an egg: eight rays 420 across, as four bars of two opposite rays turned by
-// 45 degrees each. The first bar is the light's own image (what the egg scales away), the
-// others its children. Bars, not one square picture of the rays: the egg swings, so its light
-// is drawn turned, which costs for every pixel of the picture, and the rays fill a fifth of a
-// square. Their tips meet behind the egg.
+// The light behind an egg: eight rays 420 across, as four bars of two opposite rays: across,
+// upright and two turned by 45 degrees. The first bar is the light's own image (what the egg
+// scales away), the others its children. Bars, not one square picture of the rays: the egg
+// swings, so its light is drawn turned, which costs for every pixel of the picture, and the rays
+// fill a fifth of a square. The upright bar is its own upright picture, since a picture is read
+// fastest along its rows. Their tips meet behind the egg.
 void light(GameObject* egg) {
     constexpr Vec2 kBar{400.3f, 39.4f};  // 244x24 of the 256 square the rays were drawn in
     GameObject* light = kit::group(egg, EnumGame::AnhSang, {0, -130}, kBar);
     kit::picture(light, "art/game5/light_rays.svg");
-    for (auto [name, art, angle] : {std::tuple{"Rays90", "art/game5/light_rays.svg", 90.0f},
-                                    std::tuple{"Rays45", "art/game5/light_rays_diagonal.svg", 45.0f},
-                                    std::tuple{"Rays135", "art/game5/light_rays_diagonal.svg", 135.0f}}) {
-        GameObject* bar = kit::group(light, name, {0, 0}, kBar);
+    for (auto [name, art, size, angle] :
+         {std::tuple{"RaysUp", "art/game5/light_rays_upright.svg", Vec2{kBar.y, kBar.x}, 0.0f},
+          std::tuple{"Rays45", "art/game5/light_rays_diagonal.svg", kBar, 45.0f},
+          std::tuple{"Rays135", "art/game5/light_rays_diagonal.svg", kBar, 135.0f}}) {
+        GameObject* bar = kit::group(light, name, {0, 0}, size);
         bar->transform().setLocalEulerAngles({0, 0, angle});
         kit::picture(bar, art);
     }
