@@ -921,6 +921,9 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
         }
     };
     checked(reach0, fast0);
+#if !defined(__SSE2__)
+    (void)ahead;
+#endif
     int i = fast0;
     int64_t cu = u + du * fast0 - (int64_t(sm.bx) << 16), cv = v + dv * fast0 - (int64_t(sm.by) << 16);
     const uint32_t* base = sm.img->row(0);
