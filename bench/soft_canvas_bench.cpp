@@ -3,7 +3,8 @@
 // transparent margins, the same mirrored, faded (alpha modulation) and tinted (colour modulation), scaled
 // 1.3x with bilinear filtering, a turned quad as two textured triangles, a turned picture of thin
 // translucent rays over transparency (a light behind a swinging egg, at three times its size),
-// 300 small turned pictures (characters' limbs) as one list of triangles, and a translucent fill.
+// 300 small turned pictures (characters' limbs) as one list of triangles, a translucent fill and
+// an opaque one (a flat sky).
 // Each reports "ns/px" (time per destination pixel the operation covers) and, for ours, heap
 // allocations per call (should be 0 once warm). Where the CPU has AVX2, the operations whose
 // loops use it also run on SSE2 alone ("CanvasSse2/").
@@ -127,7 +128,7 @@ constexpr int kLimbs = 300;
 // Many small pictures drawn smaller than they are stored (items popping up, particles).
 constexpr int kSmall = 1000;
 
-enum class Op { OpaqueCopy, Blended, Mirrored, Faded, FadedOpaque, Tinted, Scaled, SmallScaled, TurnedQuad, TurnedRays, Limbs, Fill };
+enum class Op { OpaqueCopy, Blended, Mirrored, Faded, FadedOpaque, Tinted, Scaled, SmallScaled, TurnedQuad, TurnedRays, Limbs, Fill, OpaqueFill };
 
 struct Setup {
     Pixels pic;
@@ -151,6 +152,7 @@ Setup setupFor(Op op) {
         case Op::TurnedRays: return {raysPicture(1260), 1260, 1260, 1260.0 * kH};  // cut by the screen
         case Op::Limbs: return {spritePicture(120, 48), 120, 48, double(kLimbs) * 120 * 48};
         case Op::Fill: return {{0, 0, {}}, kW, kH, double(kW) * kH, {40, 160, 220, 128}};
+        case Op::OpaqueFill: return {{0, 0, {}}, kW, kH, double(kW) * kH, {110, 190, 240, 255}};
     }
     return {};
 }
@@ -226,7 +228,8 @@ void BM_Canvas(benchmark::State& state, Op op, bool avx2) {
             case Op::Limbs:
                 triangles(o.target, o.all, &img, lv.data(), int(lv.size()), limbs.indices.data(), int(limbs.indices.size()));
                 break;
-            case Op::Fill: fill(o.target, o.all, 0, 0, kW, kH, s.mod); break;
+            case Op::Fill:
+            case Op::OpaqueFill: fill(o.target, o.all, 0, 0, kW, kH, s.mod); break;
             case Op::SmallScaled:
                 for (int i = 0; i < kSmall; ++i) {
                     const float x = float(i % 40) * 47.3f, y = float(i / 40) * 43.1f;
@@ -279,7 +282,8 @@ void BM_Sdl(benchmark::State& state, Op op) {
                 SDL_RenderGeometry(sdl.renderer, tex, lv.data(), int(lv.size()), limbs.indices.data(),
                                    int(limbs.indices.size()));
                 break;
-            case Op::Fill: {
+            case Op::Fill:
+            case Op::OpaqueFill: {
                 SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(sdl.renderer, s.mod.r, s.mod.g, s.mod.b, s.mod.a);
                 SDL_RenderFillRect(sdl.renderer, nullptr);
@@ -320,7 +324,8 @@ constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::
                           {"Scaled1.3x", Op::Scaled},
                           {"SmallScaled", Op::SmallScaled},     {"TurnedQuad", Op::TurnedQuad},
                           {"TurnedRays", Op::TurnedRays},
-                          {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill}};
+                          {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill},
+                          {"OpaqueFill", Op::OpaqueFill}};
 
 const bool registered = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -986,7 +986,14 @@ void fill(Target& t, const Clip& clip, float x0, float y0, float x1, float y1, M
     const int py0 = firstCenter(std::min(y0, y1), c.y, c.y + c.h), py1 = firstCenter(std::max(y0, y1), c.y, c.y + c.h);
     if (px1 <= px0) return;
     const uint32_t s = uint32_t(m.a) << 24 | mul255(m.r, m.a) << 16 | mul255(m.g, m.a) << 8 | mul255(m.b, m.a);
-    for (int y = py0; y < py1; ++y) fillRow(t.pixels + size_t(y) * size_t(t.pitch) + px0, px1 - px0, s);
+    // A large opaque fill (a flat sky, a cover) stores past the caches, as a clear does.
+    const bool stream = m.a == 255 && (long long)(px1 - px0) * (py1 - py0) >= kStreamPixels;
+    for (int y = py0; y < py1; ++y) {
+        uint32_t* row = t.pixels + size_t(y) * size_t(t.pitch) + px0;
+        if (stream) storeRow(row, nullptr, s | kOpaque, px1 - px0, true);
+        else fillRow(row, px1 - px0, s);
+    }
+    storesDone(stream);
 }
 
 void copy(Target& t, const Clip& clip, const Image& img, float sx0, float sy0, float sx1, float sy1, float dx0,

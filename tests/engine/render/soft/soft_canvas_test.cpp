@@ -710,6 +710,18 @@ TEST(SoftCanvas, FillsMatchTheModel) {
         for (int x = 0; x < 16; ++x)
             EXPECT_EQ(after.at(x, 1) != before.at(x, 1), x >= 2 && x < 2 + w) << "width " << w << " pixel " << x;
     }
+    // An opaque fill large enough to be stored past the caches, starting off a 16-byte boundary
+    // and clipped: the colour in its rectangle, nothing else touched.
+    const Canvas before = background(611, 460, 0);
+    Canvas after = before;
+    Target t = after.target();
+    const Clip clip{3, 2, 600, 455};
+    fill(t, clip, 1.5f, 0, 604.5f, 470, {10, 200, 30, 255});  // covers the clip
+    EXPECT_TRUE(untouchedOutside(before, after, clip));
+    bool same = true;
+    for (int y = clip.y; y < clip.y + clip.h; ++y)
+        for (int x = clip.x; x < clip.x + clip.w; ++x) same = same && after.at(x, y) == 0xFF0AC81Eu;
+    EXPECT_TRUE(same);
 }
 
 TEST(SoftCanvas, ClearSetsTheAreaOpaqueAndNothingElse) {
