@@ -34,6 +34,7 @@ def read(path):
                 "ms": float(row["logic_ms"]) + float(row["draw_ms"]),
                 "load": row["scene_load"] == "1" or row["first_frame"] == "1",
                 "texture_mb": int(row["texture_bytes"]) / 1048576.0,
+                "resident_mb": int(row.get("resident_kb") or 0) / 1024.0,
             })
     return frames
 
@@ -68,6 +69,7 @@ def figures(frames):
         "max_ratio": (steady[-1] / median) if median > 0 else 0.0,
         "p99_ratio": (percentile(steady, 0.99) / median) if median > 0 else 0.0,
         "peak_texture_mb": max((f["texture_mb"] for f in frames), default=0.0),
+        "peak_resident_mb": max((f["resident_mb"] for f in frames), default=0.0),
         "spike_ratio": spike,
         "spike_frames": spiky,
     }

@@ -1,6 +1,11 @@
 #include "engine/render/FrameStats.h"
 
+#include <algorithm>
+
 #include <ctime>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -22,16 +27,38 @@ std::unique_ptr<FrameStatsLog> FrameStatsLog::open(const std::string& path) {
         Log::error("Frame stats: cannot write " + path);
         return nullptr;
     }
-    std::fputs("frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created\n", log->file_);
+    std::fputs("frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created,resident_kb\n",
+               log->file_);
+    log->statm_ = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    log->pageKb_ = std::max(1L, sysconf(_SC_PAGESIZE) / 1024);
     return log;
 }
 
-FrameStatsLog::~FrameStatsLog() { close(); }
+FrameStatsLog::~FrameStatsLog() {
+    close();
+    if (statm_ >= 0) ::close(statm_);
+}
+
+namespace {
+
+// The second field of /proc/self/statm: resident pages.
+long residentPages(int fd) {
+    if (fd < 0) return 0;
+    char buf[128];
+    const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return 0;
+    buf[n] = 0;
+    long size = 0, resident = 0;
+    return std::sscanf(buf, "%ld %ld", &size, &resident) == 2 ? resident : 0;
+}
+
+}  // namespace
 
 void FrameStatsLog::add(const FrameStatsRow& r) {
     if (!file_) return;
-    std::fprintf(file_, "%lld,%.4f,%.4f,%d,%d,%lld,%lld\n", (long long)r.frame, r.logicMs, r.drawMs, r.sceneLoad ? 1 : 0,
-                 r.firstFrame ? 1 : 0, (long long)r.textureBytes, (long long)r.texturesCreated);
+    std::fprintf(file_, "%lld,%.4f,%.4f,%d,%d,%lld,%lld,%ld\n", (long long)r.frame, r.logicMs, r.drawMs,
+                 r.sceneLoad ? 1 : 0, r.firstFrame ? 1 : 0, (long long)r.textureBytes, (long long)r.texturesCreated,
+                 residentPages(statm_) * pageKb_);
 }
 
 bool FrameStatsLog::close() {

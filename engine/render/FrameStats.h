@@ -1,11 +1,13 @@
 #pragma once
 // Per-frame costs written as CSV (--frame-stats FILE), one line per frame after a header:
-//   frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created
+//   frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created,resident_kb
 // logic_ms: the frame's work other than drawing; draw_ms: collecting the draw list and drawing it
 // (both in CPU time of the main thread, so other programs on the machine do not show up in them,
 // nor do waits for worker threads); scene_load: a scene was loaded at the end of this frame;
 // first_frame: the first frame of a scene (the first frame of the run too); texture_bytes: pixels
-// held in renderer textures after the frame; textures_created: renderer textures made in it.
+// held in renderer textures after the frame; textures_created: renderer textures made in it;
+// resident_kb: the process's resident memory after the frame (Linux; 0 where it cannot be read),
+// so a peak can be tied to the frame that made it.
 // The file is written beside its name and renamed into place when the log closes.
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +39,8 @@ private:
     FrameStatsLog() = default;
     std::string path_, tmp_;
     std::FILE* file_ = nullptr;
+    int statm_ = -1;  // /proc/self/statm, read again for each row
+    long pageKb_ = 4;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the simulated ad network's pieces: the advert frame, its close button and sample pictures.
+"""Writes the simulated ad network's pieces: the advert frame's striped edge, its close button and
+sample pictures.
 
 Adverts must never pass for game panels, so they use a cool slate frame with square corners and a
 striped edge instead of the kit's warm rounded panels.
@@ -14,16 +15,16 @@ PAPER = "#EEF2F7"
 TAG = "#FFD23F"
 
 
-def frame():
-    w, h = 1500, 900
+def frame_stripes():
+    # The frame itself is flat slate and paper, drawn as plain fills: only its striped top edge is
+    # a picture (a whole-frame picture held 5 MB for two colours).
+    w = 1476
     stripes = "".join(
         f'<path d="M{x} 0 L{x + 30} 0 L{x + 10} 28 L{x - 20} 28 Z" fill="{TAG}" stroke="none"/>'
-        for x in range(20, w, 60))
-    return svg(w, h, f"""
-<rect x="6" y="6" width="{w - 12}" height="{h - 12}" fill="{PAPER}" stroke="{SLATE}" stroke-width="12"/>
-<rect x="12" y="12" width="{w - 24}" height="28" fill="{SLATE}" stroke="none"/>
-<g transform="translate(0 12)">{stripes}</g>
-<rect x="12" y="{h - 40}" width="{w - 24}" height="28" fill="{SLATE}" stroke="none"/>
+        for x in range(8, w + 20, 60))
+    return svg(w, 28, f"""
+<rect x="0" y="0" width="{w}" height="28" fill="{SLATE}" stroke="none"/>
+{stripes}
 """)
 
 
@@ -58,7 +59,7 @@ def sample_banner():
 
 if __name__ == "__main__":
     out = os.path.join(ART, "ads")
-    write(os.path.join(out, "ad_frame.svg"), frame())
+    write(os.path.join(out, "ad_frame_stripes.svg"), frame_stripes())
     write(os.path.join(out, "ad_close.svg"), close_button())
     write(os.path.join(out, "ad_sample.svg"), sample_toys())
     write(os.path.join(out, "ad_banner_sample.svg"), sample_banner())

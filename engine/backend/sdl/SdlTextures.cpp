@@ -158,7 +158,8 @@ void SdlTextureCache::rasteriseNow(const std::shared_ptr<Texture>& tex, Entry& e
 }
 
 // Straight from the rasteriser's RGBA or an ARGB8888 surface; anything else is converted first.
-// A full-screen raster is 8 MB: no copy of it is made on the way.
+// A full-screen raster is 8 MB: no copy of it is made on the way, and the rasteriser's RGBA is
+// consumed as it is read (callers free the surface right after).
 void SdlTextureCache::toImage(SDL_Surface* s, soft::Image& image) {
     SDL_Surface* own = nullptr;
     const Uint32 f = s->format->format;
@@ -173,8 +174,8 @@ void SdlTextureCache::toImage(SDL_Surface* s, soft::Image& image) {
     SDL_LockSurface(s);
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888)
         image.assign(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, true);
-    else
-        image.assignRGBA(static_cast<const uint8_t*>(s->pixels), s->w, s->h, true);
+    else  // the raster is freed right after: its pages go back as they are read
+        image.takeRGBA(static_cast<uint8_t*>(s->pixels), s->w, s->h);
     SDL_UnlockSurface(s);
     if (own) SDL_FreeSurface(own);
 }

@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -116,14 +121,30 @@ RowNotes notesOf(const uint8_t* src, int w) {
     return n;
 }
 
+// Hands the whole pages inside [from, to) back to the system (they read as zeros afterwards) and
+// returns where the released part ends. A no-op where it is not supported.
+const uint8_t* releasePages(const uint8_t* from, const uint8_t* to) {
+#if defined(__linux__)
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
+    const uintptr_t b = reinterpret_cast<uintptr_t>(to) & ~(page - 1);
+    if (b <= a) return from;
+    madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+    return reinterpret_cast<const uint8_t*>(b);
+#else
+    (void)to;
+    return from;
+#endif
+}
+
 }  // namespace
 
 void Image::clear() {
     width_ = height_ = 0;
     box_ = {};
     opaque_ = false;
-    pixels_.clear();
-    pixels_.shrink_to_fit();
+    pixels_.reset();
+    stored_ = 0;
     spans_.clear();
     spans_.shrink_to_fit();
 }
@@ -136,7 +157,18 @@ void Image::assignRGBA(const uint8_t* rgba, int width, int height, bool trim) {
     make(rgba, width, height, std::max(0, width), trim, true);
 }
 
-void Image::make(const void* src, int width, int height, int pitch, bool trim, bool rgba) {
+uint32_t* Image::allocate(size_t count) {
+    pixels_.reset();  // the old pixels go first
+    stored_ = kSkew + count;
+    pixels_.reset(new uint32_t[stored_]);
+    return pixels_.get() + kSkew;
+}
+
+void Image::takeRGBA(uint8_t* rgba, int width, int height) {
+    make(rgba, width, height, std::max(0, width), true, true, true);
+}
+
+void Image::make(const void* src, int width, int height, int pitch, bool trim, bool rgba, bool release) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     const int w = width_, h = height_;
@@ -164,8 +196,8 @@ void Image::make(const void* src, int width, int height, int pitch, bool trim, b
     };
     if (!trim) {
         box_ = {0, 0, w, h};
-        pixels_.resize(kSkew + size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y) note(y, made(y, 0, w, pixels_.data() + kSkew + size_t(y) * size_t(w)));
+        uint32_t* px = allocate(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) note(y, made(y, 0, w, px + size_t(y) * size_t(w)));
         return;
     }
     // Trimmed: find the box first, then make only its pixels, in place.
@@ -173,11 +205,19 @@ void Image::make(const void* src, int width, int height, int pitch, bool trim, b
     if (x1 <= x0 || y1 <= y0) x0 = x1 = y0 = y1 = 0;
     const int bw = x1 - x0, bh = y1 - y0;
     box_ = {x0, y0, bw, bh};
-    pixels_.clear();
-    pixels_.resize(kSkew + size_t(bw) * size_t(bh));
-    pixels_.shrink_to_fit();
+    // Rows above the box are never read again: given back before the box is allocated. Then the
+    // rows copied, in steps of at least 256 KB.
+    const uint8_t* released = static_cast<const uint8_t*>(src);
+    auto releaseUpTo = [&](int y) {
+        if (!release) return;
+        const uint8_t* to = source(std::min(y, h));
+        if (to - released >= (256 << 10)) released = releasePages(released, to);
+    };
+    releaseUpTo(y0);
+    uint32_t* px = allocate(size_t(bw) * size_t(bh));
     for (int y = 0; y < bh; ++y) {
-        made(y + y0, x0, bw, pixels_.data() + kSkew + size_t(y) * size_t(bw));
+        made(y + y0, x0, bw, px + size_t(y) * size_t(bw));
+        releaseUpTo(y + y0 + 1);
         int32_t* to = spans_.data() + size_t(y) * 2;
         const int32_t* from = spans_.data() + size_t(y + y0) * 2;
         const bool empty = from[1] <= from[0];

@@ -22,6 +22,7 @@ constexpr const char* kLayer = "Overlay";
 constexpr int kFullScreenOrder = 900, kBannerOrder = 800;
 const Color kSlate{0.184f, 0.227f, 0.29f, 1};
 const Color kTag{1, 0.824f, 0.247f, 1};
+const Color kPaper{0.933f, 0.949f, 0.969f, 1};
 
 void stretch(GameObject* g) {
     auto* rt = g->rectTransform();
@@ -102,7 +103,11 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
     // The backdrop takes every press, so nothing of the game underneath can be hit.
     Image* dim = box(root, "Backdrop", {0, 0}, {0, 0}, {0.08f, 0.1f, 0.14f, 0.9f}, nullptr, true);
     stretch(dim->gameObject());
-    GameObject* panel = box(root, "Frame", {0, 0}, {1500, 900}, Color::white(), "art/ads/ad_frame.svg")->gameObject();
+    // Slate with a paper inside and a striped top edge: plain fills but for the stripes, so the
+    // frame holds no full-size picture and the painter skips what the paper covers.
+    GameObject* panel = box(root, "Frame", {0, 0}, {1500, 900}, kSlate)->gameObject();
+    box(panel, "Paper", {0, 0}, {1476, 820}, kPaper);
+    box(panel, "Stripes", {0, 424}, {1476, 28}, Color::white(), "art/ads/ad_frame_stripes.svg");
     adTag(panel, {-520, 380}, 34);
     const char* kind = rewarded                            ? "Rewarded test advert"
                        : ad->format() == AdFormat::AppOpen ? "App-open test advert"

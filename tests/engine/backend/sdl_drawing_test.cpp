@@ -259,7 +259,7 @@ TEST_F(Drawing, WhatAnOpaquePanelCoversIsNotDrawn) {
         int64_t itemsDrawn;
     };
     // A framed picture hides what lies under its opaque inside, though its border is not opaque.
-    const Case cases[] = {{nullptr, 1.0f, 3}, {nullptr, 0.5f, 4}, {"art/ads/ad_frame.svg", 1.0f, 3}};
+    const Case cases[] = {{nullptr, 1.0f, 3}, {nullptr, 0.5f, 4}, {"art/ui/panel_finish.svg", 1.0f, 3}};
     for (const Case& c : cases) {
         panel->setSprite(c.art ? Sprite::load(c.art) : nullptr);
         panel->setColor(c.art ? Color{1, 1, 1, c.panelAlpha} : Color{0.5f, 0.5f, 0.5f, c.panelAlpha});
