@@ -278,24 +278,25 @@ def pieces():
     return {p.name: p for p in out}
 
 
+COLOUR = "<colour>"  # in a piece's name: the panel's colour, one of COLOURS
+
+
 def layouts(ps):
     """Each panel's pieces in drawing order: (piece name, dx, dy) or a flat colour (x, y, w, h, colour)."""
     ground = [("ground", 0, 0)]
     tree = lambda x, pct: ("tree_%d" % pct, x, 640)  # noqa: E731
-    house = lambda name: ground + [tree(200, 90), ("house_" + name, 0, 0), ("bench", 0, 0), ("crate", 0, 0),  # noqa: E731
-                                   tree(1800, 70)]
     out = {
         "school": ground + [("school", 0, 0), ("flag", 0, 0), tree(240, 100), tree(1760, 80)],
         "road": ground + [tree(200, 100), tree(700, 70), tree(1180, 90), tree(1700, 75),
                           (0, 595, 1920, 10, FENCE_RAIL), (0, 555, 1920, 10, FENCE_RAIL)]
         + [("post", x, 0) for x in FENCE_POSTS],
         "candy_shop": ground + [("candy_shop", 0, 0)],
+        # The four friends' houses: one layout, the building in the house's colour.
+        "house": ground + [tree(200, 90), ("house_" + COLOUR, 0, 0), ("bench", 0, 0), ("crate", 0, 0), tree(1800, 70)],
         "house_zubby": ground + [("mat", x, 0) for x in (240, 490, 1430, 1680)] + [("house_zubby", 0, 0)],
         "sky": [(0, 0, 1920, 1080, SKY)],
         "clouds": [("cloud", x, y) for x, y in CLOUDS] + [("sun", SUN[0], SUN[1])],
     }
-    for c in COLOURS:
-        out["house_" + c] = house(c)
     return out
 
 
@@ -305,7 +306,9 @@ def placed(ps, entry):
         x, y, w, h, colour = entry
         return None, x, y, w, h, int(colour.lstrip("#"), 16)
     name, dx, dy = entry
-    x, y, w, h = ps[name].box
+    boxes = {ps[name.replace(COLOUR, c)].box for c in COLOURS}
+    assert len(boxes) == 1, name + " differs in size between the colours"
+    x, y, w, h = boxes.pop()
     return "art/game10/%s.svg" % name, x + dx, y + dy, w, h, 0
 
 
@@ -329,7 +332,8 @@ def header(ps, panels):
 // Written by tools/assetgen/make_game10.py with the pictures it places; edit the script, not this.
 // Game10's scenery, each panel's pieces in drawing order, in pixels of the 1920x1080 screen the panel
 // covers (y down from the top): a picture drawn at its own size, or a flat colour where art is null.
-// "sky" is the still sky behind everything, "clouds" one screen of the sliding sky layer.
+// "sky" is the still sky behind everything, "clouds" one screen of the sliding sky layer; "house" is
+// each friend's house, with <colour> in a piece's art standing for the house's colour.
 #include <span>
 #include <string_view>
 
@@ -342,6 +346,9 @@ struct ScenePiece {{
 }};
 
 {chr(10).join(rows)}
+
+// In a piece's art: the panel's colour.
+inline constexpr std::string_view kColour = "{COLOUR}";
 
 struct ScenePanel {{
     std::string_view name;

@@ -2,7 +2,8 @@
 // Written by tools/assetgen/make_game10.py with the pictures it places; edit the script, not this.
 // Game10's scenery, each panel's pieces in drawing order, in pixels of the 1920x1080 screen the panel
 // covers (y down from the top): a picture drawn at its own size, or a flat colour where art is null.
-// "sky" is the still sky behind everything, "clouds" one screen of the sliding sky layer.
+// "sky" is the still sky behind everything, "clouds" one screen of the sliding sky layer; "house" is
+// each friend's house, with <colour> in a piece's art standing for the house's colour.
 #include <span>
 #include <string_view>
 
@@ -46,6 +47,14 @@ inline constexpr ScenePiece kCandyShop[] = {
     {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
     {"art/game10/candy_shop.svg", 234, 74, 1452, 572, 0x000000},
 };
+inline constexpr ScenePiece kHouse[] = {
+    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
+    {"art/game10/tree_90.svg", 121, 408, 158, 238, 0x000000},
+    {"art/game10/house_<colour>.svg", 574, 74, 772, 572, 0x000000},
+    {"art/game10/bench.svg", 154, 464, 232, 107, 0x000000},
+    {"art/game10/crate.svg", 1494, 514, 272, 132, 0x000000},
+    {"art/game10/tree_70.svg", 1737, 458, 126, 188, 0x000000},
+};
 inline constexpr ScenePiece kHouseZubby[] = {
     {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
     {"art/game10/mat.svg", 134, 438, 212, 64, 0x000000},
@@ -66,38 +75,9 @@ inline constexpr ScenePiece kClouds[] = {
     {"art/game10/cloud.svg", 1294, 360, 224, 96, 0x000000},
     {"art/game10/sun.svg", 1684, 24, 132, 132, 0x000000},
 };
-inline constexpr ScenePiece kHouseRed[] = {
-    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
-    {"art/game10/tree_90.svg", 121, 408, 158, 238, 0x000000},
-    {"art/game10/house_red.svg", 574, 74, 772, 572, 0x000000},
-    {"art/game10/bench.svg", 154, 464, 232, 107, 0x000000},
-    {"art/game10/crate.svg", 1494, 514, 272, 132, 0x000000},
-    {"art/game10/tree_70.svg", 1737, 458, 126, 188, 0x000000},
-};
-inline constexpr ScenePiece kHouseWhite[] = {
-    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
-    {"art/game10/tree_90.svg", 121, 408, 158, 238, 0x000000},
-    {"art/game10/house_white.svg", 574, 74, 772, 572, 0x000000},
-    {"art/game10/bench.svg", 154, 464, 232, 107, 0x000000},
-    {"art/game10/crate.svg", 1494, 514, 272, 132, 0x000000},
-    {"art/game10/tree_70.svg", 1737, 458, 126, 188, 0x000000},
-};
-inline constexpr ScenePiece kHouseOrange[] = {
-    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
-    {"art/game10/tree_90.svg", 121, 408, 158, 238, 0x000000},
-    {"art/game10/house_orange.svg", 574, 74, 772, 572, 0x000000},
-    {"art/game10/bench.svg", 154, 464, 232, 107, 0x000000},
-    {"art/game10/crate.svg", 1494, 514, 272, 132, 0x000000},
-    {"art/game10/tree_70.svg", 1737, 458, 126, 188, 0x000000},
-};
-inline constexpr ScenePiece kHouseViolet[] = {
-    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
-    {"art/game10/tree_90.svg", 121, 408, 158, 238, 0x000000},
-    {"art/game10/house_violet.svg", 574, 74, 772, 572, 0x000000},
-    {"art/game10/bench.svg", 154, 464, 232, 107, 0x000000},
-    {"art/game10/crate.svg", 1494, 514, 272, 132, 0x000000},
-    {"art/game10/tree_70.svg", 1737, 458, 126, 188, 0x000000},
-};
+
+// In a piece's art: the panel's colour.
+inline constexpr std::string_view kColour = "<colour>";
 
 struct ScenePanel {
     std::string_view name;
@@ -108,13 +88,10 @@ inline constexpr ScenePanel kScenery[] = {
     {"school", kSchool},
     {"road", kRoad},
     {"candy_shop", kCandyShop},
+    {"house", kHouse},
     {"house_zubby", kHouseZubby},
     {"sky", kSky},
     {"clouds", kClouds},
-    {"house_red", kHouseRed},
-    {"house_white", kHouseWhite},
-    {"house_orange", kHouseOrange},
-    {"house_violet", kHouseViolet},
 };
 
 }  // namespace content::game10

@@ -79,14 +79,17 @@ Image* hitArea(GameObject* g) {
     return img;
 }
 
-// The pieces of one scenery drawing, as children of `parent` (a screen-sized group).
-void scenery(GameObject* parent, std::string_view name) {
+// The pieces of one scenery drawing, as children of `parent` (a screen-sized group); `colour` names
+// the colour that a piece's art leaves open (a friend's house).
+void scenery(GameObject* parent, std::string_view name, std::string_view colour = {}) {
     for (const content::game10::ScenePanel& panel : content::game10::kScenery) {
         if (panel.name != name) continue;
         for (const content::game10::ScenePiece& s : panel.pieces) {
             const Vec2 centre{float(s.x) + float(s.w) / 2 - 960, 540 - (float(s.y) + float(s.h) / 2)};
-            Image* img =
-                kit::image(parent, s.art ? "Piece" : "Fill", s.art ? s.art : "", centre, {float(s.w), float(s.h)});
+            std::string art = s.art ? s.art : "";
+            if (size_t at = art.find(content::game10::kColour); at != std::string::npos)
+                art.replace(at, content::game10::kColour.size(), colour);
+            Image* img = kit::image(parent, s.art ? "Piece" : "Fill", art, centre, {float(s.w), float(s.h)});
             if (!s.art)
                 img->setColor(
                     {float(s.rgb >> 16 & 255) / 255, float(s.rgb >> 8 & 255) / 255, float(s.rgb & 255) / 255, 1});
@@ -96,9 +99,10 @@ void scenery(GameObject* parent, std::string_view name) {
     Log::error("Game10: no scenery named " + std::string(name));
 }
 
-GameObject* panel(GameObject* parent, const std::string& name, std::string_view scene, bool shown) {
+GameObject* panel(GameObject* parent, const std::string& name, std::string_view scene, bool shown,
+                  std::string_view colour = {}) {
     GameObject* p = kit::group(parent, name, {shown ? 0.0f : 1920.0f, 0}, {1920, 1080});
-    scenery(p, scene);
+    scenery(p, scene, colour);
     p->setActive(shown);
     return p;
 }
@@ -163,7 +167,7 @@ T* door(GameObject* p, ItemColor colour) {
 }
 
 GameObject* housePanel(GameObject* parent, const Friend& f) {
-    GameObject* p = panel(parent, std::string("Nha") + f.rig, std::string("house_") + f.colour.file, false);
+    GameObject* p = panel(parent, std::string("Nha") + f.rig, "house", false, f.colour.file);
     p->addComponent<BackgroundHouseGame10V2>();
     door<HouseGame10v2>(p, f.colour.colour);
     silhouette<CandyShadowGame10V2>(p, "ShadowCandy", std::string("art/game10/candy_shadow_") + f.colour.file + ".svg",
