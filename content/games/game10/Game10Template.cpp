@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/frame/GameEnums.h"
@@ -55,6 +56,7 @@ using namespace Game::Scripts::Gameplay::Game10V2;
 // its own (18 slides of 3 s, 54 s of travel) and 16 drags, so about two minutes at a preschooler's
 // pace. It ends by the four gifts at Zubby's house, not by turns.
 constexpr float kRiderScale = 0.6f;  // a friend's figure at its riding size
+constexpr float kCarBackRows = 124;  // of a car's 260-row back wall picture, the rows that show
 
 struct Colour {
     ItemColor colour;
@@ -189,7 +191,12 @@ GameObject* wheel(GameObject* parent, Vec2 pos, float size, std::vector<GameObje
 GameObject* car(GameObject* train, const Colour& c, float x, std::vector<GameObject*>& wheels) {
     GameObject* root = kit::group(train, std::string("Toa_") + c.file, {x, -250}, {340, 400});
     hitArea(root);
-    kit::image(root, "PhiaSau", std::string("art/game10/car_back_") + c.file + ".svg", {0, -40}, {340, 260});
+    // Below the front wall's top edge (y 116 of the picture) the back wall is hidden by the front
+    // wall: only its top rows are drawn, which also spares scaling them through the idle bounce.
+    Image* back = kit::image(root, "PhiaSau", std::string("art/game10/car_back_") + c.file + ".svg",
+                             {0, -40 + (260 - kCarBackRows) / 2}, {340, kCarBackRows});
+    if (back->sprite())
+        back->setSprite(Sprite::fromTexture(back->sprite()->texture, {0, 260 - kCarBackRows, 340, kCarBackRows}));
     kit::marker(root, "EndPos", {0, 16});
     kit::marker(root, "CandyEndPos", {0, 10});
     kit::image(root, "FrontWall", std::string("art/game10/car_front_") + c.file + ".svg", {0, -40}, {340, 260});
