@@ -547,6 +547,26 @@ void copyExact(const CopyJob& j) {
     storesDone(stream);
 }
 
+#if defined(ZUBBY_SOFT_AVX2)
+// Four pixels, each channel in the high byte of a 16-bit lane.
+AVX2_FN inline __m256i high4(const uint32_t* p) {
+    return _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), 8);
+}
+
+// verticalPass four columns at a time, lane by lane the SSE2 arithmetic. Returns the column at
+// which the SSE2 loop goes on.
+AVX2_FN int verticalPassAvx2(uint64_t* out, int k, int end, int shift, const uint32_t* ra, const uint32_t* rb,
+                             uint32_t w) {
+    const __m256i wb = _mm256_set1_epi16(short(w)), wa = _mm256_set1_epi16(short(65535 - w));
+    for (; k + 4 <= end; k += 4) {
+        __m256i v = high4(ra + (k + shift));
+        if (w) v = _mm256_add_epi16(_mm256_mulhi_epu16(v, wa), _mm256_mulhi_epu16(high4(rb + (k + shift)), wb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), v);
+    }
+    return k;
+}
+#endif
+
 // Vertical pass of a scaled copy: for `count` source columns from `first`, the two source rows
 // weighed by `w`, as 8.8 channels; columns outside [boxX, boxX + boxW) read transparent.
 void verticalPass(uint64_t* out, int count, int first, const uint32_t* ra, const uint32_t* rb, uint32_t w, int boxX,
@@ -567,6 +587,9 @@ void verticalPass(uint64_t* out, int count, int first, const uint32_t* ra, const
     const __m128i z = _mm_setzero_si128();
     const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(65535 - w));
     const int shift = first - boxX;  // box column of out[k] is k + shift
+#if defined(ZUBBY_SOFT_AVX2)
+    if (useAvx2()) k = verticalPassAvx2(out, k, in1, shift, ra, rb, w);
+#endif
     if (w) {
         for (; k + 2 <= in1; k += 2) {
             const __m128i va = _mm_unpacklo_epi8(z, load2(ra + (k + shift)));
@@ -594,6 +617,41 @@ inline void put2(uint32_t* d, __m128i v, bool identity, __m128i fv, bool blend) 
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) == 0xFFFF) return;
     const __m128i o = over16(s, _mm_unpacklo_epi8(load2(d), z));
     store2(d, _mm_or_si128(_mm_packus_epi16(o, o), amask));
+}
+#endif
+
+#if defined(ZUBBY_SOFT_AVX2)
+// The horizontal pass of a scaled copy, four destination pixels at a time: each pair comes out
+// as put2 makes it (a pair whose filtered pixels are both clear leaves the target as it is).
+// Returns the pixel at which the SSE2 loop goes on.
+AVX2_FN int horizontalPassAvx2(uint32_t* row, int i, int end, const uint64_t* wide, const int* tapA, const int* tapB,
+                               const uint64_t* weights, const Factors& f, bool blend) {
+    const __m256i ones = _mm256_set1_epi32(-1), z = _mm256_setzero_si256();
+    const __m256i fv = _mm256_broadcastsi128_si256(factorsOf(f));
+    const __m256i alpha16 = _mm256_set1_epi64x(0x00FF000000000000ll);
+    const auto* base = reinterpret_cast<const long long*>(wide);
+    for (; i + 4 <= end; i += 4) {
+        // Four loads beat a gather on the CPUs this runs on.
+        const __m256i l = _mm256_set_epi64x(base[tapA[i + 3]], base[tapA[i + 2]], base[tapA[i + 1]], base[tapA[i]]);
+        const __m256i r = _mm256_set_epi64x(base[tapB[i + 3]], base[tapB[i + 2]], base[tapB[i + 1]], base[tapB[i]]);
+        const __m256i wr = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i));
+        __m256i v = _mm256_add_epi16(_mm256_mulhi_epu16(l, _mm256_xor_si256(wr, ones)), _mm256_mulhi_epu16(r, wr));
+        if (!f.identity) v = _mm256_mulhi_epu16(v, fv);
+        __m256i px = _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(128)), 8);
+        auto* d = reinterpret_cast<__m128i*>(row + i);
+        if (blend) {
+            // Both pairs clear: nothing to do; one clear pair keeps its target pixels.
+            const __m256i clear = _mm256_cmpeq_epi64(px, z);
+            const __m256i pairClear = _mm256_and_si256(clear, _mm256_shuffle_epi32(clear, 0x4E));
+            if (_mm256_movemask_epi8(pairClear) == -1) continue;
+            const __m256i dv = _mm256_cvtepu8_epi16(_mm_loadu_si128(d));
+            px = _mm256_blendv_epi8(_mm256_or_si256(over16y(px, dv), alpha16), dv, pairClear);
+        } else {
+            px = _mm256_or_si256(px, alpha16);
+        }
+        _mm_storeu_si128(d, _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(px, px), 0x08)));
+    }
+    return i;
 }
 #endif
 
@@ -718,6 +776,9 @@ void copyScaled(const CopyJob& j) {
 #if defined(__SSE2__)
     const __m128i fv = factorsOf(j.f), ones = _mm_set1_epi32(-1);
 #endif
+#if defined(ZUBBY_SOFT_AVX2)
+    const bool avx2 = useAvx2();
+#endif
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch) + j.px0;
         SourceRows rows;
@@ -767,6 +828,9 @@ void copyScaled(const CopyJob& j) {
                 end = firstFalse(i, n, [&](int k) { return tapB[k] >= k0; });
             }
         }
+#if defined(ZUBBY_SOFT_AVX2)
+        if (avx2) i = horizontalPassAvx2(row, i, end, wide, tapA, tapB, weights, j.f, j.blend);
+#endif
 #if defined(__SSE2__)
         for (; i + 2 <= end; i += 2) {
             const __m128i l = _mm_unpacklo_epi64(loadWide(wide + tapA[i]), loadWide(wide + tapA[i + 1]));
