@@ -1,25 +1,31 @@
 #!/usr/bin/env python3
 """Writes Game10's journey art beside the train (make_train.py): candies, gift boxes and their
-silhouettes in the four colours, the friends' colour badges and door silhouette, the scenery panels
-and a sky that tiles sideways.
+silhouettes in the four colours, the friends' colour badges and door silhouette, the pieces of the
+scenery panels and of the sky, and content/games/game10/Game10Scenery.h, which places the pieces.
 
 Placement (pixels, y down from the top of each picture):
   candy_<c>.svg / candy_shadow_<c>.svg  260x260, centred; the colour cue on a white plate at (130, 130), radius 38.
   gift_<c>.svg / gift_shadow_<c>.svg    280x280; the box y 100..266; the colour cue on a white plate at (140, 186), r 40.
   badge_<c>.svg   100x100: a round colour badge a friend wears; the colour cue on a white plate at (50, 50), r 30.
   friend_shadow.svg 300x420: where a friend goes in at a door; feet at the bottom centre.
-  Panels (1920x1080, transparent sky): the ground starts at y 640; the rails lie at y 960..990.
-    school, road, candy_shop, house_<c> (red, white, orange, violet), house_zubby.
+  Panels cover the 1920x1080 screen (the sky shows through above the ground): school, road, candy_shop,
+    house_<c> (red, white, orange, violet), house_zubby. Each is the shared ground.svg (opaque, from
+    y 636 down; the ground starts at y 640, the rails lie at y 960..990) and its own pieces, each cut
+    tight round what it draws: the buildings school, candy_shop, house_<c>, house_zubby; flag; trees
+    tree_<percent of full size> (foot at the bottom centre); the road's fence of post.svg and two
+    flat-colour rails; a house's bench and crate; Zubby's four mat.svg. Game10Scenery.h has each
+    panel's pieces in drawing order with their boxes on the screen.
     A house's door is x 860..1060, y 380..640; the colour cue over it is centred at (960, 300), r 44.
     The candy shop's counter top is at y 560 (candies stand on it at x 360, 760, 1160, 1560).
     Zubby's house has four gift mats at x 240, 490, 1430, 1680, y 450.
-  sky.svg 1920x1080: the left and right edges match, so two copies side by side tile.
+  The sky: a flat colour, and over it one screen of cloud.svg and sun.svg pieces that tiles sideways
+    (nothing crosses the left or right edge), two copies side by side.
 """
 
 import os
 
 from colour_cues import cue_svg
-from zubbyart import ART, CLOTHES, OUTLINE, SVG_CLOSE, shade, svg_open, write
+from zubbyart import ART, CLOTHES, ROOT, SVG_CLOSE, shade, svg_open, write
 
 COLOURS = ["red", "white", "orange", "violet"]
 
@@ -101,13 +107,15 @@ def friend_shadow():
 """ + TAIL
 
 
-def ground(extra=""):
+GROUND_TOP = 636  # the ground's outline starts here: from this row down a panel is opaque
+
+
+def ground():
     sleepers = "".join('<rect x="%d" y="962" width="70" height="26" rx="6" fill="#9A6034" stroke-width="5"/>' % x
                        for x in range(10, 1920, 120))
     return f"""
 <path d="M-10 640 L1930 640 L1930 1090 L-10 1090 Z" fill="#7DD67E"/>
 <path d="M-10 700 Q480 680 960 700 Q1440 720 1930 700" fill="none" stroke="#5DB85F" stroke-width="6"/>
-{extra}
 <rect x="-10" y="930" width="1940" height="90" fill="#C9B79C"/>
 {sleepers}
 <path d="M-10 966 L1930 966 M-10 986 L1930 986" fill="none" stroke="#8A8A9A" stroke-width="8"/>
@@ -121,30 +129,61 @@ def tree(x, y, s=1.0):
             f'stroke="#FFFFFF" stroke-width="7" opacity="0.5"/>')
 
 
-def panel(note, body):
-    return head(1920, 1080, note) + body + TAIL
+# A piece is one picture cut to a box of the drawing it belongs to: the box (x, y, w, h; y down) in
+# that drawing's pixels, and what is drawn there in the same coordinates, so the shapes keep the
+# numbers they have in the whole scene. A placement puts a piece into a panel moved by (dx, dy).
+class Piece:
+    def __init__(self, name, box, body, note, stroke=8):
+        self.name, self.box, self.body, self.note, self.stroke = name, box, body, note, stroke
+
+    def svg(self):
+        x, y, w, h = self.box
+        return (head(w, h, self.note, self.stroke) + f'<g transform="translate({-x} {-y})">\n'
+                + self.body.strip() + "\n</g>\n" + TAIL)
 
 
-def school():
-    return panel("the school: the friends wait in the yard", ground() + """
+TREE_SIZES = (100, 90, 80, 75, 70)  # percent of the full tree
+
+
+def tree_piece(pct):
+    s = pct / 100
+    r = 80 * s + 6
+    return Piece("tree_%d" % pct, (-int(r + 1), -int(250 * s + 7), 2 * int(r + 1), int(250 * s + 7) + 6),
+                 tree(0, 0, s), "a tree at %d%% of full size; its foot at the bottom centre" % pct)
+
+
+def ground_piece():
+    # Everything from the ground's outline down is opaque, so the painter copies it.
+    return Piece("ground", (0, GROUND_TOP, 1920, 1080 - GROUND_TOP), ground(),
+                 "the grass and the rails under every scenery panel; opaque, the sky ends above it")
+
+
+def school_piece():
+    return Piece("school", (514, 84, 892, 562), """
 <rect x="560" y="240" width="800" height="400" rx="14" fill="#FFE9C2"/>
 <path d="M520 260 L960 90 L1400 260 Z" fill="#3C8DF0"/>
 <circle cx="960" cy="190" r="44" fill="#FFFFFF"/><path d="M960 160 L960 190 L984 204" fill="none" stroke-width="7"/>
 <rect x="620" y="300" width="150" height="130" rx="12" fill="#BFE9FF"/><rect x="1150" y="300" width="150" height="130" rx="12" fill="#BFE9FF"/>
 <rect x="880" y="440" width="160" height="200" rx="16" fill="#FF9A2E"/>
+""", "the school: the friends wait in the yard in front of it")
+
+
+def flag_piece():
+    return Piece("flag", (1494, 224, 152, 422), """
 <rect x="1500" y="230" width="14" height="410" fill="#8A8A9A"/><path d="M1514 240 L1640 280 L1514 320 Z" fill="#F2483F"/>
-""" + tree(240, 640) + tree(1760, 640, 0.8))
+""", "the school's flag")
 
 
-def road():
-    return panel("the road between two stops", ground() + tree(200, 640) + tree(700, 640, 0.7) + tree(1180, 640, 0.9)
-                 + tree(1700, 640, 0.75) + """
-<path d="M-10 600 L1930 600" fill="none" stroke="#E7A866" stroke-width="10"/>
-<path d="M-10 560 L1930 560" fill="none" stroke="#E7A866" stroke-width="10"/>
-""" + "".join('<rect x="%d" y="530" width="20" height="110" rx="6" fill="#E7A866"/>' % x for x in range(40, 1920, 160)))
+FENCE_RAIL = "#E7A866"
+FENCE_POSTS = range(40, 1920, 160)
 
 
-def candy_shop():
+def post_piece():
+    return Piece("post", (-6, 524, 32, 122), f'<rect x="0" y="530" width="20" height="110" rx="6" fill="{FENCE_RAIL}"/>',
+                 "a post of the fence along the road; the rails between are flat colour")
+
+
+def candy_shop_piece():
     stripes = "".join(
         f'<path d="M{x} 190 L{x + 80} 190 L{x + 80} 260 Q{x + 40} 290 {x} 260 Z" fill="{c}"/>'
         for x, c in zip(range(280, 1640, 80), ["#FF8AC4", "#FFFFFF"] * 9))
@@ -155,7 +194,7 @@ def candy_shop():
                   for dx, y, c in [(-40, 490, "#F2483F"), (10, 480, "#FFD23F"), (50, 488, "#4CC25A"),
                                    (-20, 440, "#FF8AC4"), (30, 430, "#3C8DF0")])
         for x, lid in [(520, "#FF8AC4"), (960, "#9B5CE0"), (1400, "#FF9A2E")])
-    return panel("the candy shop: candies wait on the counter", ground() + f"""
+    return Piece("candy_shop", (234, 74, 1452, 572), f"""
 <rect x="260" y="200" width="1400" height="440" rx="14" fill="#FFD9EC"/>
 {stripes}
 <rect x="700" y="80" width="520" height="100" rx="50" fill="#FF8AC4"/>
@@ -163,13 +202,13 @@ def candy_shop():
 {jars}
 <rect x="240" y="560" width="1440" height="80" rx="16" fill="#C98A4B"/>
 <path d="M260 576 L1660 576" fill="none" stroke="#FFFFFF" stroke-width="7" opacity="0.4"/>
-""")
+""", "the candy shop: candies wait on the counter")
 
 
-def house(name):
+def house_piece(name):
     c = CLOTHES[name]
     roof = deep(name)
-    return panel("a friend's house in its colour; the door takes the friend home", ground() + tree(200, 640, 0.9) + f"""
+    return Piece("house_" + name, (574, 74, 772, 572), f"""
 <rect x="620" y="250" width="680" height="390" rx="14" fill="{c}"/>
 <path d="M580 270 L960 80 L1340 270 Z" fill="{roof}"/>
 <rect x="680" y="330" width="130" height="120" rx="12" fill="#BFE9FF"/><rect x="1110" y="330" width="130" height="120" rx="12" fill="#BFE9FF"/>
@@ -177,16 +216,28 @@ def house(name):
 <circle cx="1030" cy="520" r="9" fill="{roof}" stroke-width="5"/>
 <circle cx="960" cy="300" r="44" fill="#FFFFFF" stroke-width="7"/>
 {cue_svg(name, 960, 300, 60)}
+""", "a friend's house in its colour; the door takes the friend home")
+
+
+def bench_piece():
+    return Piece("bench", (154, 464, 232, 107), """
 <rect x="160" y="470" width="220" height="24" rx="10" fill="#E7A866"/>
 <path d="M190 494 L190 560 M350 494 L350 560" fill="none" stroke="#C98A4B" stroke-width="10"/>
-<rect x="1500" y="520" width="260" height="120" rx="16" fill="#E7A866"/>
-""" + tree(1800, 640, 0.7))
+""", "the bench beside a friend's house: the candy silhouette sits on it")
 
 
-def house_zubby():
-    mats = "".join('<ellipse cx="%d" cy="470" rx="100" ry="26" fill="#FFE04A" opacity="0.7"/>' % x
-                   for x in (240, 490, 1430, 1680))
-    return panel("Zubby's house: the gifts go on the four mats", ground() + mats + """
+def crate_piece():
+    return Piece("crate", (1494, 514, 272, 132), '<rect x="1500" y="520" width="260" height="120" rx="16" fill="#E7A866"/>',
+                 "the crate beside a friend's house: the gift box stands on it")
+
+
+def mat_piece():
+    return Piece("mat", (-106, 438, 212, 64), '<ellipse cx="0" cy="470" rx="100" ry="26" fill="#FFE04A" opacity="0.7"/>',
+                 "a gift mat at Zubby's house")
+
+
+def house_zubby_piece():
+    return Piece("house_zubby", (594, 4, 732, 642), """
 <rect x="640" y="230" width="640" height="410" rx="14" fill="#FF8A3D"/>
 <path d="M600 250 L960 60 L1320 250 Z" fill="#9B5CE0"/>
 <path d="M930 40 L960 10 L990 40 L980 60 L940 60 Z" fill="#FFE04A"/>
@@ -194,22 +245,122 @@ def house_zubby():
 <rect x="860" y="380" width="200" height="260" rx="24" fill="#FFE9C2"/>
 <circle cx="1030" cy="520" r="9" fill="#9B5CE0" stroke-width="5"/>
 <path d="M900 300 Q960 250 1020 300" fill="none" stroke="#FFFFFF" stroke-width="12"/>
-""")
+""", "Zubby's house: the gifts go on the four mats")
 
 
-def sky():
-    clouds = "".join(
+CLOUDS = [(180, 160), (720, 110), (1180, 220), (1560, 130), (420, 360), (1320, 420)]
+SUN = (1750, 90)
+
+
+def cloud_piece():
+    x = y = 0
+    return Piece("cloud", (-26, -60, 224, 96), (
         f'<path d="M{x} {y} Q{x + 16} {y - 30} {x + 56} {y - 22} Q{x + 80} {y - 54} {x + 126} {y - 38} '
         f'Q{x + 166} {y - 42} {x + 166} {y - 6} Q{x + 192} {y + 4} {x + 182} {y + 30} L{x + 6} {y + 30} '
-        f'Q{x - 20} {y + 24} {x} {y} Z" fill="#FFFFFF"/>'
-        for x, y in [(180, 160), (720, 110), (1180, 220), (1560, 130), (420, 360), (1320, 420)])
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">\n'
-            '<!-- the sky behind the scenery; left and right edges match, so two copies tile -->\n'
-            '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#7FCFFF"/><stop offset="1" stop-color="#C9EEFF"/></linearGradient></defs>\n'
-            '<rect x="0" y="0" width="1920" height="1080" fill="url(#sky)"/>\n'
-            f'<g stroke="{OUTLINE}" stroke-width="7" stroke-linejoin="round">{clouds}</g>\n'
-            '<circle cx="1750" cy="90" r="56" fill="#FFE04A" stroke="#3D2B4F" stroke-width="7"/>\n</svg>\n')
+        f'Q{x - 20} {y + 24} {x} {y} Z" fill="#FFFFFF"/>'), "a cloud of the sliding sky", stroke=7)
+
+
+def sun_piece():
+    return Piece("sun", (-66, -66, 132, 132), '<circle cx="0" cy="0" r="56" fill="#FFE04A"/>', "the sun of the sliding sky",
+                 stroke=7)
+
+
+# The sky's base is one flat colour (a fill costs no picture memory and nothing to blend): the
+# light blue the game has always shown behind the clouds.
+SKY = "#C9EEFF"
+
+
+def pieces():
+    out = [ground_piece(), school_piece(), flag_piece(), post_piece(), candy_shop_piece(), bench_piece(),
+           crate_piece(), mat_piece(), house_zubby_piece(), cloud_piece(), sun_piece()]
+    out += [tree_piece(p) for p in TREE_SIZES]
+    out += [house_piece(c) for c in COLOURS]
+    return {p.name: p for p in out}
+
+
+COLOUR = "<colour>"  # in a piece's name: the panel's colour, one of COLOURS
+
+
+def layouts(ps):
+    """Each panel's pieces in drawing order: (piece name, dx, dy) or a flat colour (x, y, w, h, colour)."""
+    ground = [("ground", 0, 0)]
+    tree = lambda x, pct: ("tree_%d" % pct, x, 640)  # noqa: E731
+    out = {
+        "school": ground + [("school", 0, 0), ("flag", 0, 0), tree(240, 100), tree(1760, 80)],
+        "road": ground + [tree(200, 100), tree(700, 70), tree(1180, 90), tree(1700, 75),
+                          (0, 595, 1920, 10, FENCE_RAIL), (0, 555, 1920, 10, FENCE_RAIL)]
+        + [("post", x, 0) for x in FENCE_POSTS],
+        "candy_shop": ground + [("candy_shop", 0, 0)],
+        # The four friends' houses: one layout, the building in the house's colour.
+        "house": ground + [tree(200, 90), ("house_" + COLOUR, 0, 0), ("bench", 0, 0), ("crate", 0, 0), tree(1800, 70)],
+        "house_zubby": ground + [("mat", x, 0) for x in (240, 490, 1430, 1680)] + [("house_zubby", 0, 0)],
+        "sky": [(0, 0, 1920, 1080, SKY)],
+        "clouds": [("cloud", x, y) for x, y in CLOUDS] + [("sun", SUN[0], SUN[1])],
+    }
+    return out
+
+
+def placed(ps, entry):
+    """(art, x, y, w, h, rgb) in panel pixels; art None for a flat colour."""
+    if len(entry) == 5:
+        x, y, w, h, colour = entry
+        return None, x, y, w, h, int(colour.lstrip("#"), 16)
+    name, dx, dy = entry
+    boxes = {ps[name.replace(COLOUR, c)].box for c in COLOURS}
+    assert len(boxes) == 1, name + " differs in size between the colours"
+    x, y, w, h = boxes.pop()
+    return "art/game10/%s.svg" % name, x + dx, y + dy, w, h, 0
+
+
+HEADER = os.path.join(ROOT, "content", "games", "game10", "Game10Scenery.h")
+
+
+def header(ps, panels):
+    def const(panel):
+        return "k" + "".join(w.capitalize() for w in panel.split("_"))
+
+    rows = []
+    for panel, entries in panels.items():
+        rows.append("inline constexpr ScenePiece %s[] = {" % const(panel))
+        for e in entries:
+            art, x, y, w, h, rgb = placed(ps, e)
+            a = '"%s"' % art if art else "nullptr"
+            rows.append("    {%s, %d, %d, %d, %d, 0x%06X}," % (a, x, y, w, h, rgb))
+        rows.append("};")
+    table = ",\n".join('    {"%s", %s}' % (p, const(p)) for p in panels)
+    return f"""#pragma once
+// Written by tools/assetgen/make_game10.py with the pictures it places; edit the script, not this.
+// Game10's scenery, each panel's pieces in drawing order, in pixels of the 1920x1080 screen the panel
+// covers (y down from the top): a picture drawn at its own size, or a flat colour where art is null.
+// "sky" is the still sky behind everything, "clouds" one screen of the sliding sky layer; "house" is
+// each friend's house, with <colour> in a piece's art standing for the house's colour.
+#include <span>
+#include <string_view>
+
+namespace content::game10 {{
+
+struct ScenePiece {{
+    const char* art;
+    int x, y, w, h;
+    unsigned rgb;
+}};
+
+{chr(10).join(rows)}
+
+// In a piece's art: the panel's colour.
+inline constexpr std::string_view kColour = "{COLOUR}";
+
+struct ScenePanel {{
+    std::string_view name;
+    std::span<const ScenePiece> pieces;
+}};
+
+inline constexpr ScenePanel kScenery[] = {{
+{table},
+}};
+
+}}  // namespace content::game10
+"""
 
 
 def main():
@@ -220,13 +371,11 @@ def main():
         write(os.path.join(d, "gift_%s.svg" % name), gift(name))
         write(os.path.join(d, "gift_shadow_%s.svg" % name), gift_shadow(name))
         write(os.path.join(d, "badge_%s.svg" % name), badge(name))
-        write(os.path.join(d, "house_%s.svg" % name), house(name))
     write(os.path.join(d, "friend_shadow.svg"), friend_shadow())
-    write(os.path.join(d, "school.svg"), school())
-    write(os.path.join(d, "road.svg"), road())
-    write(os.path.join(d, "candy_shop.svg"), candy_shop())
-    write(os.path.join(d, "house_zubby.svg"), house_zubby())
-    write(os.path.join(d, "sky.svg"), sky())
+    ps = pieces()
+    for p in ps.values():
+        write(os.path.join(d, p.name + ".svg"), p.svg())
+    write(HEADER, header(ps, layouts(ps)))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,11 @@
 // The "Game10" template: the train journey. Layout in canvas units from the centre of the
 // 1920x1080 canvas, y up:
-//   sky        two 1920x1080 copies side by side, drifting left while the train travels
+//   sky        a flat colour, and over it a layer of clouds and sun two screens wide that drifts
+//              left while the train travels
 //   panels     1920x1080 scenery (ground from y -100 down, rails at y -435); the one at the stop
-//              stands at (0, 0), an arriving one starts at x 1920, a leaving one ends at x -1920
+//              stands at (0, 0), an arriving one starts at x 1920, a leaving one ends at x -1920.
+//              A panel is built from pieces (Game10Scenery.h): the shared ground strip, then its
+//              own buildings, trees and fence, each a small picture drawn at its own size
 //   train      cars (340x260 pictures) centred at x -750 (red), -400 (violet), -50 (white),
 //              300 (orange), y -290; the locomotive (460x360) at (700, -260) with Zubby in the cab.
 //              A car takes drops over 340x400, from its wheels up to y -50
@@ -14,12 +17,16 @@
 // Friends' colours: Tizzy orange, Moffle red, Dorla violet, Gusko white (each wears a badge of
 // its colour and shape); Zubby's house takes Zubby, whose colour is orange.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/games/game10/Game10Scenery.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/frame/GameEnums.h"
@@ -49,6 +56,7 @@ using namespace Game::Scripts::Gameplay::Game10V2;
 // its own (18 slides of 3 s, 54 s of travel) and 16 drags, so about two minutes at a preschooler's
 // pace. It ends by the four gifts at Zubby's house, not by turns.
 constexpr float kRiderScale = 0.6f;  // a friend's figure at its riding size
+constexpr float kCarBackRows = 124;  // of a car's 260-row back wall picture, the rows that show
 
 struct Colour {
     ItemColor colour;
@@ -73,9 +81,30 @@ Image* hitArea(GameObject* g) {
     return img;
 }
 
-GameObject* panel(GameObject* parent, const std::string& name, const std::string& art, bool shown) {
+// The pieces of one scenery drawing, as children of `parent` (a screen-sized group); `colour` names
+// the colour that a piece's art leaves open (a friend's house).
+void scenery(GameObject* parent, std::string_view name, std::string_view colour = {}) {
+    for (const content::game10::ScenePanel& panel : content::game10::kScenery) {
+        if (panel.name != name) continue;
+        for (const content::game10::ScenePiece& s : panel.pieces) {
+            const Vec2 centre{float(s.x) + float(s.w) / 2 - 960, 540 - (float(s.y) + float(s.h) / 2)};
+            std::string art = s.art ? s.art : "";
+            if (size_t at = art.find(content::game10::kColour); at != std::string::npos)
+                art.replace(at, content::game10::kColour.size(), colour);
+            Image* img = kit::image(parent, s.art ? "Piece" : "Fill", art, centre, {float(s.w), float(s.h)});
+            if (!s.art)
+                img->setColor(
+                    {float(s.rgb >> 16 & 255) / 255, float(s.rgb >> 8 & 255) / 255, float(s.rgb & 255) / 255, 1});
+        }
+        return;
+    }
+    Log::error("Game10: no scenery named " + std::string(name));
+}
+
+GameObject* panel(GameObject* parent, const std::string& name, std::string_view scene, bool shown,
+                  std::string_view colour = {}) {
     GameObject* p = kit::group(parent, name, {shown ? 0.0f : 1920.0f, 0}, {1920, 1080});
-    kit::picture(p, art);
+    scenery(p, scene, colour);
     p->setActive(shown);
     return p;
 }
@@ -140,8 +169,7 @@ T* door(GameObject* p, ItemColor colour) {
 }
 
 GameObject* housePanel(GameObject* parent, const Friend& f) {
-    GameObject* p = panel(parent, std::string("Nha") + f.rig, std::string("art/game10/house_") + f.colour.file + ".svg",
-                          false);
+    GameObject* p = panel(parent, std::string("Nha") + f.rig, "house", false, f.colour.file);
     p->addComponent<BackgroundHouseGame10V2>();
     door<HouseGame10v2>(p, f.colour.colour);
     silhouette<CandyShadowGame10V2>(p, "ShadowCandy", std::string("art/game10/candy_shadow_") + f.colour.file + ".svg",
@@ -163,7 +191,12 @@ GameObject* wheel(GameObject* parent, Vec2 pos, float size, std::vector<GameObje
 GameObject* car(GameObject* train, const Colour& c, float x, std::vector<GameObject*>& wheels) {
     GameObject* root = kit::group(train, std::string("Toa_") + c.file, {x, -250}, {340, 400});
     hitArea(root);
-    kit::image(root, "PhiaSau", std::string("art/game10/car_back_") + c.file + ".svg", {0, -40}, {340, 260});
+    // Below the front wall's top edge (y 116 of the picture) the back wall is hidden by the front
+    // wall: only its top rows are drawn, which also spares scaling them through the idle bounce.
+    Image* back = kit::image(root, "PhiaSau", std::string("art/game10/car_back_") + c.file + ".svg",
+                             {0, -40 + (260 - kCarBackRows) / 2}, {340, kCarBackRows});
+    if (back->sprite())
+        back->setSprite(Sprite::fromTexture(back->sprite()->texture, {0, 260 - kCarBackRows, 340, kCarBackRows}));
     kit::marker(root, "EndPos", {0, 16});
     kit::marker(root, "CandyEndPos", {0, 10});
     kit::image(root, "FrontWall", std::string("art/game10/car_front_") + c.file + ".svg", {0, -40}, {340, 260});
@@ -179,19 +212,20 @@ GameObject* buildGame10(GameObject* staging) {
     root->rectTransform()->setSizeDelta({0, 0});
     auto* gm = root->addComponent<Game10ManagerV2>();
 
+    scenery(kit::group(root, "SkyBase", {0, 0}, {1920, 1080}), "sky");
     GameObject* sky = kit::group(root, "Sky", {0, 0}, {1920, 1080});
-    kit::image(sky, "Sky1", "art/game10/sky.svg", {0, 0}, {1920, 1080});
-    kit::image(sky, "Sky2", "art/game10/sky.svg", {1920, 0}, {1920, 1080});
+    scenery(kit::group(sky, "Sky1", {0, 0}, {1920, 1080}), "clouds");
+    scenery(kit::group(sky, "Sky2", {1920, 0}, {1920, 1080}), "clouds");
     gm->_sky = sky->addComponent<SkySlideGame10V2>();
 
     GameObject* panels = kit::group(root, "Panels", {0, 0}, {1920, 1080});
     GameObject* trainLayer = kit::group(root, "TauHoa", {0, 0}, {1920, 1080});
     GameObject* actors = kit::group(root, "Actors", {0, 0}, {1920, 1080});
 
-    gm->_truong = panel(panels, "Truong", "art/game10/school.svg", true);
-    gm->_duongDi = panel(panels, "DuongDi", "art/game10/road.svg", false);
+    gm->_truong = panel(panels, "Truong", "school", true);
+    gm->_duongDi = panel(panels, "DuongDi", "road", false);
     gm->_duongDi->addComponent<BackgroundHouseGame10V2>();
-    gm->_layKeo = panel(panels, "LayKeo", "art/game10/candy_shop.svg", false);
+    gm->_layKeo = panel(panels, "LayKeo", "candy_shop", false);
     gm->_layKeo->addComponent<BackgroundHouseGame10V2>();
     std::vector<GameObject*> houses;
     for (const Friend& f : kFriends) houses.push_back(housePanel(panels, f));
@@ -200,7 +234,7 @@ GameObject* buildGame10(GameObject* staging) {
     gm->_nhaDorla = houses[2];
     gm->_nhaGusko = houses[3];
     for (auto* h : houses) gm->_characterHouse.push_back(h->getComponent<BackgroundHouseGame10V2>());
-    gm->_nhaZubby = panel(panels, "NhaZubby", "art/game10/house_zubby.svg", false);
+    gm->_nhaZubby = panel(panels, "NhaZubby", "house_zubby", false);
     auto* zbDoor = door<ZBHouseGame10V2>(gm->_nhaZubby.get(), ItemColor::Orange);
     const Colour giftOrder[] = {kRed, kWhite, kOrange, kViolet};
     const float matX[] = {-720, -470, 470, 720};
