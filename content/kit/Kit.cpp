@@ -70,6 +70,46 @@ Image* fullScreenColor(GameObject* parent, const std::string& name, Color color,
     return img;
 }
 
+void scenePieces(GameObject* parent, std::span<const ScenePiece> pieces) {
+    for (const ScenePiece& s : pieces) {
+        const Vec2 centre{float(s.x) + float(s.w) / 2 - 960, 540 - (float(s.y) + float(s.h) / 2)};
+        Image* img = image(parent, s.art ? "Piece" : "Fill", s.art ? s.art : "", centre, {float(s.w), float(s.h)});
+        if (!s.art)
+            img->setColor({float(s.rgb >> 16 & 255) / 255, float(s.rgb >> 8 & 255) / 255, float(s.rgb & 255) / 255, 1});
+    }
+}
+
+void street(GameObject* parent) {
+    // Drawn by tools/assetgen/make_street.py; the pavement and road are flat bands, the outlines
+    // between them 8 px bands of the outline colour.
+    static constexpr ScenePiece kStreet[] = {
+        {nullptr, 0, 0, 1920, 1080, 0xA8E4FF},
+        {"art/game2/sun.svg", 1622, 52, 156, 156},
+        {"art/game2/cloud.svg", 270, 88, 230, 100},
+        {"art/game2/hills.svg", 0, 490, 1920, 210},
+        {"art/game2/house_pink.svg", 52, 222, 356, 478},
+        {"art/game2/house_yellow.svg", 492, 282, 316, 418},
+        {"art/game2/house_blue.svg", 1112, 192, 376, 508},
+        {"art/game2/tree_big.svg", 1542, 412, 196, 288},
+        {"art/game2/tree_small.svg", 850, 492, 136, 208},
+        {nullptr, 0, 696, 1920, 8, 0x3D2B4F},
+        {nullptr, 0, 704, 1920, 33, 0xE8DCCB},
+        {nullptr, 0, 737, 1920, 6, 0xCFC1AD},
+        {nullptr, 0, 743, 1920, 95, 0xE8DCCB},
+        {nullptr, 0, 838, 1920, 8, 0x3D2B4F},
+        {nullptr, 0, 846, 1920, 14, 0xB8B8C4},
+        {nullptr, 0, 860, 1920, 8, 0x3D2B4F},
+        {nullptr, 0, 868, 1920, 212, 0x6E6E7E},
+        {"art/game2/lane_mark.svg", 60, 966, 160, 20},
+        {"art/game2/lane_mark.svg", 380, 966, 160, 20},
+        {"art/game2/lane_mark.svg", 700, 966, 160, 20},
+        {"art/game2/lane_mark.svg", 1020, 966, 160, 20},
+        {"art/game2/lane_mark.svg", 1340, 966, 160, 20},
+        {"art/game2/lane_mark.svg", 1660, 966, 160, 20},
+    };
+    scenePieces(parent, kStreet);
+}
+
 Button* button(GameObject* parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size,
                std::function<void()> onClick) {
     Image* img = image(parent, name, art, pos, size, true);

@@ -17,6 +17,7 @@
 // ("FX Blast", "FX Light", "FX Smoke", "FX Drag", "FX Mouse", "FX Bong1".."FX Bong3") are defined
 // by kit::defineEffects, which content set-up runs for every runtime.
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +48,20 @@ engine::Image* invisibleHit(engine::GameObject* g);
 // A plain coloured rectangle (dimmers, blockers) stretched over the parent.
 engine::Image* fullScreenColor(engine::GameObject* parent, const std::string& name, engine::Color color,
                                bool raycast = true);
+// One piece of a scene drawn in parts, in pixels of the 1920x1080 screen (y down from the top): a
+// picture drawn 1:1 at its own size w x h with its top-left corner at (x, y), or, where art is null,
+// a flat colour 0xRRGGBB over that box. Large plain areas become flat fills and opaque strips, so a
+// scene holds small pictures instead of a full-screen one.
+struct ScenePiece {
+    const char* art;
+    int x, y, w, h;
+    unsigned rgb = 0;
+};
+// The pieces as children of `parent` (a group of the screen's size), in drawing order.
+void scenePieces(engine::GameObject* parent, std::span<const ScenePiece> pieces);
+// Game2's sunny street, where Game3's intro drives the bus too: children wait on the pavement
+// (y 700..860 from the top), the bus drives on the road below it.
+void street(engine::GameObject* parent);
 engine::Button* button(engine::GameObject* parent, const std::string& name, const std::string& art, engine::Vec2 pos,
                        engine::Vec2 size = {}, std::function<void()> onClick = {});
 engine::GameObject* figure(engine::GameObject* parent, const std::string& name, const std::string& rig,

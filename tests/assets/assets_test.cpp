@@ -452,7 +452,7 @@ const char* const kRequiredArt[] = {
     "fx/sparkle.svg", "fx/light.svg", "fx/smoke.svg", "fx/blast.svg", "fx/drag_sparkle.svg",
     "fx/bubble1.svg", "fx/bubble2.svg", "fx/bubble3.svg", "tutorial/hand.svg",
     "game1/background.svg", "game1/line.svg", "game1/peg.svg", "game1/basket.svg", "game1/intro.svg",
-    "game2/background.svg", "game2/exhaust_smoke.svg", "game2/bus_stop.svg",
+    "game2/hills.svg", "game2/exhaust_smoke.svg", "game2/bus_stop.svg",
     "game2/bus_red.svg", "game2/bus_white.svg", "game2/bus_orange.svg", "game2/bus_violet.svg",
     "game2/roof_red.svg", "game2/roof_white.svg", "game2/roof_orange.svg", "game2/roof_violet.svg",
     "game10/locomotive.svg", "game10/wheel.svg",

@@ -69,3 +69,11 @@ def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(text)
+
+
+def cut(box, body, note, stroke=STROKE):
+    """One piece of a larger drawing: the box (x, y, w, h; y down) in the drawing's pixels, and what is
+    drawn there in the drawing's own coordinates, so the shapes keep their numbers."""
+    x, y, w, h = box
+    return (svg_open(w, h, note, stroke) + f'<g transform="translate({-x} {-y})">\n' + body.strip()
+            + "\n</g>\n" + SVG_CLOSE)

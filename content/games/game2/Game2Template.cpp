@@ -85,7 +85,7 @@ GameObject* buildGame2(GameObject* staging) {
     root->rectTransform()->setAnchors({0, 0}, {1, 1});
     root->rectTransform()->setSizeDelta({0, 0});
 
-    kit::picture(kit::group(root, "Background", {0, 0}, {1920, 1080}), "art/game2/background.svg");
+    kit::street(kit::group(root, "Background", {0, 0}, {1920, 1080}));
     GameObject* sign = kit::group(root, "BusStopSign", {-80, -100}, {200, 440});
     sign->transform().setLocalScale({0.7f, 0.7f, 1});
     kit::picture(sign, "art/game2/bus_stop.svg");

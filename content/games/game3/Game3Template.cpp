@@ -110,7 +110,7 @@ GameObject* buildGame3(GameObject* staging) {
     for (float x : {-660.0f, -220.0f, 220.0f, 660.0f}) toyPlaces.push_back(kit::marker(root, "ItemSpawnPos", {x, -372}));
 
     GameObject* intro = kit::group(root, "IntroGame3", {0, 0}, {1920, 1080});
-    kit::picture(kit::group(intro, "Street", {0, 0}, {1920, 1080}), "art/game2/background.svg");
+    kit::street(kit::group(intro, "Street", {0, 0}, {1920, 1080}));
     GameObject* school = kit::group(intro, "School", {480, 60}, {760, 560});
     kit::picture(school, "art/game3/school.svg");
     GameObject* bus = kit::group(intro, "Bus", {-1750, -300}, {600, 360});
