@@ -10,7 +10,7 @@ zigzag split line, so its halves, cracks and whole picture line up exactly when 
 import math
 import os
 
-from zubbyart import ART, CLOTHES, OUTLINE, shade, svg, write
+from zubbyart import ART, CLOTHES, OUTLINE, STROKE, cut, shade, svg, write
 
 C = CLOTHES
 HL = '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="10" opacity="0.5"/>'
@@ -37,30 +37,42 @@ def bubble():
     return svg(300, 260, body)
 
 
-def classroom():
-    wood = "#E7A866"
-    b = ['<rect x="0" y="0" width="1920" height="780" fill="#FFE9C2" stroke="none"/>',
-         '<rect x="0" y="0" width="1920" height="60" fill="#FFD8A0" stroke="none"/>',
-         # window with sky and a tree
-         '<rect x="90" y="150" width="380" height="330" rx="20" fill="#A8E4FF"/>',
-         '<circle cx="400" cy="220" r="36" fill="#FFE04A"/>',
-         '<circle cx="180" cy="400" r="60" fill="#5DC96B"/><rect x="170" y="420" width="20" height="60" fill="#9A6034"/>',
-         '<path d="M280 150 L280 480 M90 315 L470 315" fill="none" stroke="#FFFFFF" stroke-width="16"/>',
-         '<rect x="90" y="150" width="380" height="330" rx="20" fill="none"/>',
-         # blackboard with chalk drawings
-         '<rect x="620" y="110" width="680" height="380" rx="18" fill="%s"/>' % wood,
-         '<rect x="650" y="140" width="620" height="320" rx="10" fill="#3F7A5A"/>',
-         '<circle cx="760" cy="240" r="44" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.85"/>',
-         '<path d="M760 176 L760 160 M760 304 L760 320 M696 240 L680 240 M824 240 L840 240 M714 194 L702 182 '
-         'M806 286 L818 298 M806 194 L818 182 M714 286 L702 298" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.85"/>',
-         '<path d="M900 390 L900 300 L980 240 L1060 300 L1060 390 Z M960 390 L960 340 L1000 340 L1000 390" '
-         'fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.85"/>',
-         '<path d="M1110 380 Q1150 300 1190 380 M1130 350 L1170 350" fill="none" stroke="#FFD23F" stroke-width="6"/>',
-         '<rect x="700" y="470" width="110" height="18" rx="6" fill="#FFFFFF" stroke-width="4"/>',
-         # clock and bunting
-         '<circle cx="1560" cy="200" r="70" fill="#FFFFFF"/><path d="M1560 200 L1560 155 M1560 200 L1592 214" fill="none"/>',
-         '<circle cx="1560" cy="200" r="70" fill="none" stroke="%s" stroke-width="12"/>' % C["red"],
-         '<path d="M0 70 Q480 150 960 70 Q1440 150 1920 70" fill="none" stroke-width="5"/>']
+# The classroom is drawn as flat colours for the wall (#FFE9C2) and its top band (#FFD8A0, y 0..60),
+# an opaque floor strip and each decoration cut to its own box; Game3Template.cpp places them in
+# this order.
+FLOOR_TOP = 756  # the floor's outline starts here: from this row down the classroom is opaque
+WOOD = "#E7A866"
+
+
+def window():
+    return "".join([
+        '<rect x="90" y="150" width="380" height="330" rx="20" fill="#A8E4FF"/>',
+        '<circle cx="400" cy="220" r="36" fill="#FFE04A"/>',
+        '<circle cx="180" cy="400" r="60" fill="#5DC96B"/><rect x="170" y="420" width="20" height="60" fill="#9A6034"/>',
+        '<path d="M280 150 L280 480 M90 315 L470 315" fill="none" stroke="#FFFFFF" stroke-width="16"/>',
+        '<rect x="90" y="150" width="380" height="330" rx="20" fill="none"/>'])
+
+
+def blackboard():
+    chalk = 'fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.85"'
+    return "".join([
+        '<rect x="620" y="110" width="680" height="380" rx="18" fill="%s"/>' % WOOD,
+        '<rect x="650" y="140" width="620" height="320" rx="10" fill="#3F7A5A"/>',
+        '<circle cx="760" cy="240" r="44" %s/>' % chalk,
+        '<path d="M760 176 L760 160 M760 304 L760 320 M696 240 L680 240 M824 240 L840 240 M714 194 L702 182 '
+        'M806 286 L818 298 M806 194 L818 182 M714 286 L702 298" %s/>' % chalk,
+        '<path d="M900 390 L900 300 L980 240 L1060 300 L1060 390 Z M960 390 L960 340 L1000 340 L1000 390" %s/>' % chalk,
+        '<path d="M1110 380 Q1150 300 1190 380 M1130 350 L1170 350" fill="none" stroke="#FFD23F" stroke-width="6"/>',
+        '<rect x="700" y="470" width="110" height="18" rx="6" fill="#FFFFFF" stroke-width="4"/>'])
+
+
+def clock():
+    return ('<circle cx="1560" cy="200" r="70" fill="#FFFFFF"/><path d="M1560 200 L1560 155 M1560 200 L1592 214" fill="none"/>'
+            '<circle cx="1560" cy="200" r="70" fill="none" stroke="%s" stroke-width="12"/>' % C["red"])
+
+
+def bunting():
+    b = ['<path d="M0 70 Q480 150 960 70 Q1440 150 1920 70" fill="none" stroke-width="5"/>']
     cols = [C["red"], C["yellow"], C["blue"], C["green"], C["pink"], C["orange"]]
     for i in range(16):
         x = 40 + i * 120
@@ -68,22 +80,39 @@ def classroom():
         y = 70 + 80 * 4 * t * (1 - t)
         b.append('<path d="M%g %g L%g %g L%g %g Z" fill="%s" stroke-width="5"/>' % (x - 26, y - 4, x + 26, y - 4, x, y + 50,
                                                                                     cols[i % len(cols)]))
-    # shelf with books on the right
-    b.append('<rect x="1440" y="360" width="380" height="300" rx="14" fill="%s"/>' % wood)
-    b.append('<path d="M1440 510 L1820 510" fill="none"/>')
+    return "".join(b)
+
+
+def shelf():
+    b = ['<rect x="1440" y="360" width="380" height="300" rx="14" fill="%s"/>' % WOOD,
+         '<path d="M1440 510 L1820 510" fill="none"/>']
     for i, col in enumerate([C["blue"], C["red"], C["green"], C["yellow"], C["violet"]]):
         b.append('<rect x="%d" y="%d" width="44" height="%d" rx="6" fill="%s" stroke-width="5"/>'
                  % (1470 + i * 60, 400 + (i % 2) * 14, 106 - (i % 2) * 14, col))
     b.append('<circle cx="1560" cy="610" r="34" fill="%s" stroke-width="5"/>' % C["pink"])
     b.append('<rect x="1650" y="560" width="120" height="90" rx="10" fill="%s" stroke-width="5"/>' % C["orange"])
-    # floor and rug
-    b.append('<rect x="0" y="760" width="1920" height="320" fill="%s" stroke="none"/>' % wood)
-    b.append('<path d="M0 760 L1920 760" fill="none" stroke-width="8"/>')
+    return "".join(b)
+
+
+def floor():
+    b = ['<rect x="0" y="760" width="1920" height="320" fill="%s" stroke="none"/>' % WOOD,
+         '<path d="M0 760 L1920 760" fill="none" stroke-width="8"/>']
     for x in range(0, 1920, 240):
-        b.append('<path d="M%d 760 L%d 1080" fill="none" stroke="%s" stroke-width="5"/>' % (x, x - 60, shade(wood, -0.2)))
+        b.append('<path d="M%d 760 L%d 1080" fill="none" stroke="%s" stroke-width="5"/>' % (x, x - 60, shade(WOOD, -0.2)))
     b.append('<ellipse cx="960" cy="890" rx="860" ry="130" fill="#A8E4FF"/>')
     b.append('<ellipse cx="960" cy="890" rx="760" ry="96" fill="none" stroke="#FFFFFF" stroke-width="10" opacity="0.7"/>')
-    return svg(1920, 1080, "\n".join(b))
+    return "".join(b)
+
+
+# name, box on the screen, body, what it is
+CLASSROOM = [
+    ("window", (80, 140, 400, 350), window, "the classroom window, a tree and the sun outside"),
+    ("blackboard", (614, 104, 692, 392), blackboard, "the blackboard with chalk drawings"),
+    ("clock", (1480, 120, 160, 160), clock, "the classroom clock"),
+    ("bunting", (0, 64, 1920, 140), bunting, "the bunting across the classroom wall"),
+    ("shelf", (1434, 354, 392, 312), shelf, "the shelf with books, a ball and a box"),
+    ("floor", (0, FLOOR_TOP, 1920, 1080 - FLOOR_TOP), floor, "the classroom floor and rug; opaque, the wall ends above it"),
+]
 
 
 def school():
@@ -103,7 +132,8 @@ def school():
 def game3():
     d = os.path.join(ART, "game3")
     write(os.path.join(d, "bubble.svg"), bubble())
-    write(os.path.join(d, "background.svg"), classroom())
+    for name, box, body, note in CLASSROOM:
+        write(os.path.join(d, name + ".svg"), cut(box, body(), note, STROKE))
     write(os.path.join(d, "school.svg"), school())
 
 

@@ -38,6 +38,19 @@ constexpr int kMaxScore = 3;
 constexpr float kFriendScale = 0.85f;
 constexpr float kToyScale = 0.8f;
 
+// The classroom (tools/assetgen/make_games357.py): the wall and its top band as flat colours, the
+// decorations, then the opaque floor strip with the rug.
+constexpr kit::ScenePiece kClassroom[] = {
+    {nullptr, 0, 0, 1920, 756, 0xFFE9C2},
+    {nullptr, 0, 0, 1920, 60, 0xFFD8A0},
+    {"art/game3/window.svg", 80, 140, 400, 350},
+    {"art/game3/blackboard.svg", 614, 104, 692, 392},
+    {"art/game3/clock.svg", 1480, 120, 160, 160},
+    {"art/game3/bunting.svg", 0, 64, 1920, 140},
+    {"art/game3/shelf.svg", 1434, 354, 392, 312},
+    {"art/game3/floor.svg", 0, 756, 1920, 324},
+};
+
 const char* kToys[] = {"ball", "teddy", "duck", "car", "drum", "kite", "robot", "rocket", "boat", "blocks"};
 
 struct FriendDef {
@@ -86,7 +99,7 @@ GameObject* buildGame3(GameObject* staging) {
     root->rectTransform()->setAnchors({0, 0}, {1, 1});
     root->rectTransform()->setSizeDelta({0, 0});
 
-    kit::picture(kit::group(root, "Background", {0, 0}, {1920, 1080}), "art/game3/background.svg");
+    kit::scenePieces(kit::group(root, "Background", {0, 0}, {1920, 1080}), kClassroom);
 
     // The walker, far behind the friends: drawn first and smaller.
     GameObject* walker = kit::group(root, "Walker", {-1250, -232}, {10, 10});
