@@ -80,8 +80,7 @@ void scenePieces(GameObject* parent, std::span<const ScenePiece> pieces) {
 }
 
 void street(GameObject* parent) {
-    // Drawn by tools/assetgen/make_street.py; the pavement and road are flat bands, the outlines
-    // between them 8 px bands of the outline colour.
+    // Drawn by tools/assetgen/make_street.py.
     static constexpr ScenePiece kStreet[] = {
         {nullptr, 0, 0, 1920, 1080, 0xA8E4FF},
         {"art/game2/sun.svg", 1622, 52, 156, 156},
@@ -92,22 +91,21 @@ void street(GameObject* parent) {
         {"art/game2/house_blue.svg", 1112, 192, 376, 508},
         {"art/game2/tree_big.svg", 1542, 412, 196, 288},
         {"art/game2/tree_small.svg", 850, 492, 136, 208},
-        {nullptr, 0, 696, 1920, 8, 0x3D2B4F},
-        {nullptr, 0, 704, 1920, 33, 0xE8DCCB},
-        {nullptr, 0, 737, 1920, 6, 0xCFC1AD},
-        {nullptr, 0, 743, 1920, 95, 0xE8DCCB},
-        {nullptr, 0, 838, 1920, 8, 0x3D2B4F},
-        {nullptr, 0, 846, 1920, 14, 0xB8B8C4},
-        {nullptr, 0, 860, 1920, 8, 0x3D2B4F},
-        {nullptr, 0, 868, 1920, 212, 0x6E6E7E},
-        {"art/game2/lane_mark.svg", 60, 966, 160, 20},
-        {"art/game2/lane_mark.svg", 380, 966, 160, 20},
-        {"art/game2/lane_mark.svg", 700, 966, 160, 20},
-        {"art/game2/lane_mark.svg", 1020, 966, 160, 20},
-        {"art/game2/lane_mark.svg", 1340, 966, 160, 20},
-        {"art/game2/lane_mark.svg", 1660, 966, 160, 20},
     };
     scenePieces(parent, kStreet);
+    // The pavement with its line, the kerb and the road, as bands across the street from the top
+    // down (y, height, colour); the outlines between them are bands of the outline colour.
+    constexpr unsigned outline = 0x3D2B4F, pavement = 0xE8DCCB;
+    const int bands[][3] = {{696, 8, outline},     {704, 33, pavement}, {737, 6, 0xCFC1AD}, {743, 95, pavement},
+                            {838, 8, outline},     {846, 14, 0xB8B8C4}, {860, 8, outline},  {868, 212, 0x6E6E7E}};
+    for (const auto& [y, h, rgb] : bands) {
+        const ScenePiece band{nullptr, 0, y, 1920, h, unsigned(rgb)};
+        scenePieces(parent, {&band, 1});
+    }
+    for (int x = 60; x < 1920; x += 320) {
+        const ScenePiece mark{"art/game2/lane_mark.svg", x, 966, 160, 20};
+        scenePieces(parent, {&mark, 1});
+    }
 }
 
 Button* button(GameObject* parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size,
