@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -23,18 +22,14 @@ using namespace engine;
 
 namespace {
 
-struct Spot {
-    int x, y;  // picture pixels from the top left, away from the children, the bus and the buttons
-    uint32_t rgb;
-    const char* what;
-};
+using games_test::Spot;
 
 class Scenery : public ::testing::Test {
 protected:
     games_test::SoundLog sounds;  // outlives the runtime
     testing_support::TestRuntime t{"scenery"};
 
-    // Every piece is a 1:1 picture or a flat fill, and stays on the screen.
+    // Every piece is a 1:1 picture or an opaque flat fill, and stays on the screen.
     static void expectPiecesAtTheirOwnSize(GameObject* group) {
         ASSERT_NE(group, nullptr);
         ASSERT_GT(group->childCount(), 0);
@@ -56,30 +51,30 @@ protected:
             EXPECT_EQ(float(tex->height), size.y) << tex->path;
         }
     }
-
-    static void expectSpots(std::span<const Spot> spots) {
-        auto picture = SdlOffscreen::create();
-        ASSERT_TRUE(picture);
-        picture->draw();
-        std::vector<uint8_t> rgba;
-        int width = 0, height = 0;
-        picture->pixels(rgba, width, height);
-        ASSERT_EQ(width, 1920);
-        ASSERT_EQ(height, 1080);
-        for (const Spot& s : spots) {
-            const uint8_t* p = rgba.data() + (size_t(s.y) * size_t(width) + size_t(s.x)) * 4;
-            EXPECT_NEAR(p[0], int(s.rgb >> 16 & 255), 3) << s.what;
-            EXPECT_NEAR(p[1], int(s.rgb >> 8 & 255), 3) << s.what;
-            EXPECT_NEAR(p[2], int(s.rgb & 255), 3) << s.what;
-        }
-    }
 };
 
-// What the street shows wherever nothing stands in front of it.
-const Spot kStreetAbove[] = {{1000, 40, 0xA8E4FF, "sky"},
-                             {1700, 130, 0xFFE04A, "sun"},
-                             {100, 500, 0xFF8AC4, "the pink house's wall"},
-                             {30, 620, 0x7DD67E, "the hills beside the pink house"}};
+// Spots away from the children, the bus, the school and the buttons at the moment each is looked at.
+// What the street shows above the pavement, in Game2 and in Game3's intro alike:
+const Spot kStreet[] = {{1000, 40, 0xA8E4FF, "sky"},
+                        {1700, 130, 0xFFE04A, "sun"},
+                        {100, 500, 0xFF8AC4, "the pink house's wall"},
+                        {30, 620, 0x7DD67E, "the hills beside the pink house"}};
+// Game2: between the waiting children.
+const Spot kGame2Street[] = {{1270, 720, 0xE8DCCB, "pavement"},
+                             {1270, 740, 0xCFC1AD, "the line along the pavement"},
+                             {1270, 852, 0xB8B8C4, "kerb"},
+                             {1270, 900, 0x6E6E7E, "road"}};
+// Game3's intro: left of the bus stopped at the school.
+const Spot kGame3Street[] = {{300, 720, 0xE8DCCB, "pavement"},
+                             {300, 852, 0xB8B8C4, "kerb"},
+                             {300, 1010, 0x6E6E7E, "road"},
+                             {140, 976, 0xFFFFFF, "the first lane mark"}};
+const Spot kClassroom[] = {{1000, 30, 0xFFD8A0, "the wall's top band"},
+                           {1380, 300, 0xFFE9C2, "wall beside the shelf"},
+                           {1230, 420, 0x3F7A5A, "blackboard"},
+                           {1560, 240, 0xFFFFFF, "the clock's face"},
+                           {500, 920, 0xA8E4FF, "rug"},
+                           {1880, 1000, 0xE7A866, "floor beside the rug"}};
 
 TEST_F(Scenery, Game2StreetShowsHousesPavementAndRoad) {
     games_test::openLevel(t, sounds, "GAME2");
@@ -87,12 +82,8 @@ TEST_F(Scenery, Game2StreetShowsHousesPavementAndRoad) {
     ASSERT_NE(gm, nullptr);
     expectPiecesAtTheirOwnSize(gm->gameObject()->findChild("Background"));
     t.seconds(2);
-    expectSpots(kStreetAbove);
-    const Spot below[] = {{1270, 720, 0xE8DCCB, "pavement between the waiting children"},
-                          {1270, 740, 0xCFC1AD, "the line along the pavement"},
-                          {1270, 852, 0xB8B8C4, "kerb"},
-                          {1270, 900, 0x6E6E7E, "road"}};
-    expectSpots(below);
+    games_test::expectDrawnColours(kStreet);
+    games_test::expectDrawnColours(kGame2Street);
 }
 
 TEST_F(Scenery, Game3ShowsTheStreetInItsIntroThenTheClassroom) {
@@ -107,21 +98,10 @@ TEST_F(Scenery, Game3ShowsTheStreetInItsIntroThenTheClassroom) {
 
     ASSERT_TRUE(games_test::runUntil(t, [&] { return intro->activeInHierarchy(); }, 5));
     t.seconds(5);  // the cover has faded, the bus has stopped at the school
-    expectSpots(kStreetAbove);
-    const Spot street[] = {{300, 720, 0xE8DCCB, "pavement"},
-                           {300, 852, 0xB8B8C4, "kerb"},
-                           {300, 1010, 0x6E6E7E, "road"},
-                           {140, 976, 0xFFFFFF, "the first lane mark"}};
-    expectSpots(street);
-
+    games_test::expectDrawnColours(kStreet);
+    games_test::expectDrawnColours(kGame3Street);
     ASSERT_TRUE(games_test::runUntil(t, [&] { return gm->WishesShown(); }, 30));
-    const Spot classroom[] = {{1000, 30, 0xFFD8A0, "the wall's top band"},
-                              {1380, 300, 0xFFE9C2, "wall beside the shelf"},
-                              {1230, 420, 0x3F7A5A, "blackboard"},
-                              {1560, 240, 0xFFFFFF, "the clock's face"},
-                              {500, 920, 0xA8E4FF, "rug"},
-                              {1880, 1000, 0xE7A866, "floor beside the rug"}};
-    expectSpots(classroom);
+    games_test::expectDrawnColours(kClassroom);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #pragma once
 // What the mini-game tests share: the whole content set up on a headless runtime, the gameplay
 // scene opened on a level key, a record of every sound the audio manager starts, and a run-until
-// helper on the manual clock.
+// helper on the manual clock, and colour checks on the drawn screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "src/frame/AudioManager.h"
@@ -68,6 +71,31 @@ inline void openLevel(testing_support::TestRuntime& t, SoundLog& sounds, const s
 inline bool finishMenuShown() {
     auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance();
     return lm && lm->_menuFinish && lm->_menuFinish->activeInHierarchy();
+}
+
+// A pixel of the drawn 1920x1080 screen (from the top left) and the colour the art puts there.
+struct Spot {
+    int x, y;
+    uint32_t rgb;
+    const char* what;
+};
+
+// Draws the screen as it is now and checks each spot's colour, within 3 levels.
+inline void expectDrawnColours(std::span<const Spot> spots) {
+    auto picture = engine::SdlOffscreen::create();
+    ASSERT_TRUE(picture);
+    picture->draw();
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    picture->pixels(rgba, width, height);
+    ASSERT_EQ(width, 1920);
+    ASSERT_EQ(height, 1080);
+    for (const Spot& s : spots) {
+        const uint8_t* p = rgba.data() + (size_t(s.y) * size_t(width) + size_t(s.x)) * 4;
+        EXPECT_NEAR(p[0], int(s.rgb >> 16 & 255), 3) << s.what;
+        EXPECT_NEAR(p[1], int(s.rgb >> 8 & 255), 3) << s.what;
+        EXPECT_NEAR(p[2], int(s.rgb & 255), 3) << s.what;
+    }
 }
 
 }  // namespace games_test

@@ -101,28 +101,12 @@ TEST_F(Game10SceneDrawn, ShowsSkyGrassAndSchoolWhereTheArtPutsThem) {
     ASSERT_NE(Game::Scripts::Gameplay::Game10V2::Game10ManagerV2::Instance(), nullptr);
     t.seconds(2);  // past the cover's fade; the friends wait in the yard
     EXPECT_FALSE(log.contains(LogLevel::Error, "scenery")) << "every panel the template names has pieces";
-    auto picture = SdlOffscreen::create();
-    ASSERT_TRUE(picture);
-    picture->draw();
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-    picture->pixels(rgba, width, height);
-    ASSERT_EQ(width, 1920);
-    ASSERT_EQ(height, 1080);
-    struct Spot {
-        int x, y;  // picture pixels from the top left, away from the friends, train and buttons
-        uint32_t rgb;
-        const char* what;
-    } spots[] = {{300, 40, 0xC9EEFF, "sky"},
-                 {960, 670, 0x7DD67E, "grass between the ground's edge and its darker line"},
-                 {590, 350, 0xFFE9C2, "the school's wall beside its left window"},
-                 {1560, 280, 0xF2483F, "the school's flag"}};
-    for (const Spot& s : spots) {
-        const uint8_t* p = rgba.data() + (size_t(s.y) * size_t(width) + size_t(s.x)) * 4;
-        EXPECT_NEAR(p[0], int(s.rgb >> 16 & 255), 3) << s.what;
-        EXPECT_NEAR(p[1], int(s.rgb >> 8 & 255), 3) << s.what;
-        EXPECT_NEAR(p[2], int(s.rgb & 255), 3) << s.what;
-    }
+    // Away from the friends, the train and the buttons.
+    const games_test::Spot spots[] = {{300, 40, 0xC9EEFF, "sky"},
+                                      {960, 670, 0x7DD67E, "grass between the ground's edge and its darker line"},
+                                      {590, 350, 0xFFE9C2, "the school's wall beside its left window"},
+                                      {1560, 280, 0xF2483F, "the school's flag"}};
+    games_test::expectDrawnColours(spots);
 }
 
 }  // namespace
