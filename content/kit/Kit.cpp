@@ -70,13 +70,17 @@ Image* fullScreenColor(GameObject* parent, const std::string& name, Color color,
     return img;
 }
 
+Image* scenePiece(GameObject* parent, const ScenePiece& s, const char* art) {
+    if (!art) art = s.art;
+    const Vec2 centre{float(s.x) + float(s.w) / 2 - 960, 540 - (float(s.y) + float(s.h) / 2)};
+    Image* img = image(parent, art ? "Piece" : "Fill", art ? art : "", centre, {float(s.w), float(s.h)});
+    if (!art)
+        img->setColor({float(s.rgb >> 16 & 255) / 255, float(s.rgb >> 8 & 255) / 255, float(s.rgb & 255) / 255, 1});
+    return img;
+}
+
 void scenePieces(GameObject* parent, std::span<const ScenePiece> pieces) {
-    for (const ScenePiece& s : pieces) {
-        const Vec2 centre{float(s.x) + float(s.w) / 2 - 960, 540 - (float(s.y) + float(s.h) / 2)};
-        Image* img = image(parent, s.art ? "Piece" : "Fill", s.art ? s.art : "", centre, {float(s.w), float(s.h)});
-        if (!s.art)
-            img->setColor({float(s.rgb >> 16 & 255) / 255, float(s.rgb >> 8 & 255) / 255, float(s.rgb & 255) / 255, 1});
-    }
+    for (const ScenePiece& s : pieces) scenePiece(parent, s);
 }
 
 void street(GameObject* parent) {
@@ -98,14 +102,8 @@ void street(GameObject* parent) {
     constexpr unsigned outline = 0x3D2B4F, pavement = 0xE8DCCB;
     const int bands[][3] = {{696, 8, outline},     {704, 33, pavement}, {737, 6, 0xCFC1AD}, {743, 95, pavement},
                             {838, 8, outline},     {846, 14, 0xB8B8C4}, {860, 8, outline},  {868, 212, 0x6E6E7E}};
-    for (const auto& [y, h, rgb] : bands) {
-        const ScenePiece band{nullptr, 0, y, 1920, h, unsigned(rgb)};
-        scenePieces(parent, {&band, 1});
-    }
-    for (int x = 60; x < 1920; x += 320) {
-        const ScenePiece mark{"art/game2/lane_mark.svg", x, 966, 160, 20};
-        scenePieces(parent, {&mark, 1});
-    }
+    for (const auto& [y, h, rgb] : bands) scenePiece(parent, {nullptr, 0, y, 1920, h, unsigned(rgb)});
+    for (int x = 60; x < 1920; x += 320) scenePiece(parent, {"art/game2/lane_mark.svg", x, 966, 160, 20});
 }
 
 Button* button(GameObject* parent, const std::string& name, const std::string& art, Vec2 pos, Vec2 size,

@@ -57,7 +57,10 @@ struct ScenePiece {
     int x, y, w, h;
     unsigned rgb = 0;
 };
-// The pieces as children of `parent` (a group of the screen's size), in drawing order.
+// One piece as a child of `parent` (a group of the screen's size); `art`, when given, is drawn in
+// place of the piece's own (a name completed at run time).
+engine::Image* scenePiece(engine::GameObject* parent, const ScenePiece& piece, const char* art = nullptr);
+// The pieces as children of `parent`, in drawing order.
 void scenePieces(engine::GameObject* parent, std::span<const ScenePiece> pieces);
 // Game2's sunny street, where Game3's intro drives the bus too: children wait on the pavement
 // (y 700..860 from the top), the bus drives on the road below it.

@@ -337,13 +337,11 @@ def header(ps, panels):
 #include <span>
 #include <string_view>
 
+#include "content/kit/Kit.h"
+
 namespace content::game10 {{
 
-struct ScenePiece {{
-    const char* art;
-    int x, y, w, h;
-    unsigned rgb;
-}};
+using kit::ScenePiece;
 
 {chr(10).join(rows)}
 

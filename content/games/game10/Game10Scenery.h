@@ -7,13 +7,11 @@
 #include <span>
 #include <string_view>
 
+#include "content/kit/Kit.h"
+
 namespace content::game10 {
 
-struct ScenePiece {
-    const char* art;
-    int x, y, w, h;
-    unsigned rgb;
-};
+using kit::ScenePiece;
 
 inline constexpr ScenePiece kSchool[] = {
     {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},

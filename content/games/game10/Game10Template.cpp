@@ -86,15 +86,11 @@ Image* hitArea(GameObject* g) {
 void scenery(GameObject* parent, std::string_view name, std::string_view colour = {}) {
     for (const content::game10::ScenePanel& panel : content::game10::kScenery) {
         if (panel.name != name) continue;
-        for (const content::game10::ScenePiece& s : panel.pieces) {
-            const Vec2 centre{float(s.x) + float(s.w) / 2 - 960, 540 - (float(s.y) + float(s.h) / 2)};
+        for (const kit::ScenePiece& s : panel.pieces) {
             std::string art = s.art ? s.art : "";
             if (size_t at = art.find(content::game10::kColour); at != std::string::npos)
                 art.replace(at, content::game10::kColour.size(), colour);
-            Image* img = kit::image(parent, s.art ? "Piece" : "Fill", art, centre, {float(s.w), float(s.h)});
-            if (!s.art)
-                img->setColor(
-                    {float(s.rgb >> 16 & 255) / 255, float(s.rgb >> 8 & 255) / 255, float(s.rgb & 255) / 255, 1});
+            kit::scenePiece(parent, s, s.art ? art.c_str() : nullptr);
         }
         return;
     }
