@@ -157,14 +157,18 @@ int main(int argc, char** argv) {
         if (frameStats) {
             engine::FrameStatsRow row;
             const double spent = engine::threadCpuSeconds() - cpuStart;
+            double mainDrawMs = 0;
             row.frame = frame;
             if (const engine::RenderStats* rs = backend->renderStats()) {
-                row.drawMs = rs->drawSeconds * 1000;
+                mainDrawMs = rs->drawSeconds * 1000;
+                // A shared frame's drawing ends when the longer share does.
+                row.drawMs = mainDrawMs + rs->drawWaitSeconds * 1000;
+                row.helperMs = rs->drawHelperSeconds * 1000;
                 row.textureBytes = rs->textureBytes;
                 row.texturesCreated = rs->texturesCreated - texturesBefore;
                 texturesBefore = rs->texturesCreated;
             }
-            row.logicMs = std::max(0.0, spent * 1000 - row.drawMs);
+            row.logicMs = std::max(0.0, spent * 1000 - mainDrawMs);
             row.sceneLoad = sceneLoaded;
             row.firstFrame = firstFrame;
             frameStats->add(row);

@@ -1,11 +1,10 @@
 #include "engine/render/FrameStats.h"
 
-#include <algorithm>
-
-#include <ctime>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -27,7 +26,7 @@ std::unique_ptr<FrameStatsLog> FrameStatsLog::open(const std::string& path) {
         Log::error("Frame stats: cannot write " + path);
         return nullptr;
     }
-    std::fputs("frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created,resident_kb\n",
+    std::fputs("frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created,resident_kb,helper_ms\n",
                log->file_);
     log->statm_ = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
     log->pageKb_ = std::max(1L, sysconf(_SC_PAGESIZE) / 1024);
@@ -56,9 +55,9 @@ long residentPages(int fd) {
 
 void FrameStatsLog::add(const FrameStatsRow& r) {
     if (!file_) return;
-    std::fprintf(file_, "%lld,%.4f,%.4f,%d,%d,%lld,%lld,%ld\n", (long long)r.frame, r.logicMs, r.drawMs,
+    std::fprintf(file_, "%lld,%.4f,%.4f,%d,%d,%lld,%lld,%ld,%.4f\n", (long long)r.frame, r.logicMs, r.drawMs,
                  r.sceneLoad ? 1 : 0, r.firstFrame ? 1 : 0, (long long)r.textureBytes, (long long)r.texturesCreated,
-                 residentPages(statm_) * pageKb_);
+                 residentPages(statm_) * pageKb_, r.helperMs);
 }
 
 bool FrameStatsLog::close() {

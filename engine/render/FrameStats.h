@@ -1,13 +1,16 @@
 #pragma once
 // Per-frame costs written as CSV (--frame-stats FILE), one line per frame after a header:
-//   frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created,resident_kb
+//   frame,logic_ms,draw_ms,scene_load,first_frame,texture_bytes,textures_created,resident_kb,helper_ms
 // logic_ms: the frame's work other than drawing; draw_ms: collecting the draw list and drawing it
 // (both in CPU time of the main thread, so other programs on the machine do not show up in them,
-// nor do waits for worker threads); scene_load: a scene was loaded at the end of this frame;
+// nor do waits for the raster worker; a heavy frame drawn on the CPU shares its drawing with a
+// helper thread, and then draw_ms also counts how much longer the helper's share took than the
+// main thread's, so it is the time until the frame is drawn); scene_load: a scene was loaded at the end of this frame;
 // first_frame: the first frame of a scene (the first frame of the run too); texture_bytes: pixels
 // held in renderer textures after the frame; textures_created: renderer textures made in it;
 // resident_kb: the process's resident memory after the frame (Linux; 0 where it cannot be read),
-// so a peak can be tied to the frame that made it.
+// so a peak can be tied to the frame that made it; helper_ms: the helper thread's CPU time on the
+// frame's drawing (0 for a frame drawn on one thread).
 // The file is written beside its name and renamed into place when the log closes.
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +24,7 @@ double threadCpuSeconds();
 
 struct FrameStatsRow {
     int64_t frame = 0;
-    double logicMs = 0, drawMs = 0;
+    double logicMs = 0, drawMs = 0, helperMs = 0;
     bool sceneLoad = false, firstFrame = false;
     int64_t textureBytes = 0, texturesCreated = 0;
 };

@@ -17,6 +17,10 @@ struct RenderStats {
     int64_t skippedFrames = 0;    // frames in which nothing changed, so nothing was drawn
     int64_t presents = 0;         // frames shown on the screen (window only)
     double drawSeconds = 0;       // the last frame's draw phase: collecting the list and drawing it
+    // A heavy frame drawn on the CPU is shared with a helper thread: the helper's CPU time on it,
+    // and how much longer its share took than the drawing thread's (what the frame waited for).
+    double drawHelperSeconds = 0;
+    double drawWaitSeconds = 0;
 };
 
 }  // namespace engine

@@ -146,9 +146,9 @@ void SdlPainter::use(const SdlPicture* picture, const SDL_Rect& clip) {
 
 void SdlPainter::flush() {
     if (!geometry_.indices.empty() && !renderer_) {
-        soft::triangles(target_, clipOf(batchClip_), batchPicture_ ? &batchPicture_->image : nullptr,
-                        reinterpret_cast<const soft::Vertex*>(geometry_.vertices.data()), int(geometry_.vertices.size()),
-                        geometry_.indices.data(), int(geometry_.indices.size()));
+        queue_.triangles(clipOf(batchClip_), batchPicture_ ? &batchPicture_->image : nullptr,
+                         reinterpret_cast<const soft::Vertex*>(geometry_.vertices.data()),
+                         int(geometry_.vertices.size()), geometry_.indices.data(), int(geometry_.indices.size()));
     } else if (!geometry_.indices.empty()) {
         SDL_RenderSetClipRect(renderer_, &batchClip_);
         const RenderVertex* v = geometry_.vertices.data();
@@ -406,6 +406,7 @@ void SdlPainter::collectDamage(const SDL_Rect& whole) {
 }
 
 bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mode) {
+    stats_.drawHelperSeconds = stats_.drawWaitSeconds = 0;
     picture_ = letterbox(outW, outH);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
     // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
@@ -450,7 +451,14 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     if (!renderer_ && !target_.pixels) return false;
     drewItem_.assign(current_.size(), 0);
     for (const SDL_Rect& damage : damage_) drawRegion(damage, b, pic, drawn);
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (renderer_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        // Everything is recorded: now the canvas draws it, a heavy frame on two threads.
+        const soft::DrawQueue::Cost cost = queue_.run(target_);
+        stats_.drawHelperSeconds = cost.helperSeconds;
+        stats_.drawWaitSeconds = std::max(0.0, cost.helperSeconds - cost.seconds);
+    }
     stats_.items = drawn;
     ++stats_.frames;
     // Idle time counts in drawn frames, so a picture drawn only for screenshots keeps its caches.
@@ -524,8 +532,8 @@ void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic,
     if (covered) return;
     SDL_Rect back = cut(pic, damage);
     if (!renderer_) {
-        if (back.w != damage.w || back.h != damage.h) soft::clear(target_, clipOf(damage), 0, 0, 0);
-        if (back.w > 0) soft::clear(target_, clipOf(back), b.r, b.g, b.b);
+        if (back.w != damage.w || back.h != damage.h) queue_.clear(clipOf(damage), 0, 0, 0);
+        if (back.w > 0) queue_.clear(clipOf(back), b.r, b.g, b.b);
         return;
     }
     SDL_RenderSetClipRect(renderer_, &damage);
@@ -577,7 +585,7 @@ void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, 
     batchClip_ = batchClipPending_;
     itemDrew_ = true;
     if (!t && !renderer_) {
-        soft::fill(target_, clipOf(batchClip_), dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, {c.r, c.g, c.b, c.a});
+        queue_.fill(clipOf(batchClip_), dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, {c.r, c.g, c.b, c.a});
         return;
     }
     if (!t) {
@@ -596,9 +604,9 @@ void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, 
     float sy0 = std::min(vTop, vBottom) * float(th), sy1 = std::max(vTop, vBottom) * float(th);
     if (!renderer_) {
         if (sx1 <= sx0 || sy1 <= sy0) return;
-        soft::copy(target_, clipOf(batchClip_), t->image, sx0, sy0, sx1, sy1, dst.x, dst.y, dst.x + dst.w,
-                   dst.y + dst.h, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, {c.r, c.g, c.b, c.a},
-                   !(c.a == 255 && t->opaque));
+        queue_.copy(clipOf(batchClip_), t->image, sx0, sy0, sx1, sy1, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h,
+                    flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, {c.r, c.g, c.b, c.a},
+                    !(c.a == 255 && t->opaque));
         return;
     }
     SDL_Rect src{int(std::lround(sx0)), int(std::lround(sy0)), int(std::lround(sx1 - sx0)),
@@ -722,7 +730,8 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
             deferredNext_.push_back(&text);
         return;
     }
-    float cw = float(pic.picture.width - 2 * pic.padding) * scale, ch = float(pic.picture.height - 2 * pic.padding) * scale;
+    float cw = float(pic.picture.width - 2 * pic.padding) * scale,
+          ch = float(pic.picture.height - 2 * pic.padding) * scale;
     UnitRect part = alignedPart(qw, qh, cw, ch, ax, ay);
     float px = float(pic.padding) * scale / qw, py = float(pic.padding) * scale / qh;
     part.s0 -= px;

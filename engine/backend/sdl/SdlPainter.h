@@ -19,6 +19,7 @@
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Viewport.h"
+#include "engine/render/soft/DrawQueue.h"
 #include "engine/render/soft/SoftCanvas.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -96,6 +97,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the CPU painter's target
     soft::Target target_;
+    soft::DrawQueue queue_;  // the CPU painter's operations, drawn at the end of each draw
     RenderStats& stats_;
     SdlTextureCache textures_;
     SdlTextCache texts_;

@@ -108,14 +108,28 @@ const char* SdlTextCache::fontPath() { return "/usr/share/fonts/truetype/dejavu/
 SdlTextCache::~SdlTextCache() {
     for (auto& [k, e] : entries_)
         if (e.shown.picture.texture) SDL_DestroyTexture(e.shown.picture.texture);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (Face* face : {&plain_, &outlined_})
+        if (face->font) TTF_CloseFont(face->font);
     if (ttfStarted_) TTF_Quit();  // after its own fonts are closed
 }
 
 TTF_Font* SdlTextCache::font(int size, int outline) {
-    auto key = std::make_pair(size, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    Face& face = outline > 0 ? outlined_ : plain_;
+    if (face.font) {
+        if (face.size != size) {
+            if (TTF_SetFontSize(face.font, size) != 0) {
+                Log::warning(std::string("Text: cannot set the font to ") + std::to_string(size) + " pixels (" +
+                             TTF_GetError() + ")");
+                return nullptr;
+            }
+            face.size = size;
+        }
+        if (face.outline != outline) {
+            TTF_SetFontOutline(face.font, outline);
+            face.outline = outline;
+        }
+        return face.font;
+    }
     if (fontFailed_) return nullptr;
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
@@ -133,7 +147,7 @@ TTF_Font* SdlTextCache::font(int size, int outline) {
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(f, outline);
-    fonts_[key] = f;
+    face = {f, size, outline};
     return f;
 }
 

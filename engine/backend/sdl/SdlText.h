@@ -12,7 +12,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,9 +36,9 @@ struct TextStyle {
 };
 
 struct TextPicture {
-    SdlPicture picture;      // the whole picture; not made for empty text or without a font
-    int padding = 0;         // outline or shadow room around the text block on each side
-    bool tintable = false;   // drawn white: the text colour is applied when drawing
+    SdlPicture picture;     // the whole picture; not made for empty text or without a font
+    int padding = 0;        // outline or shadow room around the text block on each side
+    bool tintable = false;  // drawn white: the text colour is applied when drawing
 };
 
 class SdlTextCache {
@@ -72,7 +71,14 @@ private:
     SDL_Renderer* renderer_;
     RenderStats& stats_;
     std::unordered_map<uint64_t, Entry> entries_;  // by hash; the entry's own copy settles collisions
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    // One face without an outline and one with, set to the size each text needs: opening a face
+    // parses the font file again, about a millisecond, which a panel with texts at new sizes
+    // would spend in one frame.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0, outline = 0;
+    };
+    Face plain_, outlined_;
     bool fontFailed_ = false;
     bool ttfStarted_ = false;
     int64_t frame_ = 0;

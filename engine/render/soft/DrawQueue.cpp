@@ -1,0 +1,247 @@
+#include "engine/render/soft/DrawQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/render/FrameStats.h"
+
+namespace engine::soft {
+
+namespace {
+
+// Nanoseconds a pixel on one core, as whole autoplay runs measured each kind of operation (on
+// average: its pictures' size and the caches decide how much it costs).
+constexpr double kClearPixel = 0.2;
+constexpr double kOpaqueFillPixel = 0.33, kBlendedFillPixel = 0.3;
+constexpr double kStraightCopyPixel = 0.4, kBlendedCopyPixel = 0.5, kFadedCopyPixel = 0.75, kScaledPixel = 1.45;
+constexpr double kTexturedTrianglePixel = 3.8, kSolidTrianglePixel = 0.5;
+
+// Rows [y0, y1) of the clip, or an empty clip.
+Clip rowsOf(const Clip& c, int y0, int y1) {
+    const long long a = std::max<long long>(c.y, y0), b = std::min<long long>((long long)c.y + c.h, y1);
+    if (b <= a || c.w <= 0) return {0, 0, 0, 0};
+    return {c.x, int(a), c.w, int(b - a)};
+}
+
+bool finite(double v) { return std::isfinite(v); }
+
+// Frames with less work than this (a small damaged region) do not teach the time per unit.
+constexpr double kLearnWork = 1e5;
+
+}  // namespace
+
+DrawQueue::DrawQueue() {
+    ops_.reserve(512);
+    vertices_.reserve(1024);
+    indices_.reserve(1536);
+}
+
+DrawQueue::~DrawQueue() {
+    if (helper_.joinable()) {
+        quit_ = true;
+        go_.release();
+        helper_.join();
+    }
+}
+
+void DrawQueue::add(Op& op, double x0, double y0, double x1, double y1, double pixels, double perPixel) {
+    // The rectangle the operation may touch, cut to its clip; its work spread evenly over its rows.
+    const double cx0 = std::max(x0, double(op.clip.x)), cx1 = std::min(x1, double(op.clip.x) + op.clip.w);
+    const double cy0 = std::max(y0, double(op.clip.y)), cy1 = std::min(y1, double(op.clip.y) + op.clip.h);
+    if (!(cx1 > cx0) || !(cy1 > cy0) || !finite(cx0) || !finite(cx1) || !finite(cy0) || !finite(cy1)) {
+        op.row0 = op.row1 = 0;  // draws nothing; recorded anyway, the canvas decides
+    } else {
+        op.row0 = int(std::floor(cy0));
+        op.row1 = int(std::ceil(cy1));
+        const double shown = (cx1 - cx0) * (cy1 - cy0) / std::max(1.0, (x1 - x0) * (y1 - y0));
+        const double w = std::min(pixels, (x1 - x0) * (y1 - y0)) * std::min(1.0, shown) * perPixel;
+        op.rowWork = float(w / std::max(1, op.row1 - op.row0));
+        work_ += w;
+    }
+    ops_.push_back(op);
+}
+
+void DrawQueue::clear(const Clip& area, uint8_t r, uint8_t g, uint8_t b) {
+    Op op;
+    op.kind = Kind::Clear;
+    op.clip = area;
+    op.m = {r, g, b, 255};
+    const double x0 = area.x, y0 = area.y, x1 = x0 + area.w, y1 = y0 + area.h;
+    add(op, x0, y0, x1, y1, (x1 - x0) * (y1 - y0), kClearPixel);
+}
+
+void DrawQueue::fill(const Clip& clip, float x0, float y0, float x1, float y1, Modulation color) {
+    Op op;
+    op.kind = Kind::Fill;
+    op.clip = clip;
+    op.m = color;
+    op.f[0] = x0, op.f[1] = y0, op.f[2] = x1, op.f[3] = y1;
+    const double a = std::min(x0, x1), b = std::max(x0, x1), c = std::min(y0, y1), d = std::max(y0, y1);
+    add(op, a, c, b, d, (b - a) * (d - c), color.a == 255 ? kOpaqueFillPixel : kBlendedFillPixel);
+}
+
+void DrawQueue::copy(const Clip& clip, const Image& image, float sx0, float sy0, float sx1, float sy1, float dx0,
+                     float dy0, float dx1, float dy1, bool flipX, bool flipY, Modulation mod, bool blend) {
+    Op op;
+    op.kind = Kind::Copy;
+    op.clip = clip;
+    op.image = &image;
+    op.m = mod;
+    op.flipX = flipX;
+    op.flipY = flipY;
+    op.blend = blend;
+    const float f[8] = {sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1};
+    std::copy(f, f + 8, op.f);
+    const bool straight = std::fabs((double(sx1) - sx0) - (double(dx1) - dx0)) < 1e-3 * std::fabs(double(dx1) - dx0) &&
+                          std::fabs((double(sy1) - sy0) - (double(dy1) - dy0)) < 1e-3 * std::fabs(double(dy1) - dy0);
+    const bool faded = mod.a != 255 || mod.r != 255 || mod.g != 255 || mod.b != 255;
+    const double perPixel = !straight ? kScaledPixel
+                            : faded   ? kFadedCopyPixel
+                            : blend   ? kBlendedCopyPixel
+                                      : kStraightCopyPixel;
+    add(op, dx0, dy0, dx1, dy1, (double(dx1) - dx0) * (double(dy1) - dy0), perPixel);
+}
+
+void DrawQueue::triangles(const Clip& clip, const Image* image, const Vertex* vertices, int vertexCount,
+                          const int* indices, int indexCount) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    Op op;
+    op.kind = Kind::Triangles;
+    op.clip = clip;
+    op.image = image;
+    op.vertexFirst = int(vertices_.size());
+    op.vertexCount = vertexCount;
+    op.first = int(indices_.size());
+    op.count = indexCount;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY, area = 0;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        if (!finite(v.x) || !finite(v.y)) continue;
+        x0 = std::min(x0, double(v.x)), x1 = std::max(x1, double(v.x));
+        y0 = std::min(y0, double(v.y)), y1 = std::max(y1, double(v.y));
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        const Vertex &p = vertices[a], &q = vertices[b], &r = vertices[c];
+        const double twice = (double(q.x) - p.x) * (double(r.y) - p.y) - (double(q.y) - p.y) * (double(r.x) - p.x);
+        if (finite(twice)) area += std::fabs(twice) / 2;
+    }
+    add(op, x0, y0, x1, y1, area, image ? kTexturedTrianglePixel : kSolidTrianglePixel);
+}
+
+void DrawQueue::draw(const Op& op, Target& t, int y0, int y1) const {
+    if (op.row1 <= y0 || op.row0 >= y1) return;
+    const Clip c = rowsOf(op.clip, y0, y1);
+    if (c.h <= 0) return;
+    const float* f = op.f;
+    switch (op.kind) {
+        case Kind::Clear:
+            soft::clear(t, c, op.m.r, op.m.g, op.m.b);
+            break;
+        case Kind::Fill:
+            soft::fill(t, c, f[0], f[1], f[2], f[3], op.m);
+            break;
+        case Kind::Copy:
+            soft::copy(t, c, *op.image, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], op.flipX, op.flipY, op.m,
+                       op.blend);
+            break;
+        case Kind::Triangles:
+            soft::triangles(t, c, op.image, vertices_.data() + op.vertexFirst, op.vertexCount,
+                            indices_.data() + op.first, op.count);
+            break;
+    }
+}
+
+void DrawQueue::runRows(Target& target, int y0, int y1) const {
+    for (const Op& op : ops_) draw(op, target, y0, y1);
+}
+
+int DrawQueue::splitRow(int height, double share) {
+    if (height <= 1) return 0;
+    rowWork_.assign(size_t(height) + 1, 0.0);
+    for (const Op& op : ops_) {
+        const int a = std::clamp(op.row0, 0, height), b = std::clamp(op.row1, 0, height);
+        if (b <= a) continue;
+        rowWork_[size_t(a)] += op.rowWork;
+        rowWork_[size_t(b)] -= op.rowWork;
+    }
+    double perRow = 0, total = 0;
+    for (int y = 0; y < height; ++y) total += (perRow += rowWork_[size_t(y)]);
+    perRow = 0;
+    double above = 0;
+    for (int y = 0; y < height; ++y) {
+        above += (perRow += rowWork_[size_t(y)]);
+        if (above >= total * share) return std::clamp(y + 1, 1, height - 1);
+    }
+    return height - 1;
+}
+
+void DrawQueue::reset() {
+    ops_.clear();
+    vertices_.clear();
+    indices_.clear();
+    work_ = 0;
+}
+
+DrawQueue::Cost DrawQueue::run(Target& target) {
+    Cost cost;
+    const double start = threadCpuSeconds();
+    const double expected = expectedSeconds();
+    if (expected > budget_ && target.height >= 2 && !ops_.empty()) {
+        if (!helper_.joinable()) {
+            try {
+                helper_ = std::thread([this] { helperLoop(); });
+            } catch (const std::system_error& e) {
+                Log::warning(std::string("Drawing: no second thread, every frame is drawn on one (") + e.what() + ")");
+                budget_ = INFINITY;
+            }
+        }
+        if (helper_.joinable()) {
+            // The budget's share of the work from the top, the rest below; half each past twice it.
+            const double share = expected > 2 * budget_ ? 0.5 : budget_ / expected;
+            const int cut = splitRow(target.height, share);
+            band_ = &target;
+            bandY0_ = cut;
+            bandY1_ = target.height;
+            go_.release();
+            runRows(target, 0, cut);
+            cost.seconds = threadCpuSeconds() - start;
+            done_.acquire();
+            cost.helperSeconds = helperSeconds_;
+            cost.shared = true;
+            learn(cost.seconds + cost.helperSeconds);
+            reset();
+            return cost;
+        }
+    }
+    runRows(target, 0, target.height);
+    cost.seconds = threadCpuSeconds() - start;
+    learn(cost.seconds);
+    reset();
+    return cost;
+}
+
+void DrawQueue::learn(double seconds) {
+    // A small region's time says more about the calls around it than about its pixels.
+    if (work_ < kLearnWork) return;
+    const double perWork = std::clamp(seconds / work_, 1e-11, 1e-7);
+    secondsPerWork_ += (perWork - secondsPerWork_) * 0.1;
+}
+
+void DrawQueue::helperLoop() {
+    for (;;) {
+        go_.acquire();
+        if (quit_) return;
+        const double start = threadCpuSeconds();
+        runRows(*band_, bandY0_, bandY1_);
+        helperSeconds_ = threadCpuSeconds() - start;
+        done_.release();
+    }
+}
+
+}  // namespace engine::soft
