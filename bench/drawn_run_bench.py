@@ -9,8 +9,9 @@ draws) as:
   chain2  the first two games of the chain (Game1, Game2)
   chain8  the whole chain (Games 1, 2, 3, 5, 7, 8, 9, 10)
   game4, game6  the two games outside the chain, started with --level
-Each run writes --frame-stats; frame time is logic + draw CPU time of the main thread, frames with
-a scene load or a scene's first frame left out. Prints, per run and over all runs together, the
+Each run writes --frame-stats; frame time is logic + draw CPU time of the main thread (a frame
+whose drawing is shared with the helper thread counts until the longer share is done), frames with
+a scene load or a scene's first frame left out. The runs go one after another. Prints, per run and over all runs together, the
 median, 99th percentile and slowest frame, the worst spike (a frame against the median of the
 frames within half a second of it) and how many frames are over 1.5x theirs, and each run's peak
 resident memory (VmHWM, from the
@@ -48,19 +49,15 @@ def main():
     pooled = []
     peaks = {}
     with tempfile.TemporaryDirectory() as folder:
-        # The runs go side by side (CPU time per frame does not depend on it); each child's peak
-        # resident set comes from the kernel when it is reaped.
-        procs = {}
+        # One run at a time: a heavy frame's drawing is shared with a second thread, and runs side
+        # by side would share the memory bus and the caches with it. Each child's peak resident
+        # set comes from the kernel when it is reaped.
         for name, extra in RUNS:
             cmd = [args.binary, "--headless", "--draw" if args.changed else "--draw-whole", "--autoplay", "--seed",
                    str(args.seed), "--frame-stats", os.path.join(folder, name + ".csv"), "--data-dir",
                    os.path.join(folder, name + "-data")] + extra
-            procs[subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).pid] = name
-        while procs:
-            pid, status, usage = os.wait4(-1, 0)
-            name = procs.pop(pid, None)
-            if name is None:
-                continue
+            proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(proc.pid, 0)
             if os.waitstatus_to_exitcode(status) != 0:
                 sys.exit(f"drawn_run_bench: {name} failed with {os.waitstatus_to_exitcode(status)}")
             peaks[name] = usage.ru_maxrss / 1024.0

@@ -9,7 +9,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -133,6 +135,11 @@ void SdlPainter::prepareScenes() {
     textures_.beginScene();
     runtime_->scenes().forEachRoot([this](GameObject* root) { collectPictures(root, textures_); });
     textures_.dropOtherScenes();
+    // And their texts, shown or not yet (a finish panel): a big outlined title takes a couple of
+    // milliseconds to make, which the frame it appears in would spend. Placed as they are now,
+    // which is where a panel that is switched on shows them.
+    texts_.releasePrepared();
+    if (picture_.h > 0) runtime_->scenes().forEachRoot([this](GameObject* root) { prepareTexts(root); });
 }
 
 void SdlPainter::use(const SdlPicture* picture, const SDL_Rect& clip) {
@@ -406,6 +413,7 @@ void SdlPainter::collectDamage(const SDL_Rect& whole) {
 }
 
 bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mode) {
+    const double start = threadCpuSeconds();
     stats_.drawHelperSeconds = stats_.drawWaitSeconds = 0;
     picture_ = letterbox(outW, outH);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
@@ -455,7 +463,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         // Everything is recorded: now the canvas draws it, a heavy frame on two threads.
-        const soft::DrawQueue::Cost cost = queue_.run(target_);
+        const soft::DrawQueue::Cost cost = queue_.run(target_, threadCpuSeconds() - start);
         stats_.drawHelperSeconds = cost.helperSeconds;
         stats_.drawWaitSeconds = std::max(0.0, cost.helperSeconds - cost.seconds);
     }
@@ -695,20 +703,20 @@ void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, con
         }
 }
 
-void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad& q) {
+bool SdlPainter::textStyle(const Text& text, const Quad& q, TextStyle& st, float& scale) const {
     const RectTransform* rt = text.rectTransform();
-    if (!rt) return;
+    if (!rt) return false;
     Rect r = rt->rect();
     float qw = q.width(), qh = q.height();
-    if (qw < 1 || qh < 1 || r.width <= 0 || r.height <= 0) return;
+    if (qw < 1 || qh < 1 || r.width <= 0 || r.height <= 0) return false;
     float perUnit = qh / r.height;  // output pixels per canvas unit
     float actual = text.fontSize * perUnit;
-    if (actual < 1) return;
-    TextStyle st;
+    if (actual < 1) return false;
     // Huge texts (a scale tween far past the screen) are rasterised at a bounded size and scaled.
     st.pixelSize = std::min(sizeBucket(actual), SdlTextCache::kMaxPixelSize);
-    float scale = actual / float(st.pixelSize);
-    st.wrapWidth = int(qw / scale);
+    scale = actual / float(st.pixelSize);
+    // Rounded, not cut: a text prepared at load and drawn later works it out from other corners.
+    st.wrapWidth = int(std::lround(qw / scale));
     float ax, ay;
     alignmentOf(text.alignment, ax, ay);
     st.alignX = ax;
@@ -717,6 +725,34 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     st.outline = text.outline;
     st.outlineColor = toRGBA8(text.outlineColor);
     st.shadow = text.shadow;
+    return true;
+}
+
+void SdlPainter::prepareTexts(const GameObject* g) {
+    for (auto& c : g->components()) {
+        const auto* text = dynamic_cast<const Text*>(c.get());
+        if (!text || text->visibleCharacters >= 0 || !text->rectTransform()) continue;
+        Canvas* canvas = g->getComponentInParent<Canvas>(true);
+        if (canvas) canvas = canvas->rootCanvas();
+        const WorldView view = viewOf(canvas ? canvas->camera() : Camera::main(), picture_);
+        Vec2 corners[4];
+        text->rectTransform()->worldCorners(corners);
+        Quad q;
+        for (int i = 0; i < 4; ++i) q.corner[i] = view.worldToPixel(corners[i]);
+        TextStyle st;
+        float scale = 1;
+        if (textStyle(*text, q, st, scale)) texts_.prepare(text->runs(), st);
+    }
+    for (auto& child : g->children()) prepareTexts(child.get());
+}
+
+void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad& q) {
+    TextStyle st;
+    float scale = 1;
+    if (!textStyle(text, q, st, scale)) return;
+    const float qw = q.width(), qh = q.height();
+    float ax, ay;
+    alignmentOf(text.alignment, ax, ay);
     const std::vector<TextRun>* runs = &text.runs();
     if (text.visibleCharacters >= 0) {
         text.visibleRuns(visibleRuns_);

@@ -88,6 +88,9 @@ private:
     void drawRawImage(const ui::DrawItem& item, const RawImage& image, const Quad& q);
     void drawSprite(const ui::DrawItem& item, const SpriteRenderer& sprite, const Quad& q);
     void drawText(const ui::DrawItem& item, const Text& text, const Quad& q);
+    // The style a text drawn on `q` is rasterised in, and the scale from its picture to `q`.
+    bool textStyle(const Text& text, const Quad& q, TextStyle& style, float& scale) const;
+    void prepareTexts(const GameObject* g);
     void emit(const SdlPicture* picture, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 color,
               const FillSpec& fill);
     void use(const SdlPicture* picture, const SDL_Rect& clip);

@@ -273,10 +273,20 @@ void SdlTextCache::render(Entry& e) {
     }
 }
 
+void SdlTextCache::prepare(const std::vector<TextRun>& runs, const TextStyle& style) {
+    get(runs, style, true);
+    if (auto it = entries_.find(keyOf(runs, style)); it != entries_.end() && it->second.style == style)
+        it->second.prepared = true;
+}
+
+void SdlTextCache::releasePrepared() {
+    for (auto& [key, e] : entries_) e.prepared = false;
+}
+
 void SdlTextCache::sweep(int64_t frame, int64_t idle) {
     frame_ = frame;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame - it->second.lastUsed > idle) {
+        if (!it->second.prepared && frame - it->second.lastUsed > idle) {
             if (it->second.shown.picture.texture) SDL_DestroyTexture(it->second.shown.picture.texture);
             it = entries_.erase(it);
         } else {

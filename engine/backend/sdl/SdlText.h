@@ -52,6 +52,10 @@ public:
     // The picture of the runs. Without `mayRender`, a text not rasterised yet is not rasterised now
     // (its picture is empty).
     const TextPicture& get(const std::vector<TextRun>& runs, const TextStyle& style, bool mayRender = true);
+    // Rasterises the runs now (a scene load) and keeps the picture until `releasePrepared`, drawn
+    // or not: a panel that shows later finds its texts made.
+    void prepare(const std::vector<TextRun>& runs, const TextStyle& style);
+    void releasePrepared();
     void sweep(int64_t frame, int64_t idleFrames = 300);
     size_t size() const { return entries_.size(); }
 
@@ -65,6 +69,7 @@ private:
         TextStyle style;
         TextPicture shown;
         int64_t lastUsed = 0;
+        bool prepared = false;  // kept, drawn or not, until the next scene load
     };
     TTF_Font* font(int pixelSize, int outline);
     void render(Entry& e);

@@ -188,11 +188,11 @@ void DrawQueue::reset() {
     work_ = 0;
 }
 
-DrawQueue::Cost DrawQueue::run(Target& target) {
+DrawQueue::Cost DrawQueue::run(Target& target, double spent) {
     Cost cost;
     const double start = threadCpuSeconds();
-    const double expected = expectedSeconds();
-    if (expected > budget_ && target.height >= 2 && !ops_.empty()) {
+    const double expected = expectedSeconds(), left = std::max(0.0, budget_ - std::max(0.0, spent));
+    if (expected > left && target.height >= 2 && !ops_.empty()) {
         if (!helper_.joinable()) {
             try {
                 helper_ = std::thread([this] { helperLoop(); });
@@ -202,8 +202,8 @@ DrawQueue::Cost DrawQueue::run(Target& target) {
             }
         }
         if (helper_.joinable()) {
-            // The budget's share of the work from the top, the rest below; half each past twice it.
-            const double share = expected > 2 * budget_ ? 0.5 : budget_ / expected;
+            // What is left of the budget from the top, the rest below; half each past twice that.
+            const double share = expected > 2 * left ? 0.5 : left / expected;
             const int cut = splitRow(target.height, share);
             band_ = &target;
             bandY0_ = cut;

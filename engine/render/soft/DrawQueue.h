@@ -49,8 +49,10 @@ public:
         double helperSeconds = 0;  // CPU time of the helper's share (0 when not shared)
         bool shared = false;
     };
-    // Draws everything recorded into `target` and empties the queue.
-    Cost run(Target& target);
+    // Draws everything recorded into `target` and empties the queue. `spent` is what the frame's
+    // drawing already took on the calling thread (collecting the list, making texts): it comes
+    // off the budget.
+    Cost run(Target& target, double spent = 0);
     // Draws everything recorded, cut to rows [y0, y1); the queue stays as it is.
     void runRows(Target& target, int y0, int y1) const;
     // The row above which `share` (0 to 1) of the recorded work of rows [0, height) lies.

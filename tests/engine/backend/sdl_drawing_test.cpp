@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -302,6 +303,41 @@ TEST_F(Drawing, TextsAppearingTogetherAreRasterisedAFewAFrameAndAllShowInTheEnd)
     size_t differing = 0;
     for (size_t i = 0; i < rgba.size(); ++i) differing += rgba[i] != other[i];
     EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(Drawing, TextsOfAPanelNotShownYetAreMadeWhileItsSceneLoads) {
+    draw();  // the painter knows its picture's size
+    GameObject* panel = nullptr;
+    t.runtime.scenes().registerScene("WithPanel", [&panel](Scene&) {
+        Canvas* c = testing_support::makeCanvas();
+        panel = GameObject::createUI("Panel", c->gameObject());
+        GameObject* g = GameObject::createUI("Title", panel);
+        g->rectTransform()->setAnchoredPosition({0, 100});
+        g->rectTransform()->setSize({720, 110});
+        auto* title = g->addComponent<Text>();
+        title->setText("Well done!");
+        title->fontSize = 76;
+        title->outline = true;
+        panel->setActive(false);
+    });
+    t.runtime.scenes().loadSceneNow("WithPanel");
+    // The scene's first drawn frame: the title is made though nothing shows it.
+    t.frames(1);
+    picture->draw();
+    const int64_t made = picture->stats().textRenders;
+    EXPECT_GE(made, 1);
+    // Much later the panel comes on: the frame it shows in makes no text, and shows it.
+    for (int i = 0; i < 400; ++i) {
+        t.frames(1);
+        picture->drawWhole();
+    }
+    ASSERT_NE(panel, nullptr);
+    panel->setActive(true);
+    t.frames(1);
+    picture->drawChanged();
+    EXPECT_EQ(picture->stats().textRenders, made);
+    picture->pixels(rgba, width, height);
+    EXPECT_GT(brightest({0, 100}, {300, 50}).r, 230) << "the white title is on the picture";
 }
 
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
