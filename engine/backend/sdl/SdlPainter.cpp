@@ -422,6 +422,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     textures_.finish(complete);
     sceneLoaded_ = false;
     textsLeft_ = complete ? std::numeric_limits<int>::max() : kTextsPerFrame;
+    textSeconds_ = complete ? -std::numeric_limits<double>::infinity() : 0;
     deferredTexts_.swap(deferredNext_);
     deferredNext_.clear();
     SDL_Rect whole{0, 0, outW, outH};
@@ -759,10 +760,14 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
         runs = &visibleRuns_;
     }
     const uint64_t rendersBefore = uint64_t(stats_.textRenders);
-    const TextPicture& pic = texts_.get(*runs, st, textsLeft_ > 0);
-    if (uint64_t(stats_.textRenders) != rendersBefore) --textsLeft_;
+    const double before = texts_.renderSeconds();
+    const TextPicture& pic = texts_.get(*runs, st, textsLeft_ > 0 && textSeconds_ < kTextSecondsPerFrame);
+    if (uint64_t(stats_.textRenders) != rendersBefore) {
+        --textsLeft_;
+        textSeconds_ += texts_.renderSeconds() - before;
+    }
     if (!pic.picture.made) {
-        if (textsLeft_ <= 0 && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
+        if ((textsLeft_ <= 0 || textSeconds_ >= kTextSecondsPerFrame) && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
             deferredNext_.push_back(&text);
         return;
     }

@@ -117,10 +117,13 @@ private:
     std::vector<Prepared> current_;
     std::vector<uint8_t> drewItem_;  // per item of current_: drawn in some region this frame
     // Texts are rasterised on the main thread: a frame in play makes at most kTextsPerFrame of
-    // them, so a panel with many appearing at once spreads them over a few frames instead of
-    // stalling one. The others are drawn (and their boxes damaged) when their turn comes.
+    // them, and no more once it has spent kTextSecondsPerFrame on them (a large one takes about a
+    // millisecond), so a panel with many appearing at once spreads them over a few frames instead
+    // of stalling one. The others are drawn (and their boxes damaged) when their turn comes.
     static constexpr int kTextsPerFrame = 2;
+    static constexpr double kTextSecondsPerFrame = 0.0005;
     int textsLeft_ = 0;
+    double textSeconds_ = 0;
     std::vector<const Component*> deferredTexts_, deferredNext_;
     std::vector<Mark> previous_;
     bool havePrevious_ = false;

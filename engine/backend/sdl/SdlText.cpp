@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -173,7 +174,9 @@ const TextPicture& SdlTextCache::get(const std::vector<TextRun>& runs, const Tex
     e.runs = runs;
     e.style = style;
     e.lastUsed = frame_;
+    const double start = threadCpuSeconds();
     render(e);
+    renderSeconds_ += threadCpuSeconds() - start;
     return e.shown;
 }
 

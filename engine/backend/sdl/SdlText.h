@@ -58,6 +58,8 @@ public:
     void releasePrepared();
     void sweep(int64_t frame, int64_t idleFrames = 300);
     size_t size() const { return entries_.size(); }
+    // CPU seconds spent rasterising texts so far.
+    double renderSeconds() const { return renderSeconds_; }
 
     static const char* fontPath();
     static constexpr int kMaxPixelSize = 512;
@@ -87,6 +89,7 @@ private:
     bool fontFailed_ = false;
     bool ttfStarted_ = false;
     int64_t frame_ = 0;
+    double renderSeconds_ = 0;
     TextPicture empty_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/soft/DrawQueue.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <system_error>
 
@@ -11,12 +12,11 @@ namespace engine::soft {
 
 namespace {
 
-// Nanoseconds a pixel on one core, as whole autoplay runs measured each kind of operation (on
-// average: its pictures' size and the caches decide how much it costs).
-constexpr double kClearPixel = 0.2;
-constexpr double kOpaqueFillPixel = 0.33, kBlendedFillPixel = 0.3;
-constexpr double kStraightCopyPixel = 0.4, kBlendedCopyPixel = 0.5, kFadedCopyPixel = 0.75, kScaledPixel = 1.45;
-constexpr double kTexturedTrianglePixel = 3.8, kSolidTrianglePixel = 0.5;
+// Nanoseconds a pixel on one core, as whole autoplay runs measured each kind of operation on
+// average (the starting point: each rate's time per unit is then measured as frames are drawn).
+// In the order of the rates: clear, opaque and blended fill, straight, blended, faded and scaled
+// copy, textured and solid triangles.
+constexpr double kNanosPerPixel[] = {0.2, 0.33, 0.3, 0.4, 0.5, 0.75, 1.45, 3.8, 0.5};
 
 // Rows [y0, y1) of the clip, or an empty clip.
 Clip rowsOf(const Clip& c, int y0, int y1) {
@@ -27,12 +27,15 @@ Clip rowsOf(const Clip& c, int y0, int y1) {
 
 bool finite(double v) { return std::isfinite(v); }
 
-// Frames with less work than this (a small damaged region) do not teach the time per unit.
-constexpr double kLearnWork = 1e5;
+// A rate with less work than this in a frame (a few small pictures) does not teach its time per
+// unit: the calls around the pixels would weigh in it.
+constexpr double kLearnWork = 2e4;
 
 }  // namespace
 
 DrawQueue::DrawQueue() {
+    static_assert(sizeof kNanosPerPixel / sizeof kNanosPerPixel[0] == kRates);
+    std::fill(std::begin(secondsPerWork_), std::end(secondsPerWork_), 1e-9);
     ops_.reserve(512);
     vertices_.reserve(1024);
     indices_.reserve(1536);
@@ -46,7 +49,8 @@ DrawQueue::~DrawQueue() {
     }
 }
 
-void DrawQueue::add(Op& op, double x0, double y0, double x1, double y1, double pixels, double perPixel) {
+void DrawQueue::add(Op& op, double x0, double y0, double x1, double y1, double pixels, Rate rate) {
+    op.rate = rate;
     // The rectangle the operation may touch, cut to its clip; its work spread evenly over its rows.
     const double cx0 = std::max(x0, double(op.clip.x)), cx1 = std::min(x1, double(op.clip.x) + op.clip.w);
     const double cy0 = std::max(y0, double(op.clip.y)), cy1 = std::min(y1, double(op.clip.y) + op.clip.h);
@@ -56,9 +60,10 @@ void DrawQueue::add(Op& op, double x0, double y0, double x1, double y1, double p
         op.row0 = int(std::floor(cy0));
         op.row1 = int(std::ceil(cy1));
         const double shown = (cx1 - cx0) * (cy1 - cy0) / std::max(1.0, (x1 - x0) * (y1 - y0));
-        const double w = std::min(pixels, (x1 - x0) * (y1 - y0)) * std::min(1.0, shown) * perPixel;
+        const double w = std::min(pixels, (x1 - x0) * (y1 - y0)) * std::min(1.0, shown) * kNanosPerPixel[rate];
         op.rowWork = float(w / std::max(1, op.row1 - op.row0));
-        work_ += w;
+        work_[rate] += w;
+        workTotal_ += w;
     }
     ops_.push_back(op);
 }
@@ -69,7 +74,7 @@ void DrawQueue::clear(const Clip& area, uint8_t r, uint8_t g, uint8_t b) {
     op.clip = area;
     op.m = {r, g, b, 255};
     const double x0 = area.x, y0 = area.y, x1 = x0 + area.w, y1 = y0 + area.h;
-    add(op, x0, y0, x1, y1, (x1 - x0) * (y1 - y0), kClearPixel);
+    add(op, x0, y0, x1, y1, (x1 - x0) * (y1 - y0), kClearRate);
 }
 
 void DrawQueue::fill(const Clip& clip, float x0, float y0, float x1, float y1, Modulation color) {
@@ -79,7 +84,7 @@ void DrawQueue::fill(const Clip& clip, float x0, float y0, float x1, float y1, M
     op.m = color;
     op.f[0] = x0, op.f[1] = y0, op.f[2] = x1, op.f[3] = y1;
     const double a = std::min(x0, x1), b = std::max(x0, x1), c = std::min(y0, y1), d = std::max(y0, y1);
-    add(op, a, c, b, d, (b - a) * (d - c), color.a == 255 ? kOpaqueFillPixel : kBlendedFillPixel);
+    add(op, a, c, b, d, (b - a) * (d - c), color.a == 255 ? kOpaqueFillRate : kBlendedFillRate);
 }
 
 void DrawQueue::copy(const Clip& clip, const Image& image, float sx0, float sy0, float sx1, float sy1, float dx0,
@@ -97,11 +102,11 @@ void DrawQueue::copy(const Clip& clip, const Image& image, float sx0, float sy0,
     const bool straight = std::fabs((double(sx1) - sx0) - (double(dx1) - dx0)) < 1e-3 * std::fabs(double(dx1) - dx0) &&
                           std::fabs((double(sy1) - sy0) - (double(dy1) - dy0)) < 1e-3 * std::fabs(double(dy1) - dy0);
     const bool faded = mod.a != 255 || mod.r != 255 || mod.g != 255 || mod.b != 255;
-    const double perPixel = !straight ? kScaledPixel
-                            : faded   ? kFadedCopyPixel
-                            : blend   ? kBlendedCopyPixel
-                                      : kStraightCopyPixel;
-    add(op, dx0, dy0, dx1, dy1, (double(dx1) - dx0) * (double(dy1) - dy0), perPixel);
+    const Rate rate = !straight ? kScaledCopyRate
+                      : faded   ? kFadedCopyRate
+                      : blend   ? kBlendedCopyRate
+                                : kStraightCopyRate;
+    add(op, dx0, dy0, dx1, dy1, (double(dx1) - dx0) * (double(dy1) - dy0), rate);
 }
 
 void DrawQueue::triangles(const Clip& clip, const Image* image, const Vertex* vertices, int vertexCount,
@@ -131,7 +136,7 @@ void DrawQueue::triangles(const Clip& clip, const Image* image, const Vertex* ve
         const double twice = (double(q.x) - p.x) * (double(r.y) - p.y) - (double(q.y) - p.y) * (double(r.x) - p.x);
         if (finite(twice)) area += std::fabs(twice) / 2;
     }
-    add(op, x0, y0, x1, y1, area, image ? kTexturedTrianglePixel : kSolidTrianglePixel);
+    add(op, x0, y0, x1, y1, area, image ? kTexturedTrianglesRate : kSolidTrianglesRate);
 }
 
 void DrawQueue::draw(const Op& op, Target& t, int y0, int y1) const {
@@ -157,8 +162,26 @@ void DrawQueue::draw(const Op& op, Target& t, int y0, int y1) const {
     }
 }
 
-void DrawQueue::runRows(Target& target, int y0, int y1) const {
-    for (const Op& op : ops_) draw(op, target, y0, y1);
+void DrawQueue::runRows(Target& target, int y0, int y1, double* seconds) const {
+    if (!seconds) {
+        for (const Op& op : ops_) draw(op, target, y0, y1);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point before = Clock::now();
+    for (const Op& op : ops_) {
+        if (op.row1 <= y0 || op.row0 >= y1) continue;
+        draw(op, target, y0, y1);
+        const Clock::time_point after = Clock::now();
+        seconds[op.rate] += std::chrono::duration<double>(after - before).count();
+        before = after;
+    }
+}
+
+double DrawQueue::expectedSeconds() const {
+    double s = 0;
+    for (int r = 0; r < kRates; ++r) s += work_[r] * secondsPerWork_[r];
+    return s;
 }
 
 int DrawQueue::splitRow(int height, double share) {
@@ -167,8 +190,9 @@ int DrawQueue::splitRow(int height, double share) {
     for (const Op& op : ops_) {
         const int a = std::clamp(op.row0, 0, height), b = std::clamp(op.row1, 0, height);
         if (b <= a) continue;
-        rowWork_[size_t(a)] += op.rowWork;
-        rowWork_[size_t(b)] -= op.rowWork;
+        const double perRow = op.rowWork * secondsPerWork_[op.rate] * 1e9;
+        rowWork_[size_t(a)] += perRow;
+        rowWork_[size_t(b)] -= perRow;
     }
     double perRow = 0, total = 0;
     for (int y = 0; y < height; ++y) total += (perRow += rowWork_[size_t(y)]);
@@ -185,7 +209,8 @@ void DrawQueue::reset() {
     ops_.clear();
     vertices_.clear();
     indices_.clear();
-    work_ = 0;
+    std::fill(std::begin(work_), std::end(work_), 0.0);
+    workTotal_ = 0;
 }
 
 DrawQueue::Cost DrawQueue::run(Target& target, double spent) {
@@ -208,29 +233,33 @@ DrawQueue::Cost DrawQueue::run(Target& target, double spent) {
             band_ = &target;
             bandY0_ = cut;
             bandY1_ = target.height;
+            std::fill(std::begin(mainSeconds_), std::end(mainSeconds_), 0.0);
             go_.release();
-            runRows(target, 0, cut);
+            runRows(target, 0, cut, mainSeconds_);
             cost.seconds = threadCpuSeconds() - start;
             done_.acquire();
             cost.helperSeconds = helperSeconds_;
             cost.shared = true;
-            learn(cost.seconds + cost.helperSeconds);
+            for (int r = 0; r < kRates; ++r) mainSeconds_[r] += helperRateSeconds_[r];
+            learn();
             reset();
             return cost;
         }
     }
-    runRows(target, 0, target.height);
+    std::fill(std::begin(mainSeconds_), std::end(mainSeconds_), 0.0);
+    runRows(target, 0, target.height, mainSeconds_);
     cost.seconds = threadCpuSeconds() - start;
-    learn(cost.seconds);
+    learn();
     reset();
     return cost;
 }
 
-void DrawQueue::learn(double seconds) {
-    // A small region's time says more about the calls around it than about its pixels.
-    if (work_ < kLearnWork) return;
-    const double perWork = std::clamp(seconds / work_, 1e-11, 1e-7);
-    secondsPerWork_ += (perWork - secondsPerWork_) * 0.1;
+void DrawQueue::learn() {
+    for (int r = 0; r < kRates; ++r) {
+        if (work_[r] < kLearnWork) continue;
+        const double perWork = std::clamp(mainSeconds_[r] / work_[r], 1e-11, 1e-7);
+        secondsPerWork_[r] += (perWork - secondsPerWork_[r]) * 0.2;
+    }
 }
 
 void DrawQueue::helperLoop() {
@@ -238,7 +267,8 @@ void DrawQueue::helperLoop() {
         go_.acquire();
         if (quit_) return;
         const double start = threadCpuSeconds();
-        runRows(*band_, bandY0_, bandY1_);
+        std::fill(std::begin(helperRateSeconds_), std::end(helperRateSeconds_), 0.0);
+        runRows(*band_, bandY0_, bandY1_, helperRateSeconds_);
         helperSeconds_ = threadCpuSeconds() - start;
         done_.release();
     }

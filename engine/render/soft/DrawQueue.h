@@ -11,7 +11,8 @@
 // helper thread, started on first need, the rest at the same time; past twice the budget each
 // draws half. So a heavy frame takes about as long as a frame at the budget, not as long as its
 // whole drawing. The time a frame is expected to take is its estimated work (pixels times a cost
-// per pixel of each kind of operation) times how long recent frames took per unit of work.
+// per pixel of each kind of operation) times how long recent frames took per unit of that kind's
+// work (pictures that miss the caches, transparent stretches the canvas skips), measured.
 // The pictures an operation names must stay as they are until `run` returns.
 #include <cstdint>
 #include <semaphore>
@@ -40,9 +41,9 @@ public:
     bool empty() const { return ops_.empty(); }
     // The recorded work: pixels times a cost per pixel of their kind, in about nanoseconds of one
     // core of the machine the costs were measured on.
-    double work() const { return work_; }
+    double work() const { return workTotal_; }
     // Seconds one thread is expected to take for the recorded work.
-    double expectedSeconds() const { return work_ * secondsPerWork_; }
+    double expectedSeconds() const;
 
     struct Cost {
         double seconds = 0;        // CPU time of the calling thread's share
@@ -54,7 +55,7 @@ public:
     // off the budget.
     Cost run(Target& target, double spent = 0);
     // Draws everything recorded, cut to rows [y0, y1); the queue stays as it is.
-    void runRows(Target& target, int y0, int y1) const;
+    void runRows(Target& target, int y0, int y1) const { runRows(target, y0, y1, nullptr); }
     // The row above which `share` (0 to 1) of the recorded work of rows [0, height) lies.
     int splitRow(int height, double share);
     void reset();
@@ -67,8 +68,22 @@ public:
 
 private:
     enum class Kind : uint8_t { Clear, Fill, Copy, Triangles };
+    // How an operation's pixels cost: each has its own measured time per unit of work.
+    enum Rate : uint8_t {
+        kClearRate,
+        kOpaqueFillRate,
+        kBlendedFillRate,
+        kStraightCopyRate,
+        kBlendedCopyRate,
+        kFadedCopyRate,
+        kScaledCopyRate,
+        kTexturedTrianglesRate,
+        kSolidTrianglesRate,
+        kRates
+    };
     struct Op {
         Kind kind = Kind::Clear;
+        uint8_t rate = kClearRate;
         bool flipX = false, flipY = false, blend = false;
         Modulation m;  // the clear's colour in r, g, b
         Clip clip;
@@ -78,18 +93,21 @@ private:
         int row0 = 0, row1 = 0;                                      // rows it may touch
         float rowWork = 0;                                           // work per row among them
     };
-    void add(Op& op, double x0, double y0, double x1, double y1, double pixels, double perPixel);
+    void add(Op& op, double x0, double y0, double x1, double y1, double pixels, Rate rate);
+    // `seconds` (per rate, or null) gathers how long the operations of each rate took.
+    void runRows(Target& target, int y0, int y1, double* seconds) const;
     void draw(const Op& op, Target& t, int y0, int y1) const;
     void helperLoop();
-    void learn(double seconds);
+    void learn();
 
     std::vector<Op> ops_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<double> rowWork_;  // a difference array over rows, for the split
-    double work_ = 0;
+    double work_[kRates] = {}, workTotal_ = 0;
     double budget_ = kDefaultBudget;
-    double secondsPerWork_ = 1e-9;  // measured: recent frames' drawing time per unit of work
+    double secondsPerWork_[kRates];  // measured: recent frames' time per unit of each rate's work
+    double mainSeconds_[kRates] = {}, helperRateSeconds_[kRates] = {};
 
     std::thread helper_;
     std::binary_semaphore go_{0}, done_{0};

@@ -287,12 +287,20 @@ TEST_F(Drawing, TextsAppearingTogetherAreRasterisedAFewAFrameAndAllShowInTheEnd)
     };
     play();
     for (int i = 0; i < 5; ++i) text("word " + std::to_string(i), {0, 400.0f - 180 * float(i)});
+    // One or two a frame (a second only while the frame has spent little on texts), until all
+    // five are made; then none.
     const int64_t before = partial->stats().textRenders;
-    const int64_t expected[] = {2, 4, 5, 5};
-    for (int64_t rendered : expected) {
+    int64_t made = 0;
+    for (int frame = 0; frame < 5 && made < 5; ++frame) {
         play();
-        EXPECT_EQ(partial->stats().textRenders - before, rendered);
+        const int64_t now = partial->stats().textRenders - before;
+        EXPECT_GE(now - made, 1) << "frame " << frame;
+        EXPECT_LE(now - made, 2) << "frame " << frame;
+        made = now;
     }
+    EXPECT_EQ(made, 5);
+    play();
+    EXPECT_EQ(partial->stats().textRenders - before, 5);
     // Each deferred text's box was redrawn when it came: the picture is the whole one.
     picture->draw();
     picture->pixels(rgba, width, height);
