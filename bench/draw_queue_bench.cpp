@@ -25,7 +25,8 @@ Image picture(int w, int h, bool opaque) {
         for (int x = 0; x < w; ++x) {
             const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
             const uint32_t a = opaque || dx * dx + dy * dy < 1 ? 255u : 0u;
-            px[size_t(y) * size_t(w) + size_t(x)] = a << 24 | uint32_t((x * 7) & 255) << 16 | uint32_t(y & 255) << 8 | 90;
+            px[size_t(y) * size_t(w) + size_t(x)] =
+                a << 24 | uint32_t((x * 7) & 255) << 16 | uint32_t(y & 255) << 8 | 90;
         }
     Image img;
     img.assign(px.data(), w, h, w, !opaque);
@@ -57,8 +58,14 @@ void BM_HeavyFrame(benchmark::State& state, bool shared) {
             const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             Vertex v[4];
             for (int k = 0; k < 4; ++k)
-                v[k] = {float(cx + corner[k][0] * c - corner[k][1] * s), float(cy + corner[k][0] * s + corner[k][1] * c),
-                        255, 255, 255, 255, uv[k][0], uv[k][1]};
+                v[k] = {float(cx + corner[k][0] * c - corner[k][1] * s),
+                        float(cy + corner[k][0] * s + corner[k][1] * c),
+                        255,
+                        255,
+                        255,
+                        255,
+                        uv[k][0],
+                        uv[k][1]};
             queue.triangles(all, &egg, v, 4, indices, 6);
         }
         ++frame;

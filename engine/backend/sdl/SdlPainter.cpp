@@ -761,13 +761,13 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     }
     const uint64_t rendersBefore = uint64_t(stats_.textRenders);
     const double before = texts_.renderSeconds();
-    const TextPicture& pic = texts_.get(*runs, st, textsLeft_ > 0 && textSeconds_ < kTextSecondsPerFrame);
+    const TextPicture& pic = texts_.get(*runs, st, mayMakeText());
     if (uint64_t(stats_.textRenders) != rendersBefore) {
         --textsLeft_;
         textSeconds_ += texts_.renderSeconds() - before;
     }
     if (!pic.picture.made) {
-        if ((textsLeft_ <= 0 || textSeconds_ >= kTextSecondsPerFrame) && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
+        if (!mayMakeText() && std::find(deferredNext_.begin(), deferredNext_.end(), &text) == deferredNext_.end())
             deferredNext_.push_back(&text);
         return;
     }

@@ -124,6 +124,7 @@ private:
     static constexpr double kTextSecondsPerFrame = 0.0005;
     int textsLeft_ = 0;
     double textSeconds_ = 0;
+    bool mayMakeText() const { return textsLeft_ > 0 && textSeconds_ < kTextSecondsPerFrame; }
     std::vector<const Component*> deferredTexts_, deferredNext_;
     std::vector<Mark> previous_;
     bool havePrevious_ = false;
