@@ -41,13 +41,20 @@ void InputScriptPlayer::tick() {
         }
         if (!ok) continue;
         switch (a.kind) {
-            case ScriptAction::Kind::Tap: input_.tap(points[0]); break;
-            case ScriptAction::Kind::Press: input_.press(points[0]); break;
-            case ScriptAction::Kind::Release: input_.release(points[0]); break;
+            case ScriptAction::Kind::Tap:
+                input_.tap(points[0]);
+                break;
+            case ScriptAction::Kind::Press:
+                input_.press(points[0]);
+                break;
+            case ScriptAction::Kind::Release:
+                input_.release(points[0]);
+                break;
             case ScriptAction::Kind::Drag:
                 input_.drag(points, std::max(1, int(std::lround(a.duration * 60.0))));
                 break;
-            case ScriptAction::Kind::Key: break;
+            case ScriptAction::Kind::Key:
+                break;
         }
     }
 }

@@ -90,7 +90,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (!value(v) || !number(v, d) || d <= 0) return "--every needs a positive number of seconds";
             o.screenshotEvery = d;
         } else if (a == "--autoplay-games") {
-            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1) return "--autoplay-games needs a positive number";
+            if (!value(v) || !number(v, o.autoplayGames) || o.autoplayGames < 1)
+                return "--autoplay-games needs a positive number";
         } else if (a == "--game10") {
             if (!value(o.game10) || (o.game10 != "first" && o.game10 != "complete"))
                 return "--game10 needs first or complete";
@@ -110,7 +111,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             o.textureBudgetMb = d;
         } else if (a == "--ambient-fps") {
             int n;
-            if (!value(v) || !number(v, n) || n < 0 || n > 240) return "--ambient-fps needs frames per second (0 to 240)";
+            if (!value(v) || !number(v, n) || n < 0 || n > 240)
+                return "--ambient-fps needs frames per second (0 to 240)";
             o.ambientFps = n;
         } else if (a == "--level") {
             if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";

@@ -16,8 +16,8 @@ void walk(engine::GameObject* g, std::ostringstream& out) {
         auto* graphic = g->getComponent<engine::Graphic>();
         bool raycast = graphic && graphic->enabled() && graphic->raycastTarget;
         engine::Rect r = engine::ui::screenRect(*rt);
-        out << "ui " << g->path() << " name=" << g->name() << " raycast=" << (raycast ? 1 : 0) << " rect="
-            << std::lround(r.x) << "," << std::lround(r.y) << "," << std::lround(r.width) << ","
+        out << "ui " << g->path() << " name=" << g->name() << " raycast=" << (raycast ? 1 : 0)
+            << " rect=" << std::lround(r.x) << "," << std::lround(r.y) << "," << std::lround(r.width) << ","
             << std::lround(r.height) << "\n";
     }
     for (int i = 0; i < g->childCount(); ++i) walk(g->child(i), out);

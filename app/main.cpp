@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "app/AppDescription.h"
-#include "app/InstallLayout.h"
-#include "src/games/game10_first/Game10Arrangement.h"
 #include "app/GameState.h"
 #include "app/InputScriptPlayer.h"
+#include "app/InstallLayout.h"
 #include "app/Options.h"
 #include "app/UiDump.h"
 #include "app/autoplay/Autoplay.h"
@@ -26,6 +25,7 @@
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsAdmob.h"
 #include "src/frame/GameManager.h"
+#include "src/games/game10_first/Game10Arrangement.h"
 
 int main(int argc, char** argv) {
     engine::HeapPolicy::apply();
@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
         script = std::make_unique<zubby::InputScriptPlayer>(std::move(parsed));
     }
     if (!opt.game10.empty())
-        Game::Scripts::Gameplay::Game10::OverrideArrangement(Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
+        Game::Scripts::Gameplay::Game10::OverrideArrangement(
+            Game::Scripts::Gameplay::Game10::ParseArrangement(opt.game10));
     bool dumped = false;
     std::unique_ptr<zubby::autoplay::Autoplay> bot;
     if (opt.autoplay) {

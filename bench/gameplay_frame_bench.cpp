@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/AppDescription.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 #include "src/frame/GameManager.h"
@@ -84,7 +84,9 @@ using Busy = bool (*)(engine::Runtime&);
 bool game3Busy(engine::Runtime& rt) {
     using namespace Game::Scripts::Gameplay::Game3;
     Game3Manager* gm = Game3Manager::Instance();
-    if (!gm || !stepUntil(rt, [&] { return gm->WishesShown(); }, 20)) return false;
+    if (!gm || !stepUntil(
+                   rt, [&] { return gm->WishesShown(); }, 20))
+        return false;
     std::vector<engine::GameObject*> toys;
     for (auto& t : gm->ActiveItem()) toys.push_back(t.get());
     for (engine::GameObject* toy : toys)
@@ -109,9 +111,13 @@ bool game5Busy(engine::Runtime& rt) {
 bool game7Busy(engine::Runtime& rt) {
     using namespace Game::Scripts::Gameplay::Game7;
     Game7Manager* gm = Game7Manager::Instance();
-    if (!gm || !stepUntil(rt, [&] { return gm->ClickBox(); }, 6)) return false;
+    if (!gm || !stepUntil(
+                   rt, [&] { return gm->ClickBox(); }, 6))
+        return false;
     gm->FullBoxClick();
-    if (!stepUntil(rt, [&] { return gm->CanDrag(); }, 6)) return false;
+    if (!stepUntil(
+            rt, [&] { return gm->CanDrag(); }, 6))
+        return false;
     for (int placed = 0; placed < 6 && !gm->ActiveItem().empty(); ++placed) {
         engine::GameObject* item = gm->ActiveItem().front().get();
         auto* c = item->getComponent<ItemGame7Controller>();

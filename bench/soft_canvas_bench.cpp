@@ -128,31 +128,58 @@ constexpr int kLimbs = 300;
 // Many small pictures drawn smaller than they are stored (items popping up, particles).
 constexpr int kSmall = 1000;
 
-enum class Op { OpaqueCopy, Blended, Mirrored, Faded, FadedOpaque, Tinted, Scaled, SmallScaled, TurnedQuad, TurnedRays, Limbs, Fill, OpaqueFill };
+enum class Op {
+    OpaqueCopy,
+    Blended,
+    Mirrored,
+    Faded,
+    FadedOpaque,
+    Tinted,
+    Scaled,
+    SmallScaled,
+    TurnedQuad,
+    TurnedRays,
+    Limbs,
+    Fill,
+    OpaqueFill
+};
 
 struct Setup {
     Pixels pic;
-    int dw, dh;         // destination size
-    double pixels;      // destination pixels covered
+    int dw, dh;     // destination size
+    double pixels;  // destination pixels covered
     Modulation mod{};
     bool blend = true;
 };
 
 Setup setupFor(Op op) {
     switch (op) {
-        case Op::OpaqueCopy: return {opaquePicture(kW, kH), kW, kH, double(kW) * kH, {}, false};
-        case Op::Blended: return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
-        case Op::Mirrored: return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
-        case Op::Faded: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
-        case Op::FadedOpaque: return {opaquePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
-        case Op::SmallScaled: return {spritePicture(200, 200), 45, 45, double(kSmall) * 45 * 45};
-        case Op::Tinted: return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 200, 100, 255}};
-        case Op::Scaled: return {spritePicture(1477, 831), kW, kH, double(kW) * kH};
-        case Op::TurnedQuad: return {spritePicture(800, 800), 800, 800, 800.0 * 800, {255, 255, 255, 230}};
-        case Op::TurnedRays: return {raysPicture(1260), 1260, 1260, 1260.0 * kH};  // cut by the screen
-        case Op::Limbs: return {spritePicture(120, 48), 120, 48, double(kLimbs) * 120 * 48};
-        case Op::Fill: return {{0, 0, {}}, kW, kH, double(kW) * kH, {40, 160, 220, 128}};
-        case Op::OpaqueFill: return {{0, 0, {}}, kW, kH, double(kW) * kH, {110, 190, 240, 255}};
+        case Op::OpaqueCopy:
+            return {opaquePicture(kW, kH), kW, kH, double(kW) * kH, {}, false};
+        case Op::Blended:
+            return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
+        case Op::Mirrored:
+            return {spritePicture(kW, kH), kW, kH, double(kW) * kH};
+        case Op::Faded:
+            return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
+        case Op::FadedOpaque:
+            return {opaquePicture(kW, kH), kW, kH, double(kW) * kH, {255, 255, 255, 128}};
+        case Op::SmallScaled:
+            return {spritePicture(200, 200), 45, 45, double(kSmall) * 45 * 45};
+        case Op::Tinted:
+            return {spritePicture(kW, kH), kW, kH, double(kW) * kH, {255, 200, 100, 255}};
+        case Op::Scaled:
+            return {spritePicture(1477, 831), kW, kH, double(kW) * kH};
+        case Op::TurnedQuad:
+            return {spritePicture(800, 800), 800, 800, 800.0 * 800, {255, 255, 255, 230}};
+        case Op::TurnedRays:
+            return {raysPicture(1260), 1260, 1260, 1260.0 * kH};  // cut by the screen
+        case Op::Limbs:
+            return {spritePicture(120, 48), 120, 48, double(kLimbs) * 120 * 48};
+        case Op::Fill:
+            return {{0, 0, {}}, kW, kH, double(kW) * kH, {40, 160, 220, 128}};
+        case Op::OpaqueFill:
+            return {{0, 0, {}}, kW, kH, double(kW) * kH, {110, 190, 240, 255}};
     }
     return {};
 }
@@ -224,12 +251,17 @@ void BM_Canvas(benchmark::State& state, Op op, bool avx2) {
     auto once = [&] {
         switch (op) {
             case Op::TurnedQuad:
-            case Op::TurnedRays: triangles(o.target, o.all, &img, v, 4, kQuadIndices, 6); break;
+            case Op::TurnedRays:
+                triangles(o.target, o.all, &img, v, 4, kQuadIndices, 6);
+                break;
             case Op::Limbs:
-                triangles(o.target, o.all, &img, lv.data(), int(lv.size()), limbs.indices.data(), int(limbs.indices.size()));
+                triangles(o.target, o.all, &img, lv.data(), int(lv.size()), limbs.indices.data(),
+                          int(limbs.indices.size()));
                 break;
             case Op::Fill:
-            case Op::OpaqueFill: fill(o.target, o.all, 0, 0, kW, kH, s.mod); break;
+            case Op::OpaqueFill:
+                fill(o.target, o.all, 0, 0, kW, kH, s.mod);
+                break;
             case Op::SmallScaled:
                 for (int i = 0; i < kSmall; ++i) {
                     const float x = float(i % 40) * 47.3f, y = float(i / 40) * 43.1f;
@@ -273,11 +305,14 @@ void BM_Sdl(benchmark::State& state, Op op) {
     const LimbGeometry limbs;
     std::vector<SDL_Vertex> lv;
     for (size_t i = 0; i < limbs.xy.size() / 2; ++i)
-        lv.push_back({{limbs.xy[2 * i], limbs.xy[2 * i + 1]}, {255, 255, 255, 255}, {limbs.uv[2 * i], limbs.uv[2 * i + 1]}});
+        lv.push_back(
+            {{limbs.xy[2 * i], limbs.xy[2 * i + 1]}, {255, 255, 255, 255}, {limbs.uv[2 * i], limbs.uv[2 * i + 1]}});
     auto once = [&] {
         switch (op) {
             case Op::TurnedQuad:
-            case Op::TurnedRays: SDL_RenderGeometry(sdl.renderer, tex, v, 4, kQuadIndices, 6); break;
+            case Op::TurnedRays:
+                SDL_RenderGeometry(sdl.renderer, tex, v, 4, kQuadIndices, 6);
+                break;
             case Op::Limbs:
                 SDL_RenderGeometry(sdl.renderer, tex, lv.data(), int(lv.size()), limbs.indices.data(),
                                    int(limbs.indices.size()));
@@ -317,15 +352,12 @@ struct Named {
     const char* name;
     Op op;
 };
-constexpr Named kOps[] = {{"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::Blended},
-                          {"MirroredSprite", Op::Mirrored},
-                          {"FadedSprite", Op::Faded},
-                          {"FadedOpaque", Op::FadedOpaque},     {"TintedSprite", Op::Tinted},
-                          {"Scaled1.3x", Op::Scaled},
-                          {"SmallScaled", Op::SmallScaled},     {"TurnedQuad", Op::TurnedQuad},
-                          {"TurnedRays", Op::TurnedRays},
-                          {"TurnedLimbs", Op::Limbs},     {"TranslucentFill", Op::Fill},
-                          {"OpaqueFill", Op::OpaqueFill}};
+constexpr Named kOps[] = {
+    {"OpaqueCopy", Op::OpaqueCopy}, {"BlendedSprite", Op::Blended},   {"MirroredSprite", Op::Mirrored},
+    {"FadedSprite", Op::Faded},     {"FadedOpaque", Op::FadedOpaque}, {"TintedSprite", Op::Tinted},
+    {"Scaled1.3x", Op::Scaled},     {"SmallScaled", Op::SmallScaled}, {"TurnedQuad", Op::TurnedQuad},
+    {"TurnedRays", Op::TurnedRays}, {"TurnedLimbs", Op::Limbs},       {"TranslucentFill", Op::Fill},
+    {"OpaqueFill", Op::OpaqueFill}};
 
 const bool registered = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -114,9 +114,8 @@ void BM_Ours_ValueTweens(benchmark::State& state) {
 BENCHMARK(BM_Ours_ValueTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Ours_ValueTweensCallback(benchmark::State& state) {
-    runValueTweens(state, [](float* slot, float end) {
-        return tw::floatTo(0, end, 1.0f, [slot](float v) { *slot = v; });
-    });
+    runValueTweens(state,
+                   [](float* slot, float end) { return tw::floatTo(0, end, 1.0f, [slot](float v) { *slot = v; }); });
 }
 BENCHMARK(BM_Ours_ValueTweensCallback)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,4 @@
 #include "app/autoplay/Autoplay.h"
-#include "src/ads/house/AdsFormatBase.h"
 
 #include <cstdio>
 
@@ -7,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/ads/AdNetwork.h"
+#include "src/ads/house/AdsFormatBase.h"
 #include "src/games/game10_first/Game10Arrangement.h"
 
 namespace zubby::autoplay {
@@ -29,11 +29,11 @@ namespace {
 std::map<std::string, StrategyFactory>& strategies() {
     // Built in here rather than by static registration: the app is a static library and unreferenced
     // registration objects would be dropped by the linker.
-    static std::map<std::string, StrategyFactory> s = {
-        {"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy}, {"GAME3", makeGame3Strategy},
-        {"GAME4", makeGame4Strategy}, {"GAME5", makeGame5Strategy}, {"GAME6", makeGame6Strategy},
-        {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy}, {"GAME9", makeGame9Strategy},
-        {"GAME10", makeGame10Strategy}};
+    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy},
+                                                       {"GAME3", makeGame3Strategy}, {"GAME4", makeGame4Strategy},
+                                                       {"GAME5", makeGame5Strategy}, {"GAME6", makeGame6Strategy},
+                                                       {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy},
+                                                       {"GAME9", makeGame9Strategy}, {"GAME10", makeGame10Strategy}};
     return s;
 }
 

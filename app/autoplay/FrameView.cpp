@@ -65,7 +65,8 @@ engine::GameObject* gameSelectButton(const std::string& level) {
     MenuManager* mm = MenuManager::Instance();
     if (!mm) return nullptr;
     for (auto& ref : mm->_btnList)
-        if (engine::Button* b = ref.get(); b && b->gameObject()->name() == level && b->gameObject()->activeInHierarchy())
+        if (engine::Button* b = ref.get();
+            b && b->gameObject()->name() == level && b->gameObject()->activeInHierarchy())
             return b->gameObject();
     return nullptr;
 }

@@ -3,10 +3,10 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScreenSpace.h"
 #include "src/games/game2/BusGame2Controller.h"
 #include "src/games/game2/CharacterGame2Controller.h"
 #include "src/games/game2/Game2Manager.h"
-#include "engine/ui/ScreenSpace.h"
 
 namespace zubby::autoplay {
 

@@ -34,7 +34,7 @@ const Color kCream{1.0f, 0.96f, 0.88f, 1};
 
 // Positions (reference pixels from the canvas centre, y up) of one orientation.
 struct Layout {
-    Vec2 media, mediaBox;  // the banner or video and the box it fits in
+    Vec2 media, mediaBox;   // the banner or video and the box it fits in
     Vec2 strip, stripSize;  // the cream panel with icon, title and store button
     Vec2 icon, title, titleSize, store;
     Vec2 close;  // centre of the close area
@@ -42,10 +42,10 @@ struct Layout {
 };
 
 // Landscape: 1920 x 1080. Portrait: the canvas is 1080 tall and about 608 wide (9:16).
-const Layout kLandscape{{0, 80}, {1200, 620}, {0, -340}, {1500, 200}, {-600, -340}, {-120, -340},
-                        {620, 110},  {520, -340}, {640, 470}, 52};
-const Layout kPortrait{{0, 150}, {560, 420}, {0, -210}, {580, 300}, {-190, -160}, {50, -160},
-                       {300, 100}, {0, -285}, {150, 470}, 34};
+const Layout kLandscape{{0, 80},      {1200, 620}, {0, -340},   {1500, 200}, {-600, -340},
+                        {-120, -340}, {620, 110},  {520, -340}, {640, 470},  52};
+const Layout kPortrait{{0, 150},   {560, 420}, {0, -210}, {580, 300}, {-190, -160},
+                       {50, -160}, {300, 100}, {0, -285}, {150, 470}, 34};
 
 GameObject* adCanvas(GameObject* staging, const std::string& name) {
     GameObject* root = parents::overlayCanvas(staging, name, kAdOrder);
@@ -66,12 +66,11 @@ KeepRatio* mediaBox(GameObject* root, const Layout& l, GameObject* media) {
 void infoStrip(GameObject* root, const Layout& l, AdsFormatBase* f, Button*& download) {
     kit::image(root, "Strip", "art/houseads/panel_title.svg", l.strip, l.stripSize);
     f->iconImage = kit::image(root, "Icon", "art/houseads/icon_paint.svg", l.icon, {150, 150});
-    f->nameText = parents::label(root, "Title", "", l.title, l.titleSize, l.titleFont, parents::kInk,
-                                 TextAlign::MiddleLeft);
+    f->nameText =
+        parents::label(root, "Title", "", l.title, l.titleSize, l.titleFont, parents::kInk, TextAlign::MiddleLeft);
     download = kit::button(root, "Download", "art/houseads/btn_store.svg", l.store, {330, 110});
-    f->inforBtn = kit::image(root, "Info", "art/houseads/check.svg", {l.strip.x + l.stripSize.x / 2 - 30,
-                                                                       l.strip.y + l.stripSize.y / 2 - 30},
-                             {40, 40})
+    f->inforBtn = kit::image(root, "Info", "art/houseads/check.svg",
+                             {l.strip.x + l.stripSize.x / 2 - 30, l.strip.y + l.stripSize.y / 2 - 30}, {40, 40})
                       ->gameObject();
 }
 
@@ -94,8 +93,8 @@ GameObject* buildInterstitial(GameObject* staging, const Layout& l, const char* 
     f->closeBtn = close;
     f->closeText = parents::label(close->gameObject(), "CloseText", "Close", {-40, 0}, {150, 80}, 40, Color::white());
     f->closeTimeText = parents::label(close->gameObject(), "CloseTime", "5", {75, 0}, {80, 80}, 44, Color::white());
-    f->checkMarkCloseObj = kit::image(close->gameObject(), "CloseMark", "art/houseads/close.svg", {75, 0}, {80, 80})
-                               ->gameObject();
+    f->checkMarkCloseObj =
+        kit::image(close->gameObject(), "CloseMark", "art/houseads/close.svg", {75, 0}, {80, 80})->gameObject();
     f->closeTextColor = {1, 1, 1, 0.45f};
     root->setActive(false);
     return root;
@@ -133,8 +132,8 @@ GameObject* buildVideoReward(GameObject* staging, const Layout& l, const char* n
     f->close_Cover = close->rectTransform();
     f->close_RemainText =
         parents::label(close->gameObject(), "Remain", "30 Seconds Remaining", {-40, 0}, {420, 80}, 32, Color::white());
-    f->close_RewardText =
-        parents::label(close->gameObject(), "Reward", "Reward earned", {-40, 0}, {300, 80}, 32, Color{1, 0.88f, 0.29f, 1});
+    f->close_RewardText = parents::label(close->gameObject(), "Reward", "Reward earned", {-40, 0}, {300, 80}, 32,
+                                         Color{1, 0.88f, 0.29f, 1});
     GameObject* x = kit::image(close->gameObject(), "X", "art/houseads/close.svg", {0, 0}, {80, 80})->gameObject();
     x->rectTransform()->setAnchorMin({1, 0.5f});
     x->rectTransform()->setAnchorMax({1, 0.5f});
@@ -174,8 +173,9 @@ GameObject* buildRewardPopup(GameObject* staging) {
 }
 
 void registerHouseAds(Runtime& rt) {
-    rt.templates().define(VeyAdsManager::InterLandscape,
-                          [](GameObject* s) { return buildInterstitial(s, kLandscape, VeyAdsManager::InterLandscape); });
+    rt.templates().define(VeyAdsManager::InterLandscape, [](GameObject* s) {
+        return buildInterstitial(s, kLandscape, VeyAdsManager::InterLandscape);
+    });
     rt.templates().define(VeyAdsManager::InterPortrait,
                           [](GameObject* s) { return buildInterstitial(s, kPortrait, VeyAdsManager::InterPortrait); });
     rt.templates().define(VeyAdsManager::VideoLandscape,

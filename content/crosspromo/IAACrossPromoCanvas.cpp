@@ -76,11 +76,12 @@ GameObject* buildCanvas(GameObject* staging) {
         ConfigInterstitials config;
         config.ScreenAspectRatio = sh.label;
         for (int n = 1; n <= 2; ++n)
-            if (auto sprite = Sprite::load(std::string("art/crosspromo/iaa_") + sh.shape + "_" + std::to_string(n) + ".svg"))
+            if (auto sprite =
+                    Sprite::load(std::string("art/crosspromo/iaa_") + sh.shape + "_" + std::to_string(n) + ".svg"))
                 config.Pictures.push_back(sprite);
         i->configInterstitials.push_back(config);
-        Image* frame = kit::image(inter, std::string("Picture_") + sh.shape, std::string("art/crosspromo/iaa_") + sh.shape +
-                                  "_1.svg", {0, 0}, sh.size);
+        Image* frame = kit::image(inter, std::string("Picture_") + sh.shape,
+                                  std::string("art/crosspromo/iaa_") + sh.shape + "_1.svg", {0, 0}, sh.size);
         frame->gameObject()->setActive(false);
         i->AspectImages.emplace_back(frame);
     }

@@ -54,8 +54,8 @@ GameObject* row(GameObject* parent, const std::string& name, Vec2 pos) {
 GameObject* buildPage(GameObject* staging) {
     GameObject* root = parents::overlayCanvas(staging, kMoreAppsTemplate, 950);
     kit::fullScreenColor(root, "Dimmer", {0.10f, 0.12f, 0.22f, 0.5f});
-    GameObject* box = kit::image(root, "Panel", "art/crosspromo/panel_more_apps.svg", {0, 20}, {1500, 900}, true)
-                          ->gameObject();
+    GameObject* box =
+        kit::image(root, "Panel", "art/crosspromo/panel_more_apps.svg", {0, 20}, {1500, 900}, true)->gameObject();
     parents::label(box, "Title", "More apps from us", {0, 370}, {900, 90}, 48);
     parents::label(box, "Note", "Each one opens the store page. A grown-up confirms first.", {0, 290}, {1300, 60}, 30);
 

@@ -13,8 +13,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
 #include "src/ads/house/InterstitialsAdsFormat.h"
-#include "src/ads/house/VideoRewardAdsFormat.h"
 #include "src/ads/house/VeyAdsManager.h"
+#include "src/ads/house/VideoRewardAdsFormat.h"
 
 namespace content::dev {
 

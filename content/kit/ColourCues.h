@@ -22,8 +22,8 @@ struct ColourCue {
     Game::Scripts::Manager::All::ItemColor color;
     std::string_view fileColour;  // lower-case colour of the art files ("white" for Whilte)
     CueShape shape;
-    std::string_view shapeName;   // as written in the cue picture's "<!-- cue: NAME -->" line
-    std::string_view art;         // the cue picture, relative to assets/
+    std::string_view shapeName;  // as written in the cue picture's "<!-- cue: NAME -->" line
+    std::string_view art;        // the cue picture, relative to assets/
 };
 
 namespace cues_detail {
@@ -50,10 +50,12 @@ constexpr const ColourCue& colourCue(Game::Scripts::Manager::All::ItemColor colo
     return kColourCues[i >= 0 && i < static_cast<int>(kColourCues.size()) ? i : 0];
 }
 
-static_assert([] {
-    for (size_t i = 0; i < kColourCues.size(); ++i)
-        if (static_cast<size_t>(kColourCues[i].color) != i) return false;
-    return true;
-}(), "kColourCues must list the colours in ItemColor order");
+static_assert(
+    [] {
+        for (size_t i = 0; i < kColourCues.size(); ++i)
+            if (static_cast<size_t>(kColourCues[i].color) != i) return false;
+        return true;
+    }(),
+    "kColourCues must list the colours in ItemColor order");
 
 }  // namespace content::kit

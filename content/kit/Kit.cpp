@@ -100,8 +100,8 @@ void street(GameObject* parent) {
     // The pavement with its line, the kerb and the road, as bands across the street from the top
     // down (y, height, colour); the outlines between them are bands of the outline colour.
     constexpr unsigned outline = 0x3D2B4F, pavement = 0xE8DCCB;
-    const int bands[][3] = {{696, 8, outline},     {704, 33, pavement}, {737, 6, 0xCFC1AD}, {743, 95, pavement},
-                            {838, 8, outline},     {846, 14, 0xB8B8C4}, {860, 8, outline},  {868, 212, 0x6E6E7E}};
+    const int bands[][3] = {{696, 8, outline}, {704, 33, pavement}, {737, 6, 0xCFC1AD}, {743, 95, pavement},
+                            {838, 8, outline}, {846, 14, 0xB8B8C4}, {860, 8, outline},  {868, 212, 0x6E6E7E}};
     for (const auto& [y, h, rgb] : bands) scenePiece(parent, {nullptr, 0, y, 1920, h, unsigned(rgb)});
     for (int x = 60; x < 1920; x += 320) scenePiece(parent, {"art/game2/lane_mark.svg", x, 966, 160, 20});
 }

@@ -40,8 +40,8 @@ void build(Scene&) {
     GameObject* canvas = kit::canvas();
     kit::fullScreenImage(canvas, "Night", "art/parents/good_night.svg");
     kit::image(canvas, "ZubbyAsleep", "art/parents/zubby_asleep.svg", {-40, -250}, {800, 475});
-    parents::label(canvas, "Words", "Zubby is fast asleep.\nTime to rest. See you tomorrow!", {-150, 230},
-                   {1400, 200}, 60, {1, 0.96f, 0.85f, 1});
+    parents::label(canvas, "Words", "Zubby is fast asleep.\nTime to rest. See you tomorrow!", {-150, 230}, {1400, 200},
+                   60, {1, 0.96f, 0.85f, 1});
     parents::parentsButton(canvas);
     GameObject::create("GoodNight")->addComponent<GoodNight>();
 }

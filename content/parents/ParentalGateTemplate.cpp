@@ -21,15 +21,15 @@ GameObject* buildGate(GameObject* staging) {
     // Takes every press that misses the panel, so nothing under the gate reacts.
     kit::fullScreenColor(root, "Dimmer", {0.10f, 0.12f, 0.22f, 0.72f});
 
-    GameObject* panel = kit::image(root, "Panel", "art/parents/panel_gate.svg", {0, 20}, {1400, 860}, true)
-                            ->gameObject();
+    GameObject* panel =
+        kit::image(root, "Panel", "art/parents/panel_gate.svg", {0, 20}, {1400, 860}, true)->gameObject();
     gate->_roundText = parents::label(panel, "Step", "For grown-ups", {0, 370}, {600, 80}, 36, Color::white());
     gate->_prompt = parents::label(panel, "Prompt", "", {0, 225}, {1240, 140}, 44);
 
     for (int i = 0; i < 8; ++i) {
         const Vec2 pos{-375.0f + 250.0f * float(i % 4), 50.0f - 240.0f * float(i / 4)};
-        gate->_tiles.emplace_back(kit::image(panel, "Tile" + std::to_string(i + 1), "art/parents/pic_sun.svg", pos,
-                                             {200, 200}, true));
+        gate->_tiles.emplace_back(
+            kit::image(panel, "Tile" + std::to_string(i + 1), "art/parents/pic_sun.svg", pos, {200, 200}, true));
     }
     for (const char* p : kPictures) {
         gate->_pictureNames.emplace_back(p);

@@ -31,15 +31,16 @@ GameObject* buildPanel(GameObject* staging) {
     auto* panel = root->addComponent<ParentsPanel>();
     Ref<ParentsPanel> ref(panel);
     kit::fullScreenColor(root, "Dimmer", {0.10f, 0.12f, 0.22f, 0.72f});
-    GameObject* box = kit::image(root, "Panel", "art/parents/panel_settings.svg", {0, 20}, {1500, 920}, true)
-                          ->gameObject();
+    GameObject* box =
+        kit::image(root, "Panel", "art/parents/panel_settings.svg", {0, 20}, {1500, 920}, true)->gameObject();
     parents::label(box, "Title", "For grown-ups", {0, 400}, {580, 80}, 44, Color::white());
 
     const struct {
         const char* name;
         const char* label;
         Group group;
-    } rows[] = {{"Music", "Music", Group::Music}, {"Effects", "Effects", Group::SFX}, {"Voices", "Voices", Group::Voice}};
+    } rows[] = {
+        {"Music", "Music", Group::Music}, {"Effects", "Effects", Group::SFX}, {"Voices", "Voices", Group::Voice}};
     for (int i = 0; i < 3; ++i) {
         const float y = 270.0f - 112.0f * float(i);
         GameObject* row = kit::group(box, rows[i].name, {0, y}, {1400, 110});
@@ -69,8 +70,7 @@ GameObject* buildPanel(GameObject* staging) {
     for (int i = 0; i < 3; ++i) {
         const float y = -60.0f - 110.0f * float(i);
         GameObject* row = kit::group(box, toggles[i].name, {-340, y}, {700, 106});
-        parents::label(row, "Label", toggles[i].label, {-110, 0}, {420, 100}, 34, parents::kInk,
-                       TextAlign::MiddleLeft);
+        parents::label(row, "Label", toggles[i].label, {-110, 0}, {420, 100}, 34, parents::kInk, TextAlign::MiddleLeft);
         auto member = toggles[i].toggle;
         Button* b = calmButton(row, "Toggle", "art/parents/toggle_off.svg", {230, 0}, {180, 100}, ref,
                                [member](ParentsPanel& p) { (p.*member)(); });
@@ -86,8 +86,8 @@ GameObject* buildPanel(GameObject* staging) {
         Button* b = calmButton(box, "Limit" + std::to_string(minutes), "art/parents/choice_off.svg", pos, {140, 100},
                                ref, [minutes](ParentsPanel& p) { p.SetPlayLimit(minutes); });
         panel->_limitChoice[i] = b->gameObject()->getComponent<Image>();
-        parents::label(b->gameObject(), "Text", minutes ? std::to_string(minutes) + " min" : "Off", {0, 3},
-                       {140, 90}, 30);
+        parents::label(b->gameObject(), "Text", minutes ? std::to_string(minutes) + " min" : "Off", {0, 3}, {140, 90},
+                       30);
     }
     panel->_limitText = parents::label(box, "PlayTimeNote", "", {375, -240}, {620, 50}, 28);
 
@@ -108,13 +108,12 @@ GameObject* buildSends(GameObject* staging) {
     using namespace Game::Scripts::Parents;
     GameObject* root = parents::overlayCanvas(staging, ParentsPanel::kSendsTemplateName, 950);
     kit::fullScreenColor(root, "Dimmer", {0.10f, 0.12f, 0.22f, 0.5f});
-    GameObject* box = kit::image(root, "Panel", "art/parents/panel_sends.svg", {0, 20}, {1760, 1000}, true)
-                          ->gameObject();
+    GameObject* box =
+        kit::image(root, "Panel", "art/parents/panel_sends.svg", {0, 20}, {1760, 1000}, true)->gameObject();
     parents::label(box, "Title", "What this game sends", {0, 440}, {580, 80}, 40, Color::white());
 
     std::string left = "<color=#3D6A9A>To " + std::string(kDeviceRecordGoesTo) + ":</color>\n";
-    for (const SentField& f : kDeviceRecord)
-        left += std::string(f.name) + ": " + std::string(f.meaning) + "\n";
+    for (const SentField& f : kDeviceRecord) left += std::string(f.name) + ": " + std::string(f.meaning) + "\n";
     left += "\n<color=#3D6A9A>Also:</color>\n";
     for (const SentField& f : kOtherRecipients)
         left += "To " + std::string(f.name) + ": " + std::string(f.meaning) + "\n";
@@ -129,8 +128,9 @@ GameObject* buildSends(GameObject* staging) {
                  "</color>\n";
         i = j;
     }
-    right += "\n<color=#3D6A9A>Nothing else leaves the device: no names, photos, contacts or precise location.\n"
-             "Ids are random per install: reinstalling makes new ones.</color>";
+    right +=
+        "\n<color=#3D6A9A>Nothing else leaves the device: no names, photos, contacts or precise location.\n"
+        "Ids are random per install: reinstalling makes new ones.</color>";
     parents::label(box, "DeviceRecord", left, {-400, -30}, {780, 760}, 22, parents::kInk, TextAlign::UpperLeft);
     parents::label(box, "Analytics", right, {410, -30}, {780, 760}, 22, parents::kInk, TextAlign::UpperLeft);
 

@@ -6,8 +6,8 @@ namespace content::parents {
 
 using namespace engine;
 
-Text* label(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
-            float fontSize, Color color, TextAlign align) {
+Text* label(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
+            Color color, TextAlign align) {
     GameObject* g = GameObject::createUI(name, parent);
     g->rectTransform()->setSize(size);
     g->rectTransform()->setAnchoredPosition(pos);

@@ -16,10 +16,10 @@ struct RigPart {
     std::string name;
     std::string parent;  // empty: the figure's origin
     int parentIndex = -1;
-    Vec2 position;       // pivot relative to the parent's pivot
+    Vec2 position;  // pivot relative to the parent's pivot
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size;
-    int order = 0;       // draw order over the whole figure
+    int order = 0;  // draw order over the whole figure
 };
 
 // One key track: a time and one or two values per key, ascending in time.

@@ -8,8 +8,8 @@ namespace engine {
 
 struct AudioClip {
     std::string name;
-    std::string path;     // absolute file path
-    double length = 0;    // seconds; 0 when the file could not be read
+    std::string path;   // absolute file path
+    double length = 0;  // seconds; 0 when the file could not be read
     bool valid = false;
 
     // Loads (and caches by path) a clip relative to the assets folder, e.g. "audio/Button.wav" or "audio/Hello.ogg".

@@ -18,7 +18,7 @@ uint32_t le32(const unsigned char* p) {
 }
 uint64_t le64(const unsigned char* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
 
-constexpr size_t kPageHeader = 27;        // "OggS", version, flags, granule, serial, sequence, crc, segments
+constexpr size_t kPageHeader = 27;                 // "OggS", version, flags, granule, serial, sequence, crc, segments
 constexpr size_t kMaxPage = 27 + 255 + 255 * 255;  // so the tail read always holds the last page's start
 
 }  // namespace

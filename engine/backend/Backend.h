@@ -14,11 +14,11 @@ struct BackendOptions {
     std::string screenshotDir;     // write PNG frames here (empty: none)
     double screenshotEvery = 1.0;  // seconds of game time between screenshots
     std::string windowTitle;       // empty: the application's name
-    bool draw = false;  // headless: draw every frame offscreen (changed regions only), saving nothing
-    bool drawWhole = false;  // with draw: redraw the whole picture every frame
+    bool draw = false;             // headless: draw every frame offscreen (changed regions only), saving nothing
+    bool drawWhole = false;        // with draw: redraw the whole picture every frame
     size_t textureBudget = size_t(48) << 20;  // bytes of texture pixels a renderer keeps
-    std::string windowIcon;        // PNG or SVG file for the window's icon (empty: none)
-    bool fullscreen = false;       // the desktop's own resolution, letterboxed as in a window
+    std::string windowIcon;                   // PNG or SVG file for the window's icon (empty: none)
+    bool fullscreen = false;                  // the desktop's own resolution, letterboxed as in a window
     // Frames per second while only ambient animation runs (Runtime::calm()); 0, or not below the
     // target rate: off. Headless: the manual clock's frame while calm (0 keeps 1/60 s).
     int ambientFps = 0;

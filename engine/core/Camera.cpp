@@ -20,7 +20,8 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
 Vec2 Camera::worldToScreenPoint(Vec3 world) const {
     Vec3 c = transform().position();
     float h = worldHeight(), w = worldWidth();
-    return {((world.x - c.x) / w + 0.5f) * float(Screen::width()), ((world.y - c.y) / h + 0.5f) * float(Screen::height())};
+    return {((world.x - c.x) / w + 0.5f) * float(Screen::width()),
+            ((world.y - c.y) / h + 0.5f) * float(Screen::height())};
 }
 
 void Camera::onEnable() { Runtime::current().cameras().push_back(this); }

@@ -22,7 +22,8 @@ T* findObjectOfType(bool includeInactive = false) {
 template <class T>
 std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    Runtime::current().scenes().forEachRoot([&](GameObject* root) { root->getComponentsInChildren(out, includeInactive); });
+    Runtime::current().scenes().forEachRoot(
+        [&](GameObject* root) { root->getComponentsInChildren(out, includeInactive); });
     return out;
 }
 

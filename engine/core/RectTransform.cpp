@@ -60,7 +60,8 @@ void RectTransform::setSizeDelta(Vec2 v) {
 }
 void RectTransform::setSize(Vec2 size) {
     Rect pr = parentRect();
-    setSizeDelta({size.x - pr.width * (anchorMax_.x - anchorMin_.x), size.y - pr.height * (anchorMax_.y - anchorMin_.y)});
+    setSizeDelta(
+        {size.x - pr.width * (anchorMax_.x - anchorMin_.x), size.y - pr.height * (anchorMax_.y - anchorMin_.y)});
 }
 
 void RectTransform::setLocalPosition(Vec3 p) {

@@ -18,7 +18,10 @@ public:
     Vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(Vec2 v);
     void setAnchorMax(Vec2 v);
-    void setAnchors(Vec2 min, Vec2 max) { setAnchorMin(min); setAnchorMax(max); }
+    void setAnchors(Vec2 min, Vec2 max) {
+        setAnchorMin(min);
+        setAnchorMax(max);
+    }
     void setPivot(Vec2 v);  // keeps the anchored position, so the rectangle moves around the pivot
     void setAnchoredPosition(Vec2 v);
     void setSizeDelta(Vec2 v);

@@ -1,10 +1,9 @@
 #pragma once
 // Packaged resources looked up by name: settings assets are JSON files under
 // <resources>/settings/<name>.json, read into plain records; templates come from the registry.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 

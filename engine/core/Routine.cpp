@@ -90,8 +90,12 @@ void RoutineScheduler::advance(Entry& entry, bool endOfFrame) {
         ready = p.wait == WaitKind::EndOfFrame;
     } else {
         switch (p.wait) {
-            case WaitKind::None: ready = true; break;
-            case WaitKind::Frames: ready = --p.frames <= 0; break;
+            case WaitKind::None:
+                ready = true;
+                break;
+            case WaitKind::Frames:
+                ready = --p.frames <= 0;
+                break;
             case WaitKind::Seconds:
                 p.seconds -= Time::deltaTime();
                 ready = p.seconds <= 1e-6;
@@ -100,10 +104,16 @@ void RoutineScheduler::advance(Entry& entry, bool endOfFrame) {
                 p.seconds -= Time::unscaledDeltaTime();
                 ready = p.seconds <= 1e-6;
                 break;
-            case WaitKind::Until: ready = !p.predicate || p.predicate(); break;
-            case WaitKind::While: ready = !p.predicate || !p.predicate(); break;
+            case WaitKind::Until:
+                ready = !p.predicate || p.predicate();
+                break;
+            case WaitKind::While:
+                ready = !p.predicate || !p.predicate();
+                break;
             case WaitKind::EndOfFrame:
-            case WaitKind::Child: ready = false; break;
+            case WaitKind::Child:
+                ready = false;
+                break;
         }
     }
     if (!ready) return;

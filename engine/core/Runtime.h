@@ -21,8 +21,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncCounter.h"
-#include "engine/core/Calm.h"
 #include "engine/core/CallbackQueue.h"
+#include "engine/core/Calm.h"
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"

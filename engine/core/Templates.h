@@ -38,7 +38,7 @@ public:
 private:
     std::map<std::string, Builder> builders_;
     std::map<std::string, GameObject*> prototypes_;
-    std::unique_ptr<GameObject> staging_;     // inactive holder for copies under construction
+    std::unique_ptr<GameObject> staging_;  // inactive holder for copies under construction
     std::unique_ptr<GameObject> prototypes_root_;
 };
 

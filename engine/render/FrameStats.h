@@ -6,12 +6,11 @@
 // nor do waits for the raster worker; a heavy frame drawn on the CPU shares its drawing with a
 // helper thread, and then draw_ms also counts how much longer the helper's share took than the
 // main thread's, so it is the time until the frame is drawn); scene_load: a scene was loaded at
-// the end of this frame; first_frame: the first frame of a scene (the first frame of the run too); texture_bytes: pixels
-// held in renderer textures after the frame; textures_created: renderer textures made in it;
-// resident_kb: the process's resident memory after the frame (Linux; 0 where it cannot be read),
-// so a peak can be tied to the frame that made it; helper_ms: the helper thread's CPU time on the
-// frame's drawing (0 for a frame drawn on one thread).
-// The file is written beside its name and renamed into place when the log closes.
+// the end of this frame; first_frame: the first frame of a scene (the first frame of the run too); texture_bytes:
+// pixels held in renderer textures after the frame; textures_created: renderer textures made in it; resident_kb: the
+// process's resident memory after the frame (Linux; 0 where it cannot be read), so a peak can be tied to the frame that
+// made it; helper_ms: the helper thread's CPU time on the frame's drawing (0 for a frame drawn on one thread). The file
+// is written beside its name and renamed into place when the log closes.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

@@ -128,8 +128,8 @@ namespace {
 RenderVertex mixVertex(const RenderVertex& a, const RenderVertex& b, float t) {
     auto lerp = [t](float p, float q) { return p + (q - p) * t; };
     auto lerp8 = [t](uint8_t p, uint8_t q) { return uint8_t(std::lround(float(p) + (float(q) - float(p)) * t)); };
-    return {lerp(a.x, b.x), lerp(a.y, b.y), lerp8(a.r, b.r), lerp8(a.g, b.g), lerp8(a.b, b.b), lerp8(a.a, b.a),
-            lerp(a.u, b.u), lerp(a.v, b.v)};
+    return {lerp(a.x, b.x),  lerp(a.y, b.y),  lerp8(a.r, b.r), lerp8(a.g, b.g),
+            lerp8(a.b, b.b), lerp8(a.a, b.a), lerp(a.u, b.u),  lerp(a.v, b.v)};
 }
 
 // One edge of Sutherland-Hodgman: keeps the part where side(v) >= 0.

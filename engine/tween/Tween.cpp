@@ -379,7 +379,9 @@ inline void Tween::shape(int64_t loop, double frac, float& t, float& e, float& k
     t = float(frac);
     if (loopType_ == LoopType::Yoyo && (loop & 1)) t = 1 - t;
     // The default ease inline (the same formula as evaluate), the rest through the table.
-    e = ease_ == Ease::OutQuad ? (t <= 0 ? 0.0f : t >= 1 ? 1.0f : t * (2 - t))
+    e = ease_ == Ease::OutQuad  ? (t <= 0   ? 0.0f
+                                   : t >= 1 ? 1.0f
+                                            : t * (2 - t))
         : ease_ == Ease::Custom ? curve_.evaluate(t)
                                 : evaluate(ease_, t);
     k = loopType_ == LoopType::Incremental ? float(loop) : 0.0f;

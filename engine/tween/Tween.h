@@ -192,8 +192,8 @@ private:
     bool unscaled_ = false, isSequence_ = false, relative_ = false, snapping_ = false;
     bool easeSet_ = false, targetExplicit_ = false, busy_ = false, finishRequested_ = false;
     bool hasOwner_ = false, hasUpdateFn_ = false;  // so a plain tween never reads ownerLife_ or onUpdate_
-    bool valueFast_ = false;  // a started free float without callbacks: the engine's short step
-    bool calmHeld_ = false;   // a top-level tween with an end: holds the runtime's calm
+    bool valueFast_ = false;                       // a started free float without callbacks: the engine's short step
+    bool calmHeld_ = false;                        // a top-level tween with an end: holds the runtime's calm
     Ease ease_ = Ease::OutQuad;
     LoopType loopType_ = LoopType::Restart;
     int loops_ = 1;

@@ -31,11 +31,11 @@ enum class DrawKind : uint8_t { Other, Image, Text, RawImage, Sprite };
 struct DrawItem {
     Component* component = nullptr;  // the graphic or the renderer
     DrawKind kind = DrawKind::Other;
-    Graphic* graphic = nullptr;      // canvas items
-    Renderer* renderer = nullptr;    // world items
-    Canvas* canvas = nullptr;        // the batch's canvas (nullptr for world items)
-    Camera* camera = nullptr;        // the camera that shows it (may be null without cameras)
-    Color color;                     // colour with group alpha applied
+    Graphic* graphic = nullptr;    // canvas items
+    Renderer* renderer = nullptr;  // world items
+    Canvas* canvas = nullptr;      // the batch's canvas (nullptr for world items)
+    Camera* camera = nullptr;      // the camera that shows it (may be null without cameras)
+    Color color;                   // colour with group alpha applied
     // Where the picture's bottom-left, top-left, top-right and bottom-right land in the world
     // (mirroring swaps them, so mapping the texture onto them in this order draws it right).
     Vec2 corners[4];

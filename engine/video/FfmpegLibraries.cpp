@@ -44,11 +44,11 @@ Loaded open() {
             if (void* p = dlsym(h, name)) return p;
         return nullptr;
     };
-#define ZUBBY_FFMPEG_FIND(name)                                                  \
-    r.libs.name = reinterpret_cast<decltype(&::name)>(find(#name));              \
-    if (!r.libs.name) {                                                          \
-        r.error = "video libraries lack " #name;                                 \
-        return r;                                                                \
+#define ZUBBY_FFMPEG_FIND(name)                                     \
+    r.libs.name = reinterpret_cast<decltype(&::name)>(find(#name)); \
+    if (!r.libs.name) {                                             \
+        r.error = "video libraries lack " #name;                    \
+        return r;                                                   \
     }
     ZUBBY_FFMPEG_FUNCTIONS(ZUBBY_FFMPEG_FIND)
 #undef ZUBBY_FFMPEG_FIND

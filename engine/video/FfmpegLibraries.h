@@ -14,13 +14,36 @@ extern "C" {
 namespace engine {
 
 struct FfmpegLibraries {
-#define ZUBBY_FFMPEG_FUNCTIONS(X)                                                                            \
-    X(av_find_best_stream) X(av_frame_alloc) X(av_frame_free) X(av_frame_unref) X(av_log_set_level)          \
-    X(av_packet_alloc) X(av_packet_free) X(av_packet_unref) X(av_read_frame) X(av_seek_frame) X(av_strerror) \
-    X(avcodec_alloc_context3) X(avcodec_flush_buffers) X(avcodec_free_context) X(avcodec_is_open)           \
-    X(avcodec_open2) X(avcodec_parameters_to_context) X(avcodec_receive_frame) X(avcodec_send_packet)       \
-    X(avformat_close_input) X(avformat_find_stream_info) X(avformat_open_input) X(avformat_seek_file)       \
-    X(avio_size) X(sws_getCachedContext) X(sws_scale) X(sws_freeContext)
+// clang-format off
+#define ZUBBY_FFMPEG_FUNCTIONS(X) \
+    X(av_find_best_stream) \
+    X(av_frame_alloc) \
+    X(av_frame_free) \
+    X(av_frame_unref) \
+    X(av_log_set_level) \
+    X(av_packet_alloc) \
+    X(av_packet_free) \
+    X(av_packet_unref) \
+    X(av_read_frame) \
+    X(av_seek_frame) \
+    X(av_strerror) \
+    X(avcodec_alloc_context3) \
+    X(avcodec_flush_buffers) \
+    X(avcodec_free_context) \
+    X(avcodec_is_open) \
+    X(avcodec_open2) \
+    X(avcodec_parameters_to_context) \
+    X(avcodec_receive_frame) \
+    X(avcodec_send_packet) \
+    X(avformat_close_input) \
+    X(avformat_find_stream_info) \
+    X(avformat_open_input) \
+    X(avformat_seek_file) \
+    X(avio_size) \
+    X(sws_getCachedContext) \
+    X(sws_scale) \
+    X(sws_freeContext)
+// clang-format on
 #define ZUBBY_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
     ZUBBY_FFMPEG_FUNCTIONS(ZUBBY_FFMPEG_POINTER)
 #undef ZUBBY_FFMPEG_POINTER

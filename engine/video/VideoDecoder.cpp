@@ -102,7 +102,8 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
     codec_ = c;
     if (!c || av().avcodec_parameters_to_context(c, st->codecpar) < 0) return fail("cannot set up the decoder");
     c->thread_count = 1;  // one worker per player is enough for advert-sized videos
-    if (int rc = av().avcodec_open2(c, decoder, nullptr); rc < 0) return fail("cannot open the decoder: " + avError(rc));
+    if (int rc = av().avcodec_open2(c, decoder, nullptr); rc < 0)
+        return fail("cannot open the decoder: " + avError(rc));
 
     width_ = c->width;
     height_ = c->height;
@@ -182,7 +183,7 @@ bool VideoDecoder::receive(std::vector<uint8_t>& rgba, double& pts) {
     if (pts < 0) pts = 0;
     lastPts_ = pts;
     sws_ = av().sws_getCachedContext(static_cast<SwsContext*>(sws_), fr->width, fr->height, AVPixelFormat(fr->format),
-                                width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                     width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     size_t bytes = size_t(width_) * size_t(height_) * 4;
     if (rgba.size() != bytes) rgba.resize(bytes);
     if (sws_) {

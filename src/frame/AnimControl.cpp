@@ -14,12 +14,23 @@ void AnimControl::onStart() {
 void AnimControl::SetAnimationState(StateAnim state) {
     const SpineAnim* anim = nullptr;
     switch (state) {
-        case StateAnim::EXCITED: anim = &EXCITED; break;
-        case StateAnim::LACDAU: anim = &LAC_DAU; break;
-        case StateAnim::RUN: anim = &RUN; break;
-        case StateAnim::JUMP: anim = &JUMP; break;
-        case StateAnim::IDLE: anim = &IDLE; break;
-        default: return;
+        case StateAnim::EXCITED:
+            anim = &EXCITED;
+            break;
+        case StateAnim::LACDAU:
+            anim = &LAC_DAU;
+            break;
+        case StateAnim::RUN:
+            anim = &RUN;
+            break;
+        case StateAnim::JUMP:
+            anim = &JUMP;
+            break;
+        case StateAnim::IDLE:
+            anim = &IDLE;
+            break;
+        default:
+            return;
     }
     if (auto* c = _animationSpineController.get()) c->PlayAnimation(*anim, true, false, {});
 }

@@ -146,20 +146,33 @@ void AudioManager::Play_SFX_CoiTau() { play("CoiTau"); }
 
 void AudioManager::Play_Voice_Color(ItemColor color) {
     switch (color) {
-        case ItemColor::Red: play("Red"); break;
-        case ItemColor::Whilte: play("White"); break;
-        case ItemColor::Orange: play("Orange"); break;
-        case ItemColor::Violet: play("Violet"); break;
-        default: break;
+        case ItemColor::Red:
+            play("Red");
+            break;
+        case ItemColor::Whilte:
+            play("White");
+            break;
+        case ItemColor::Orange:
+            play("Orange");
+            break;
+        case ItemColor::Violet:
+            play("Violet");
+            break;
+        default:
+            break;
     }
 }
 void AudioManager::Play_Voice_Thanks(Gender gender) {
-    if (gender == Gender::Boy) play("ThankyouBoy");
-    else if (gender == Gender::Girl) play("ThankyouGirl");
+    if (gender == Gender::Boy)
+        play("ThankyouBoy");
+    else if (gender == Gender::Girl)
+        play("ThankyouGirl");
 }
 void AudioManager::Play_Voice_Fail(Gender gender) {
-    if (gender == Gender::Boy) play("FailBoy");
-    else if (gender == Gender::Girl) play("FailGirl");
+    if (gender == Gender::Boy)
+        play("FailBoy");
+    else if (gender == Gender::Girl)
+        play("FailGirl");
 }
 void AudioManager::Play_Voice_Hello() { play("Hello"); }
 void AudioManager::Play_Voice_Goodbye() { play("Googbye"); }

@@ -33,22 +33,24 @@ void FirstSceneInit::InitFirebase() {
     auto& check = Runtime::current().service<AnalyticsDependencyCheck>();
     auto state = check_;
     AnalyticsDependencyCheck* sdk = &check;
-    check.checkAndFixDependenciesAsync([state, sdk](const AnalyticsDependencyCheck::Result& r) {
-        // Whoever claims first reports: a late answer after the time-out says nothing.
-        if (state->claimed.exchange(true)) return;
-        if (r.faulted) {
-            logFailure("fault: " + r.fault);
-        } else {
-            std::string name = dependencyStatusName(r.status);
-            if (r.status == DependencyStatus::Available) {
-                Log::info("Init Firebase: " + name);
-                sdk->obtainDefaultApp();
+    check.checkAndFixDependenciesAsync(
+        [state, sdk](const AnalyticsDependencyCheck::Result& r) {
+            // Whoever claims first reports: a late answer after the time-out says nothing.
+            if (state->claimed.exchange(true)) return;
+            if (r.faulted) {
+                logFailure("fault: " + r.fault);
             } else {
-                logFailure(name);
+                std::string name = dependencyStatusName(r.status);
+                if (r.status == DependencyStatus::Available) {
+                    Log::info("Init Firebase: " + name);
+                    sdk->obtainDefaultApp();
+                } else {
+                    logFailure(name);
+                }
             }
-        }
-        state->isDone.store(true);
-    }, [state] { state->started.store(true); });
+            state->isDone.store(true);
+        },
+        [state] { state->started.store(true); });
 }
 
 Routine FirstSceneInit::WaitInitDone() {
@@ -59,9 +61,8 @@ Routine FirstSceneInit::WaitInitDone() {
     WaitUntil running([state] { return state->started.load() || state->isDone.load(); });
     co_await running;
     double started = Time::unscaledTime();
-    WaitUntil answered([state, started] {
-        return state->isDone.load() || Time::unscaledTime() - started >= kCheckTimeout;
-    });
+    WaitUntil answered(
+        [state, started] { return state->isDone.load() || Time::unscaledTime() - started >= kCheckTimeout; });
     co_await answered;
     if (!state->isDone.load()) {
         if (!state->claimed.exchange(true)) {

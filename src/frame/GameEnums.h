@@ -7,7 +7,16 @@ namespace Game::Scripts::Manager::All {
 enum class ItemType : int32_t { Tat = 0, Ao = 1, Quan = 2, GangTay = 3, Mu = 4, Khan = 5 };
 // `Whilte` is spelled so; its voice clip is "White".
 enum class ItemColor : int32_t {
-    Red = 0, Blue = 1, Yellow = 2, Pink = 3, Green = 4, Whilte = 5, Orange = 6, Violet = 7, Black = 8, Brown = 9
+    Red = 0,
+    Blue = 1,
+    Yellow = 2,
+    Pink = 3,
+    Green = 4,
+    Whilte = 5,
+    Orange = 6,
+    Violet = 7,
+    Black = 8,
+    Brown = 9
 };
 enum class ItemDirection : int32_t { Left = 0, Right = 1 };
 enum class Gender : int32_t { Girl = 0, Boy = 1 };

@@ -32,10 +32,10 @@ const TemplateRef* LevelManager::SlotFor(const std::string& key) const {
     struct Slot {
         const char* key;
         const TemplateRef* slot;
-    } slots[] = {{GameManager::GAME1, &_game1}, {GameManager::GAME2, &_game2}, {GameManager::GAME3, &_game3},
-                 {GameManager::GAME4, &_game4}, {GameManager::GAME5, &_game5}, {GameManager::GAME6, &_game6},
-                 {GameManager::GAME7, &_game7}, {GameManager::GAME8, &_game8},
-                 {GameManager::GAME9, &_game9}, {GameManager::GAME10, &_game10}};
+    } slots[] = {{GameManager::GAME1, &_game1},  {GameManager::GAME2, &_game2}, {GameManager::GAME3, &_game3},
+                 {GameManager::GAME4, &_game4},  {GameManager::GAME5, &_game5}, {GameManager::GAME6, &_game6},
+                 {GameManager::GAME7, &_game7},  {GameManager::GAME8, &_game8}, {GameManager::GAME9, &_game9},
+                 {GameManager::GAME10, &_game10}};
     for (auto& s : slots)
         if (key == s.key) return s.slot;
     return nullptr;

@@ -18,22 +18,22 @@ namespace Game::Scripts::FX {
 class ParticleEmitter : public engine::Component {
 public:
     // Authored before creation.
-    std::string sprite;           // assets-relative picture of one particle
+    std::string sprite;  // assets-relative picture of one particle
     int maxParticles = 12;
-    int burst = 12;               // particles emitted at once when playing starts
-    float rate = 0;               // further particles per second while emitting
-    float emitDuration = 0;       // seconds of the stream after the burst
-    float lifetime = 0.6f;        // seconds per particle (varies by +-20 %)
+    int burst = 12;          // particles emitted at once when playing starts
+    float rate = 0;          // further particles per second while emitting
+    float emitDuration = 0;  // seconds of the stream after the burst
+    float lifetime = 0.6f;   // seconds per particle (varies by +-20 %)
     float speedMin = 0.5f, speedMax = 1.5f;
     float directionDegrees = 90;  // centre of the spray, counter-clockwise from +x
     float spreadDegrees = 360;    // full width of the spray
     float gravity = 0;            // units per second squared, downwards
     float drag = 1.5f;            // per second: speed falls off smoothly
     float startSize = 0.25f, endSize = 0.05f;
-    float spinMax = 180;          // degrees per second, random sign
+    float spinMax = 180;  // degrees per second, random sign
     float startAlpha = 1, endAlpha = 0;
     engine::Color color = engine::Color::white();
-    float spawnRadius = 0;        // particles start anywhere in this disc
+    float spawnRadius = 0;  // particles start anywhere in this disc
 
     int liveParticles() const;
     bool isPlaying() const { return playing_; }

@@ -24,10 +24,14 @@ const std::string kNone;
 
 const char* ToString(ParentalGate::Outcome o) {
     switch (o) {
-        case ParentalGate::Outcome::Passed: return "passed";
-        case ParentalGate::Outcome::Closed: return "closed";
-        case ParentalGate::Outcome::TimedOut: return "timed out";
-        case ParentalGate::Outcome::Failed: return "failed";
+        case ParentalGate::Outcome::Passed:
+            return "passed";
+        case ParentalGate::Outcome::Closed:
+            return "closed";
+        case ParentalGate::Outcome::TimedOut:
+            return "timed out";
+        case ParentalGate::Outcome::Failed:
+            return "failed";
     }
     return "?";
 }
@@ -126,8 +130,7 @@ GameObject* ParentalGate::TargetTile(int k) const {
 }
 
 const std::string& ParentalGate::TargetName(int k) const {
-    if (k < 0 || k >= kFingers || targets_[size_t(k)] < 0 || size_t(targets_[size_t(k)]) >= shown_.size())
-        return kNone;
+    if (k < 0 || k >= kFingers || targets_[size_t(k)] < 0 || size_t(targets_[size_t(k)]) >= shown_.size()) return kNone;
     return _pictureNames[size_t(shown_[size_t(targets_[size_t(k)])])];
 }
 
@@ -175,8 +178,8 @@ void ParentalGate::onUpdate() {
         const int tile = tileAt(p.pressPosition);
         if (tile >= 0 && tile != targets_[0] && tile != targets_[1]) {
             ++wrong_;
-            Log::info("Parental gate: wrong picture (" + std::to_string(wrong_) + " of " +
-                      std::to_string(kMaxWrong) + ")");
+            Log::info("Parental gate: wrong picture (" + std::to_string(wrong_) + " of " + std::to_string(kMaxWrong) +
+                      ")");
             if (wrong_ >= kMaxWrong) {
                 finish(Outcome::Failed);
                 return;

@@ -99,11 +99,11 @@ private:
     void advanceOnePointer(int down, int tile, float dt);
 
     std::function<void()> onPassed_, onCancelled_;
-    std::vector<int> shown_;        // picture index on each tile
+    std::vector<int> shown_;                     // picture index on each tile
     std::array<int, kFingers> targets_{-1, -1};  // tile indices asked for
     int round_ = 0, wrong_ = 0;
     float held_ = 0, idle_ = 0;
-    int seqStep_ = 0;             // 0: first picture not yet held, 1: held, the second is next
+    int seqStep_ = 0;  // 0: first picture not yet held, 1: held, the second is next
     float seqHeld_ = 0, seqGap_ = 0;
     bool waitRelease_ = false, palmLock_ = false;
     bool open_ = false;

@@ -16,7 +16,8 @@ namespace {
 Ref<ParentsPanel> g_panel;
 
 void setToggle(const Ref<Image>& img, bool on) {
-    if (Image* i = img.get()) i->setSprite(Sprite::load(on ? "art/parents/toggle_on.svg" : "art/parents/toggle_off.svg"));
+    if (Image* i = img.get())
+        i->setSprite(Sprite::load(on ? "art/parents/toggle_on.svg" : "art/parents/toggle_off.svg"));
 }
 }  // namespace
 

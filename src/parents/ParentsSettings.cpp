@@ -15,10 +15,14 @@ using engine::SettingsStore;
 namespace {
 const char* volumeKey(ParentsSettings::Group g) {
     switch (g) {
-        case ParentsSettings::Group::Music: return ParentsSettings::kMusicKey;
-        case ParentsSettings::Group::SFX: return ParentsSettings::kSfxKey;
-        case ParentsSettings::Group::Voice: return ParentsSettings::kVoiceKey;
-        default: return nullptr;
+        case ParentsSettings::Group::Music:
+            return ParentsSettings::kMusicKey;
+        case ParentsSettings::Group::SFX:
+            return ParentsSettings::kSfxKey;
+        case ParentsSettings::Group::Voice:
+            return ParentsSettings::kVoiceKey;
+        default:
+            return nullptr;
     }
 }
 // A hand-edited or corrupt store must not make the game silent forever or blast it.
@@ -39,10 +43,14 @@ ParentsSettings::Group ParentsSettings::GroupOf(std::string_view name) {
 
 const char* ParentsSettings::GroupName(Group g) {
     switch (g) {
-        case Group::Music: return "Music";
-        case Group::SFX: return "SFX";
-        case Group::Voice: return "Voice";
-        default: return "";
+        case Group::Music:
+            return "Music";
+        case Group::SFX:
+            return "SFX";
+        case Group::Voice:
+            return "Voice";
+        default:
+            return "";
     }
 }
 

@@ -23,7 +23,8 @@ bool match(std::string_view p, std::string_view s) {
             if (match(p.substr(6), s.substr(k))) return true;
             if (k >= s.size()) return false;
             const char c = s[k];
-            if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+            if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                  c == '_'))
                 return false;
         }
     }

@@ -38,8 +38,9 @@ inline constexpr std::string_view kDeviceRecordGoesTo =
 
 // The other services the game talks to, and what they learn.
 inline constexpr std::array<SentField, 3> kOtherRecipients{{
-    {"an internet-address lookup service", "one request at start; it sees the internet address, "
-                                           "from which country and region are guessed"},
+    {"an internet-address lookup service",
+     "one request at start; it sees the internet address, "
+     "from which country and region are guessed"},
     {"the advert network", "requests for adverts, marked as for children"},
     {"the push-message service", "hands out the random token above"},
 }};
@@ -82,13 +83,12 @@ inline constexpr std::array<SentEvent, 27> kAnalyticsEvents{{
     {"paid_ad_impression", "what an advert earned: value in micros, currency, precision, ad unit, network"},
 }};
 
-inline constexpr std::array<std::string_view, 5> kRevenueParameters{"valuemicros", "currency", "precision",
-                                                                    "adunitid", "network"};
+inline constexpr std::array<std::string_view, 5> kRevenueParameters{"valuemicros", "currency", "precision", "adunitid",
+                                                                    "network"};
 
 // Whether an event name is one of the table's patterns.
 bool IsListedEvent(std::string_view name);
 
-inline constexpr std::string_view kAnalyticsGoesTo =
-    "the app-analytics service, to count how the games are played";
+inline constexpr std::string_view kAnalyticsGoesTo = "the app-analytics service, to count how the games are played";
 
 }  // namespace Game::Scripts::Parents

@@ -60,10 +60,10 @@ TEST(InputScriptTest, RejectsMalformedLinesNamingTheLine) {
 
 TEST(OptionsTest, ParsesAndRejects) {
     Options o;
-    EXPECT_FALSE(parseOptions({"--headless", "--frames", "120", "--seed", "7", "--autoplay", "--autoplay-games", "2",
-                               "--dump-ui", "6.5", "--screenshots", "out", "--every", "0.5", "--level", "GAME10",
-                               "--ambient-fps", "0"},
-                              o));
+    EXPECT_FALSE(parseOptions(
+        {"--headless", "--frames", "120", "--seed", "7", "--autoplay", "--autoplay-games", "2", "--dump-ui", "6.5",
+         "--screenshots", "out", "--every", "0.5", "--level", "GAME10", "--ambient-fps", "0"},
+        o));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(*o.seed, 7u);
@@ -73,10 +73,18 @@ TEST(OptionsTest, ParsesAndRejects) {
     EXPECT_EQ(o.level, "GAME10");
     EXPECT_EQ(o.ambientFps, 0) << "given, so off even where a window would default to 30";
     EXPECT_FALSE(Options().ambientFps.has_value());
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-3"}, {"--seed", "x"}, {"--every", "0"}, {"--bogus"}, {"--level", "GAME11"},
-             {"--level", "GAME01"}, {"--level", "HOME1"}, {"--level"}, {"--ambient-fps", "-1"},
-             {"--ambient-fps", "30.5"}, {"--ambient-fps"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                          {"--frames", "-3"},
+                                                          {"--seed", "x"},
+                                                          {"--every", "0"},
+                                                          {"--bogus"},
+                                                          {"--level", "GAME11"},
+                                                          {"--level", "GAME01"},
+                                                          {"--level", "HOME1"},
+                                                          {"--level"},
+                                                          {"--ambient-fps", "-1"},
+                                                          {"--ambient-fps", "30.5"},
+                                                          {"--ambient-fps"}}) {
         Options p;
         EXPECT_TRUE(parseOptions(bad, p)) << bad[0];
     }

@@ -1,10 +1,9 @@
 // Where the game looks for its packaged files, for the layouts it meets.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "app/InstallLayout.h"
 

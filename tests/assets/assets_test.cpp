@@ -7,6 +7,7 @@
 
 #define STB_VORBIS_HEADER_ONLY  // the decoder itself is compiled once, in stb_vorbis_decoder.cpp
 #include <stb/stb_vorbis.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 
@@ -55,12 +54,10 @@ struct Wav {
 };
 
 uint32_t Le32(const std::string& b, size_t at) {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
-           uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
 }
-uint16_t Le16(const std::string& b, size_t at) {
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
+uint16_t Le16(const std::string& b, size_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
 
 // Walks the RIFF chunks; nullopt when the file is not a readable WAV.
 std::optional<Wav> ParseWav(const std::string& b, std::string& why) {
@@ -183,21 +180,20 @@ std::vector<std::string> SoundNames() {
     json j = LoadSounds();
     if (j.is_array())
         for (const json& e : j)
-            if (e.is_object() && e.contains("name") && e["name"].is_string())
-                names.push_back(e["name"]);
+            if (e.is_object() && e.contains("name") && e["name"].is_string()) names.push_back(e["name"]);
     return names;
 }
 
 // Every clip name the game addresses; the list may hold more, never fewer.
 const char* const kRequiredClips[] = {
-    "MainMenu", "GAME1", "GAME2", "GAME3", "Gameplay0", "Gameplay1",
-    "Random1", "Random2", "Random3", "Random4", "Random5", "Random6", "Random7", "Random8",
-    "Scary", "Button", "DropFail", "Drag", "True", "WrongItem", "Popup",
-    "Finish_MiniGame", "Finish_Room", "Bowl_PutDown", "MoCuaXe", "XeBus",
-    "TrungMocRa", "TachTrung", "MoTrung", "Spawn", "Nem", "AnMung", "CoiTau",
-    "ThankyouBoy", "ThankyouGirl", "FailBoy", "FailGirl", "Hello", "Googbye", "WOW",
-    "Teacher", "Cuoi", "Hooray", "GoodbyeTeam", "Intro1", "Intro2",
-    "Red", "White", "Orange", "Violet",
+    "MainMenu",        "GAME1",       "GAME2",        "GAME3",   "Gameplay0", "Gameplay1",   "Random1",
+    "Random2",         "Random3",     "Random4",      "Random5", "Random6",   "Random7",     "Random8",
+    "Scary",           "Button",      "DropFail",     "Drag",    "True",      "WrongItem",   "Popup",
+    "Finish_MiniGame", "Finish_Room", "Bowl_PutDown", "MoCuaXe", "XeBus",     "TrungMocRa",  "TachTrung",
+    "MoTrung",         "Spawn",       "Nem",          "AnMung",  "CoiTau",    "ThankyouBoy", "ThankyouGirl",
+    "FailBoy",         "FailGirl",    "Hello",        "Googbye", "WOW",       "Teacher",     "Cuoi",
+    "Hooray",          "GoodbyeTeam", "Intro1",       "Intro2",  "Red",       "White",       "Orange",
+    "Violet",
 };
 
 TEST(SoundList, EntriesAreWellFormedAndUnique) {
@@ -224,8 +220,7 @@ TEST(SoundList, EntriesAreWellFormedAndUnique) {
 
 TEST(SoundList, HoldsEveryClipTheGameAddresses) {
     std::vector<std::string> names = SoundNames();
-    for (const char* need : kRequiredClips)
-        EXPECT_NE(std::find(names.begin(), names.end(), need), names.end()) << need;
+    for (const char* need : kRequiredClips) EXPECT_NE(std::find(names.begin(), names.end(), need), names.end()) << need;
 }
 
 TEST(SoundList, VoicesAreLouderThanMusic) {
@@ -294,8 +289,7 @@ std::optional<XmlRoot> ParseXml(const std::string& s, std::string& why) {
     };
     while (i < s.size()) {
         if (s[i] != '<') {
-            if (open.empty() && !std::isspace(static_cast<unsigned char>(s[i])))
-                return fail("text outside the root");
+            if (open.empty() && !std::isspace(static_cast<unsigned char>(s[i]))) return fail("text outside the root");
             ++i;
             continue;
         }
@@ -316,8 +310,8 @@ std::optional<XmlRoot> ParseXml(const std::string& s, std::string& why) {
         bool closing = s[i + 1] == '/';
         size_t j = i + (closing ? 2 : 1);
         size_t n0 = j;
-        while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == ':' ||
-                                s[j] == '-' || s[j] == '_' || s[j] == '.'))
+        while (j < s.size() && (std::isalnum(static_cast<unsigned char>(s[j])) || s[j] == ':' || s[j] == '-' ||
+                                s[j] == '_' || s[j] == '.'))
             ++j;
         std::string name = s.substr(n0, j - n0);
         if (name.empty()) return fail("tag without a name");
@@ -326,12 +320,19 @@ std::optional<XmlRoot> ParseXml(const std::string& s, std::string& why) {
         for (;;) {
             while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
             if (j >= s.size()) return fail("unclosed tag <" + name);
-            if (s[j] == '>') { ++j; break; }
-            if (s.compare(j, 2, "/>") == 0 && !closing) { selfClosing = true; j += 2; break; }
+            if (s[j] == '>') {
+                ++j;
+                break;
+            }
+            if (s.compare(j, 2, "/>") == 0 && !closing) {
+                selfClosing = true;
+                j += 2;
+                break;
+            }
             if (closing) return fail("attributes in a closing tag");
             size_t a0 = j;
-            while (j < s.size() && s[j] != '=' && !std::isspace(static_cast<unsigned char>(s[j])) &&
-                   s[j] != '>' && s[j] != '/')
+            while (j < s.size() && s[j] != '=' && !std::isspace(static_cast<unsigned char>(s[j])) && s[j] != '>' &&
+                   s[j] != '/')
                 ++j;
             std::string an = s.substr(a0, j - a0);
             while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
@@ -445,31 +446,65 @@ INSTANTIATE_TEST_SUITE_P(Art, SvgTest, ::testing::ValuesIn(FilesUnder(kRoot / "a
 
 // Files the scenes refer to by name.
 const char* const kRequiredArt[] = {
-    "ui/home1.svg", "ui/home2.svg", "ui/logo.svg", "ui/cover.svg",
-    "ui/btn_play.svg", "ui/btn_home.svg", "ui/btn_replay.svg", "ui/btn_next.svg",
-    "ui/btn_menu.svg", "ui/btn_close.svg", "ui/btn_game.svg", "ui/panel_select.svg",
-    "ui/panel_finish.svg", "ui/btn_game1.svg", "ui/btn_game10.svg",
-    "fx/sparkle.svg", "fx/light.svg", "fx/smoke.svg", "fx/blast.svg", "fx/drag_sparkle.svg",
-    "fx/bubble1.svg", "fx/bubble2.svg", "fx/bubble3.svg", "tutorial/hand.svg",
-    "game1/background.svg", "game1/line.svg", "game1/peg.svg", "game1/basket.svg", "game1/intro.svg",
-    "game2/hills.svg", "game2/exhaust_smoke.svg", "game2/bus_stop.svg",
-    "game2/bus_red.svg", "game2/bus_white.svg", "game2/bus_orange.svg", "game2/bus_violet.svg",
-    "game2/roof_red.svg", "game2/roof_white.svg", "game2/roof_orange.svg", "game2/roof_violet.svg",
-    "game10/locomotive.svg", "game10/wheel.svg",
-    "game10/car_back_orange.svg", "game10/car_back_white.svg", "game10/car_back_violet.svg", "game10/car_back_red.svg",
-    "game10/car_front_orange.svg", "game10/car_front_white.svg", "game10/car_front_violet.svg",
+    "ui/home1.svg",
+    "ui/home2.svg",
+    "ui/logo.svg",
+    "ui/cover.svg",
+    "ui/btn_play.svg",
+    "ui/btn_home.svg",
+    "ui/btn_replay.svg",
+    "ui/btn_next.svg",
+    "ui/btn_menu.svg",
+    "ui/btn_close.svg",
+    "ui/btn_game.svg",
+    "ui/panel_select.svg",
+    "ui/panel_finish.svg",
+    "ui/btn_game1.svg",
+    "ui/btn_game10.svg",
+    "fx/sparkle.svg",
+    "fx/light.svg",
+    "fx/smoke.svg",
+    "fx/blast.svg",
+    "fx/drag_sparkle.svg",
+    "fx/bubble1.svg",
+    "fx/bubble2.svg",
+    "fx/bubble3.svg",
+    "tutorial/hand.svg",
+    "game1/background.svg",
+    "game1/line.svg",
+    "game1/peg.svg",
+    "game1/basket.svg",
+    "game1/intro.svg",
+    "game2/hills.svg",
+    "game2/exhaust_smoke.svg",
+    "game2/bus_stop.svg",
+    "game2/bus_red.svg",
+    "game2/bus_white.svg",
+    "game2/bus_orange.svg",
+    "game2/bus_violet.svg",
+    "game2/roof_red.svg",
+    "game2/roof_white.svg",
+    "game2/roof_orange.svg",
+    "game2/roof_violet.svg",
+    "game10/locomotive.svg",
+    "game10/wheel.svg",
+    "game10/car_back_orange.svg",
+    "game10/car_back_white.svg",
+    "game10/car_back_violet.svg",
+    "game10/car_back_red.svg",
+    "game10/car_front_orange.svg",
+    "game10/car_front_white.svg",
+    "game10/car_front_violet.svg",
     "game10/car_front_red.svg",
 };
 
 TEST(ArtKit, HasEveryNamedPicture) {
-    for (const char* f : kRequiredArt)
-        EXPECT_TRUE(fs::is_regular_file(kRoot / "assets/art" / f)) << f;
+    for (const char* f : kRequiredArt) EXPECT_TRUE(fs::is_regular_file(kRoot / "assets/art" / f)) << f;
 }
 
 TEST(ArtKit, HasEveryClothesTypeInEveryColour) {
     const char* types[] = {"socks", "shirt", "trousers", "gloves", "hat", "scarf"};
-    const char* colours[] = {"red", "blue", "yellow", "pink", "green",
-                             "white", "orange", "violet", "black", "brown"};
+    const char* colours[] = {"red", "blue", "yellow", "pink", "green", "white", "orange", "violet", "black", "brown"};
     for (const char* t : types)
         for (const char* c : colours) {
             std::string f = std::string(t) + "_" + c + ".svg";
@@ -540,8 +575,7 @@ TEST_P(RigTest, EverySkinNamesExistingImagesOfKnownParts) {
     for (const json& p : rig["parts"]) parts.insert(p.value("name", ""));
     ASSERT_TRUE(rig["skins"].is_object());
     ASSERT_TRUE(rig["skins"].contains("default"));
-    for (const std::string& p : parts)
-        EXPECT_TRUE(rig["skins"]["default"].contains(p)) << "default skin lacks " << p;
+    for (const std::string& p : parts) EXPECT_TRUE(rig["skins"]["default"].contains(p)) << "default skin lacks " << p;
     for (const auto& [skin, map] : rig["skins"].items()) {
         for (const auto& [part, file] : map.items()) {
             EXPECT_TRUE(parts.count(part)) << skin << ": unknown part " << part;
@@ -583,8 +617,12 @@ TEST(Rigs, CarryTheSkinsTheGamesSwitchTo) {
     const std::vector<std::string> colours = {"Red",    "Blue",   "Yellow", "Pink",  "Green",
                                               "Whilte", "Orange", "Violet", "Black", "Brown"};
     const Case cases[] = {
-        {"Zubby", {"default", "Dracura"}}, {"Moffle", {"default"}}, {"Tizzy", {"default"}},
-        {"Dorla", {"default"}},            {"Gusko", {"default"}},  {"ChildBoy", colours},
+        {"Zubby", {"default", "Dracura"}},
+        {"Moffle", {"default"}},
+        {"Tizzy", {"default"}},
+        {"Dorla", {"default"}},
+        {"Gusko", {"default"}},
+        {"ChildBoy", colours},
         {"ChildGirl", colours},
     };
     for (const Case& c : cases) {

@@ -97,10 +97,10 @@ public:
     static constexpr int kSamples = 5;  // 0.25 s apart
     void sample(const std::string& where) {
         auto now = breachesNow();
-        for (auto it = runs_.begin(); it != runs_.end();)
-            it = now.count(it->first) ? std::next(it) : runs_.erase(it);
+        for (auto it = runs_.begin(); it != runs_.end();) it = now.count(it->first) ? std::next(it) : runs_.erase(it);
         for (const auto& [path, why] : now)
-            if (++runs_[path] == kSamples) found_ += where + " at " + std::to_string(int(Time::time())) + " s: " + path + why + "\n";
+            if (++runs_[path] == kSamples)
+                found_ += where + " at " + std::to_string(int(Time::time())) + " s: " + path + why + "\n";
     }
     void reset() { runs_.clear(); }
     const std::string& found() const { return found_; }
@@ -127,7 +127,7 @@ TEST_F(Layout, EverySceneKeepsControlsLargeAndOffTheBottomEdge) {
     std::string found;
     for (const std::string& name : t.runtime.scenes().sceneNames()) {
         if (devScenes.count(name) || name == "GamePlay") continue;  // GamePlay: per game below
-        load(name, 8);  // past the menu's title sequence
+        load(name, 8);                                              // past the menu's title sequence
         found += breaches(name);
     }
     EXPECT_EQ(found, "");
@@ -136,7 +136,8 @@ TEST_F(Layout, EverySceneKeepsControlsLargeAndOffTheBottomEdge) {
 TEST_F(Layout, EveryGameAndItsPanelsKeepTheRules) {
     load("Menu", 1);
     std::string found;
-    for (const char* key : {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"}) {
+    for (const char* key :
+         {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"}) {
         GameManager::Instance()->SetGameLevel(key);
         load("GamePlay", 1);
         // While the game runs: its pieces arrive, are played with and leave.

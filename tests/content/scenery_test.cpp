@@ -96,11 +96,13 @@ TEST_F(Scenery, Game3ShowsTheStreetInItsIntroThenTheClassroom) {
     expectPiecesAtTheirOwnSize(intro->findChild("Street"));
     expectPiecesAtTheirOwnSize(root->findChild("Background"));
 
-    ASSERT_TRUE(games_test::runUntil(t, [&] { return intro->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(games_test::runUntil(
+        t, [&] { return intro->activeInHierarchy(); }, 5));
     t.seconds(5);  // the cover has faded, the bus has stopped at the school
     games_test::expectDrawnColours(kStreet);
     games_test::expectDrawnColours(kGame3Street);
-    ASSERT_TRUE(games_test::runUntil(t, [&] { return gm->WishesShown(); }, 30));
+    ASSERT_TRUE(games_test::runUntil(
+        t, [&] { return gm->WishesShown(); }, 30));
     games_test::expectDrawnColours(kClassroom);
 }
 

@@ -22,9 +22,10 @@ std::string writeScript(const std::string& text) {
 
 ZubbyRun runMenu(const std::string& script, double dumpAt, double seconds) {
     // The scripts tap through the game's flow; adverts (covered by their own tests) stay out of the way.
-    return runZubby({"--headless", "--seed", "7", "--scene", "Menu", "--ad-network", "stall", "--input-script", writeScript(script),
-                     "--dump-ui", std::to_string(dumpAt), "--frames", std::to_string(int(seconds * 60))},
-                    240, testing_support::HouseAds::None);
+    return runZubby(
+        {"--headless", "--seed", "7", "--scene", "Menu", "--ad-network", "stall", "--input-script", writeScript(script),
+         "--dump-ui", std::to_string(dumpAt), "--frames", std::to_string(int(seconds * 60))},
+        240, testing_support::HouseAds::None);
 }
 
 // The line the UI dump starts with: the active scene.
@@ -56,7 +57,7 @@ TEST(FrameFlow, PlayBeforeFiveSevenDoesNothingAndAfterItLoadsTheFirstGameAPauseL
 TEST(FrameFlow, GameSelectFreezesResumesSwitchesGamesAndHomeReturnsToTheMenu) {
     const std::string script =
         "5.9  tap @Canvas/Play\n"
-        "8.8  tap @Canvas/BtnGame/Menu\n"     // the cover has faded by 8.3 s
+        "8.8  tap @Canvas/BtnGame/Menu\n"      // the cover has faded by 8.3 s
         "9.4  tap @Canvas/SelectGame/GAME1\n"  // the running game: resume
         "10.0 tap @Canvas/BtnGame/Menu\n"
         "10.6 tap @Canvas/SelectGame/GAME3\n"  // another game: loads it

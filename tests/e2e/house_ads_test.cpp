@@ -12,7 +12,8 @@ namespace {
 
 TEST(HouseAdsE2E, BothScreensShowAndTheDefaultIsCachedForTheNextRun) {
     std::string dir = testing_support::makeTempDir("e2e-houseads");
-    auto run = testing_support::runZubby({"--headless", "--scene", "HouseAds", "--frames", "200000", "--data-dir", dir});
+    auto run =
+        testing_support::runZubby({"--headless", "--scene", "HouseAds", "--frames", "200000", "--data-dir", dir});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.contains("HouseAds: showing the interstitial")) << run.output;
     EXPECT_TRUE(run.contains("GA log: inter_show_vey_ads_"));

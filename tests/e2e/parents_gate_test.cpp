@@ -22,7 +22,8 @@ struct Asked {
 
 // The tiles the given round asks for, from "Parental gate: round R of 2, hold TileA (fish) then TileB (boat)".
 bool askedIn(const ZubbyRun& run, int round, Asked& out) {
-    const std::regex line("Parental gate: round " + std::to_string(round) + " of 2, hold (Tile[0-9]+) \\([a-z]+\\) then (Tile[0-9]+) \\(");
+    const std::regex line("Parental gate: round " + std::to_string(round) +
+                          " of 2, hold (Tile[0-9]+) \\([a-z]+\\) then (Tile[0-9]+) \\(");
     std::smatch m;
     if (!std::regex_search(run.output, m, line)) return false;
     out = {m[1], m[2]};

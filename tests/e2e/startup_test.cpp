@@ -39,4 +39,3 @@ TEST(StartupTest, FoldersWhereFilesAreExpectedAreReportedNotFatal) {
 }
 
 }  // namespace
-

@@ -26,8 +26,10 @@ int ZubbyRun::count(const std::string& s) const {
 static std::string quote(const std::string& a) {
     std::string q = "'";
     for (char c : a) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
@@ -52,8 +54,8 @@ static std::string houseAdServer(HouseAds which) {
         std::ofstream(catalogue) << "{\"ad_count\": 0, \"ads\": []}\n";
     }
     // Made before the fork: the child only execs.
-    std::vector<const char*> argv{bin.c_str(), "--port", "0", "--port-file", portFile.c_str(), "--counts",
-                                  counts.c_str(), "--quiet"};
+    std::vector<const char*> argv{bin.c_str(), "--port",       "0",      "--port-file", portFile.c_str(),
+                                  "--counts",  counts.c_str(), "--quiet"};
     if (!catalogue.empty()) argv.insert(argv.end(), {"--catalogue", catalogue.c_str()});
     argv.push_back(nullptr);
     pid_t pid = ::fork();

@@ -18,6 +18,7 @@ struct ZubbyRun {
 enum class HouseAds { Catalogue, None };
 
 // Adds --data-dir with a fresh temporary folder unless args already give one.
-ZubbyRun runZubby(const std::vector<std::string>& args, int timeoutSeconds = 240, HouseAds houseAds = HouseAds::Catalogue);
+ZubbyRun runZubby(const std::vector<std::string>& args, int timeoutSeconds = 240,
+                  HouseAds houseAds = HouseAds::Catalogue);
 
 }  // namespace testing_support

@@ -165,9 +165,19 @@ bool HouseAdServer::start(std::string& error) {
     });
     http.Get("/ip", [this](const httplib::Request&, httplib::Response& res) {
         ++requests_;
-        json ip = {{"status", "success"}, {"country", "Devland"}, {"countryCode", "ZZ"}, {"region", "DV"},
-                   {"regionName", "Dev Region"}, {"city", "Loopback"}, {"zip", "00000"}, {"lat", 0.0}, {"lon", 0.0},
-                   {"timezone", "UTC"}, {"isp", "local"}, {"org", "local"}, {"as", "AS0 local"},
+        json ip = {{"status", "success"},
+                   {"country", "Devland"},
+                   {"countryCode", "ZZ"},
+                   {"region", "DV"},
+                   {"regionName", "Dev Region"},
+                   {"city", "Loopback"},
+                   {"zip", "00000"},
+                   {"lat", 0.0},
+                   {"lon", 0.0},
+                   {"timezone", "UTC"},
+                   {"isp", "local"},
+                   {"org", "local"},
+                   {"as", "AS0 local"},
                    {"query", "127.0.0.1"}};
         res.set_content(ip.dump(), "application/json");
     });
@@ -183,11 +193,12 @@ bool HouseAdServer::start(std::string& error) {
         }
         if (m == Misbehaviour::Oversized) {
             constexpr size_t kBig = size_t(64) << 20;
-            res.set_content_provider(kBig, contentType(name), [](size_t offset, size_t length, httplib::DataSink& sink) {
-                static const std::vector<char> zeros(64 * 1024, 0);
-                (void)offset;
-                return sink.write(zeros.data(), std::min(length, zeros.size()));
-            });
+            res.set_content_provider(kBig, contentType(name),
+                                     [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         static const std::vector<char> zeros(64 * 1024, 0);
+                                         (void)offset;
+                                         return sink.write(zeros.data(), std::min(length, zeros.size()));
+                                     });
             return;
         }
         std::string bytes;
@@ -256,7 +267,9 @@ bool HouseAdServer::start(std::string& error) {
                 ++k.token;
                 if (device.contains("device_id") && device["device_id"].is_string())
                     k.devices[device["device_id"].get<std::string>()] =
-                        device.contains("fb_token") && device["fb_token"].is_string() ? device["fb_token"].get<std::string>() : "";
+                        device.contains("fb_token") && device["fb_token"].is_string()
+                            ? device["fb_token"].get<std::string>()
+                            : "";
             } else if (cmd == "ad-get") {
                 ++k.adGet;
             } else if (cmd == "ad-impression") {
@@ -266,7 +279,7 @@ bool HouseAdServer::start(std::string& error) {
             } else if (cmd == "ad-click") {
                 ++k.click;
             }
-            json saved = {{"token", k.token}, {"ad-get", k.adGet}, {"ad-impression", k.impression},
+            json saved = {{"token", k.token},    {"ad-get", k.adGet},   {"ad-impression", k.impression},
                           {"ad-count", k.count}, {"ad-click", k.click}, {"devices", k.devices}};
             if (!writeFileAtomic(options_.countsFile, saved.dump(2) + "\n"))
                 std::cerr << "house-ad-server: cannot write " << options_.countsFile << std::endl;

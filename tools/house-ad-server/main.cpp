@@ -46,17 +46,26 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--port") o.port = std::atoi(value().c_str());
-        else if (a == "--port-file") portFile = value();
-        else if (a == "--catalogue") o.catalogue = value();
-        else if (a == "--files") o.filesDir = value();
-        else if (a == "--counts") o.countsFile = value();
-        else if (a == "--api-key") o.apiKey = value();
-        else if (a == "--config") config = value();
-        else if (a == "--quiet") o.quiet = true;
+        if (a == "--port")
+            o.port = std::atoi(value().c_str());
+        else if (a == "--port-file")
+            portFile = value();
+        else if (a == "--catalogue")
+            o.catalogue = value();
+        else if (a == "--files")
+            o.filesDir = value();
+        else if (a == "--counts")
+            o.countsFile = value();
+        else if (a == "--api-key")
+            o.apiKey = value();
+        else if (a == "--config")
+            config = value();
+        else if (a == "--quiet")
+            o.quiet = true;
         else if (a == "--misbehave") {
             if (!house_ads::parseMisbehaviour(value(), mode)) return usage();
-        } else return usage();
+        } else
+            return usage();
     }
     if (o.apiKey.empty())
         if (const char* k = std::getenv("ZUBBY_HOUSE_AD_KEY")) o.apiKey = k;
@@ -79,8 +88,8 @@ int main(int argc, char** argv) {
         std::ofstream(tmp) << server.port() << "\n";
         std::rename(tmp.c_str(), portFile.c_str());
     }
-    std::cout << "house-ad-server: listening on " << server.baseUrl() << " (misbehaviour: "
-              << house_ads::toString(mode) << ", counts in " << o.countsFile << ")" << std::endl;
+    std::cout << "house-ad-server: listening on " << server.baseUrl() << " (misbehaviour: " << house_ads::toString(mode)
+              << ", counts in " << o.countsFile << ")" << std::endl;
     server.wait(gStop);
     server.stop();
     if (!portFile.empty()) std::remove(portFile.c_str());

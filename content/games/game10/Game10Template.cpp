@@ -171,8 +171,8 @@ GameObject* housePanel(GameObject* parent, const Friend& f) {
     silhouette<CandyShadowGame10V2>(p, "ShadowCandy", std::string("art/game10/candy_shadow_") + f.colour.file + ".svg",
                                     260, {-690, 110}, f.colour.colour);
     kit::marker(p, "HopQuaPos", {670, 90});
-    GameObject* gift = load<GiftGame10V2>(p, "HopQua", std::string("art/game10/gift_") + f.colour.file + ".svg", 280,
-                                          f.colour.colour);
+    GameObject* gift =
+        load<GiftGame10V2>(p, "HopQua", std::string("art/game10/gift_") + f.colour.file + ".svg", 280, f.colour.colour);
     gift->rectTransform()->setAnchoredPosition({670, 90});
     return p;
 }
@@ -235,10 +235,10 @@ GameObject* buildGame10(GameObject* staging) {
     const Colour giftOrder[] = {kRed, kWhite, kOrange, kViolet};
     const float matX[] = {-720, -470, 470, 720};
     for (int i = 0; i < 4; ++i)
-        zbDoor->_listShadowGift.push_back(silhouette<ShadowGiftGame10V2>(
-            gm->_nhaZubby.get(), std::string("ShadowGift_") + giftOrder[i].file,
-            std::string("art/game10/gift_shadow_") + giftOrder[i].file + ".svg", 280, {matX[i], 110},
-            giftOrder[i].colour));
+        zbDoor->_listShadowGift.push_back(
+            silhouette<ShadowGiftGame10V2>(gm->_nhaZubby.get(), std::string("ShadowGift_") + giftOrder[i].file,
+                                           std::string("art/game10/gift_shadow_") + giftOrder[i].file + ".svg", 280,
+                                           {matX[i], 110}, giftOrder[i].colour));
 
     // The train: cars from the back, then the locomotive with Zubby behind its cab window.
     gm->_tauHoa = trainLayer;
@@ -247,7 +247,8 @@ GameObject* buildGame10(GameObject* staging) {
     gm->_toaTim = car(trainLayer, kViolet, -400, wheels);
     gm->_toaTrang = car(trainLayer, kWhite, -50, wheels);
     gm->_toaCam = car(trainLayer, kOrange, 300, wheels);
-    for (auto* c : {gm->_toaCam.get(), gm->_toaTrang.get(), gm->_toaTim.get(), gm->_toaDo.get()}) gm->_toaTau.push_back(c);
+    for (auto* c : {gm->_toaCam.get(), gm->_toaTrang.get(), gm->_toaTim.get(), gm->_toaDo.get()})
+        gm->_toaTau.push_back(c);
     GameObject* loco = kit::group(trainLayer, "DauTau", {700, -260}, {460, 360});
     gm->_dauTau = loco;
     kit::marker(loco, "ZBSpawnPos", {-134, 6});
@@ -263,7 +264,8 @@ GameObject* buildGame10(GameObject* staging) {
     for (float x : {-134.0f, 6.0f, 136.0f}) wheel(loco, {x, -140}, 100, wheels);
     for (auto* w : wheels) gm->_banhXes.push_back(w);
 
-    for (const Friend& f : kFriends) gm->_characters.push_back(friendActor(actors, f)->getComponent<CharacterGame10V2>());
+    for (const Friend& f : kFriends)
+        gm->_characters.push_back(friendActor(actors, f)->getComponent<CharacterGame10V2>());
     for (const Colour& c : {kRed, kWhite, kOrange, kViolet})
         gm->_candy.push_back(load<CandyGame10V2>(actors, std::string("Candy_") + c.file,
                                                  std::string("art/game10/candy_") + c.file + ".svg", 260, c.colour)

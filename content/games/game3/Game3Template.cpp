@@ -41,14 +41,10 @@ constexpr float kToyScale = 0.8f;
 // The classroom (tools/assetgen/make_games357.py): the wall and its top band as flat colours, the
 // decorations, then the opaque floor strip with the rug.
 constexpr kit::ScenePiece kClassroom[] = {
-    {nullptr, 0, 0, 1920, 756, 0xFFE9C2},
-    {nullptr, 0, 0, 1920, 60, 0xFFD8A0},
-    {"art/game3/window.svg", 80, 140, 400, 350},
-    {"art/game3/blackboard.svg", 614, 104, 692, 392},
-    {"art/game3/clock.svg", 1480, 120, 160, 160},
-    {"art/game3/bunting.svg", 0, 64, 1920, 140},
-    {"art/game3/shelf.svg", 1434, 354, 392, 312},
-    {"art/game3/floor.svg", 0, 756, 1920, 324},
+    {nullptr, 0, 0, 1920, 756, 0xFFE9C2},         {nullptr, 0, 0, 1920, 60, 0xFFD8A0},
+    {"art/game3/window.svg", 80, 140, 400, 350},  {"art/game3/blackboard.svg", 614, 104, 692, 392},
+    {"art/game3/clock.svg", 1480, 120, 160, 160}, {"art/game3/bunting.svg", 0, 64, 1920, 140},
+    {"art/game3/shelf.svg", 1434, 354, 392, 312}, {"art/game3/floor.svg", 0, 756, 1920, 324},
 };
 
 const char* kToys[] = {"ball", "teddy", "duck", "car", "drum", "kite", "robot", "rocket", "boat", "blocks"};
@@ -58,8 +54,8 @@ struct FriendDef {
     Gender gender;
 };
 const FriendDef kFriends[] = {
-    {"Zubby", Gender::Boy},  {"Moffle", Gender::Girl},   {"Dorla", Gender::Girl},
-    {"Gusko", Gender::Boy},  {"ChildBoy", Gender::Boy},  {"ChildGirl", Gender::Girl},
+    {"Zubby", Gender::Boy}, {"Moffle", Gender::Girl},  {"Dorla", Gender::Girl},
+    {"Gusko", Gender::Boy}, {"ChildBoy", Gender::Boy}, {"ChildGirl", Gender::Girl},
 };
 
 GameObject* friendObject(GameObject* parent, const FriendDef& f) {
@@ -120,7 +116,8 @@ GameObject* buildGame3(GameObject* staging) {
     std::vector<GameObject*> toyObjs;
     for (const char* t : kToys) toyObjs.push_back(toyObject(toys, t));
     std::vector<GameObject*> toyPlaces;
-    for (float x : {-660.0f, -220.0f, 220.0f, 660.0f}) toyPlaces.push_back(kit::marker(root, "ItemSpawnPos", {x, -372}));
+    for (float x : {-660.0f, -220.0f, 220.0f, 660.0f})
+        toyPlaces.push_back(kit::marker(root, "ItemSpawnPos", {x, -372}));
 
     GameObject* intro = kit::group(root, "IntroGame3", {0, 0}, {1920, 1080});
     kit::street(kit::group(intro, "Street", {0, 0}, {1920, 1080}));

@@ -1,6 +1,7 @@
 // The "Game5" template: a playroom with a line of hooks under the ceiling. Layout in canvas units
 // from the centre of the 1920x1080 canvas, y up:
-//   eggs       hang from six hooks at x -600..750 (every 270, clear of the menu button), y 440; an egg is 200x260 below its
+//   eggs       hang from six hooks at x -600..750 (every 270, clear of the menu button), y 440; an egg is 200x260 below
+//   its
 //              hook and swings about it
 //   the middle the chosen egg hangs from (0, 430) at three times its size (600x780, down to -350)
 //   Zubby      feet at (-760, -500), thinking; the bubble (330x286) at (-420, -160)
@@ -32,8 +33,8 @@ using namespace Game::Scripts::Gameplay::Game5;
 // and uses one up, so the fifth turn still has six.
 constexpr int kMaxScore = 5;
 
-const char* kEggs[] = {"pink_dots",  "blue_stars", "green_stripes", "yellow_hearts", "violet_waves",
-                       "orange_spots", "red_polka", "sky_clouds",   "white_rainbow", "mint_flowers"};
+const char* kEggs[] = {"pink_dots",    "blue_stars", "green_stripes", "yellow_hearts", "violet_waves",
+                       "orange_spots", "red_polka",  "sky_clouds",    "white_rainbow", "mint_flowers"};
 const char* kToys[] = {"ball", "teddy", "duck", "car", "drum", "kite", "robot", "rocket", "boat", "blocks"};
 
 Image* part(GameObject* egg, const char* name, const std::string& art, Vec2 pos, Vec2 size, bool raycast = false) {
@@ -94,7 +95,8 @@ GameObject* buildGame5(GameObject* staging) {
     GameObject* shelfPlaces = kit::group(root, "ShelfPlaces", {0, 0}, {100, 100});
     std::vector<GameObject*> places;
     for (int i = 0; i < kMaxScore; ++i)
-        places.push_back(kit::marker(shelfPlaces, "EndPosToy" + std::to_string(i), {330 + 220.0f * float(i - 2), -322}));
+        places.push_back(
+            kit::marker(shelfPlaces, "EndPosToy" + std::to_string(i), {330 + 220.0f * float(i - 2), -322}));
 
     kit::figure(root, "Zubby", "Zubby", {-760, -500}, 0.8f);
     GameObject* bubble = kit::group(root, "BongNghi", {-420, -160}, {300, 260});
@@ -112,7 +114,8 @@ GameObject* buildGame5(GameObject* staging) {
     std::vector<GameObject*> eggObjs;
     for (const char* e : kEggs) eggObjs.push_back(eggObject(eggs, e));
     std::vector<GameObject*> hooks;
-    for (int i = 0; i < 6; ++i) hooks.push_back(kit::marker(root, "EggsSpawnPos" + std::to_string(i), {-600 + 270.0f * float(i), 440}));
+    for (int i = 0; i < 6; ++i)
+        hooks.push_back(kit::marker(root, "EggsSpawnPos" + std::to_string(i), {-600 + 270.0f * float(i), 440}));
     GameObject* middle = kit::marker(root, "EndPosEggs", {0, 430});
 
     GameObject* toys = kit::group(root, "Toys", {0, 0}, {100, 100});

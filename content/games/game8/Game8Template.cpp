@@ -14,10 +14,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "src/frame/GameManager.h"
 #include "src/games/game8/Game8ManagerV2.h"
 #include "src/games/game8/GiftGame8Controller.h"
 #include "src/games/game8/ItemGame8Controller.h"
-#include "src/frame/GameManager.h"
 #include "src/toolkit/Master.h"
 
 namespace {
@@ -76,7 +76,8 @@ GameObject* buildGame8(GameObject* staging) {
         gm->_listGiftBox.push_back(giftBox(boxes, c, i++));
     }
     for (float x : {-560.0f, 0.0f, 560.0f})
-        gm->_spawnGiftBoxPos.push_back(kit::marker(root, "BoxPos" + std::to_string(gm->_spawnGiftBoxPos.size()), {x, 60}));
+        gm->_spawnGiftBoxPos.push_back(
+            kit::marker(root, "BoxPos" + std::to_string(gm->_spawnGiftBoxPos.size()), {x, 60}));
     for (const char* t : kToys) gm->_listItem.push_back(toy(toys, drag, t));
     for (float x : {-660.0f, -220.0f, 220.0f, 660.0f})
         gm->_itemSpawnPos.push_back(kit::marker(root, "ItemPos" + std::to_string(gm->_itemSpawnPos.size()), {x, -320}));

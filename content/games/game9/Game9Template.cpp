@@ -64,7 +64,8 @@ GameObject* child(GameObject* parent, const Colour& c, Gender g) {
 }
 
 GameObject* gift(GameObject* parent, const Colour& c, int index) {
-    GameObject* root = kit::group(parent, std::string("Gift_") + c.file + "_" + std::to_string(index), {0, 0}, {200, 200});
+    GameObject* root =
+        kit::group(parent, std::string("Gift_") + c.file + "_" + std::to_string(index), {0, 0}, {200, 200});
     root->addComponent<CanvasGroup>();
     kit::image(root, "Picture", std::string("art/game9/gift_") + c.file + ".svg", {0, 0}, {200, 200}, true);
     root->addComponent<GiftGame9>()->_itemColor = c.colour;

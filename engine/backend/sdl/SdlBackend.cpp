@@ -3,15 +3,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <ctime>
-#include <string>
-#include <unistd.h>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -90,8 +90,8 @@ double processMilliseconds() {
 bool gpuDevicePresent() {
 #ifdef __linux__
     const char* video = SDL_GetCurrentVideoDriver();
-    if (video && (std::strcmp(video, "x11") == 0 || std::strcmp(video, "wayland") == 0 ||
-                  std::strcmp(video, "kmsdrm") == 0)) {
+    if (video &&
+        (std::strcmp(video, "x11") == 0 || std::strcmp(video, "wayland") == 0 || std::strcmp(video, "kmsdrm") == 0)) {
         const char* display = std::getenv("DISPLAY");
         bool local = std::getenv("WAYLAND_DISPLAY") || !display || display[0] == ':';
         if (local) return std::filesystem::exists("/dev/dri");
@@ -142,7 +142,7 @@ struct SdlBackend::Impl {
     bool software = false;
     SDL_Surface* surface = nullptr;
     SDL_Surface* shadow = nullptr;  // drawn into when the window surface has another layout
-    bool drew = false;  // this frame drew something to present
+    bool drew = false;              // this frame drew something to present
     bool fullScreen = false;
 
     WindowGeometry geometry() const {

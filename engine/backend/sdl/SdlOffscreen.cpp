@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/render/ScreenshotSchedule.h"
 #include "engine/render/FrameStats.h"
+#include "engine/render/ScreenshotSchedule.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/DrawOrder.h"
 

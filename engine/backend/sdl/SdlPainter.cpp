@@ -346,14 +346,15 @@ SDL_Rect SdlPainter::opaqueRect(const Prepared& p) const {
         if (!pic) return {};
         if (!pic->opaque) {
             // Only the opaque core of a whole picture, less a pixel for filtering at its edges.
-            const auto& sprite = item.kind == ui::DrawKind::Image ? static_cast<const Image*>(item.component)->sprite()
-                                                                  : static_cast<const SpriteRenderer*>(item.component)->sprite();
+            const auto& sprite = item.kind == ui::DrawKind::Image
+                                     ? static_cast<const Image*>(item.component)->sprite()
+                                     : static_cast<const SpriteRenderer*>(item.component)->sprite();
             const Rect& sr = sprite->rect;
             const bool whole = (sr.width <= 0 || sr.height <= 0) ||
                                (sr.x == 0 && sr.y == 0 && int(sr.width) == tex->width && int(sr.height) == tex->height);
             const soft::PixelBox& c = pic->core;
             if (!whole || c.w <= 2 || c.h <= 2 || pic->width <= 0 || pic->height <= 0) return {};
-            const bool flipX = q.corner[3].x < q.corner[0].x, flipY = q.corner[1].y > q.corner[0].y;
+            const bool flipX = q.corner[3].x<q.corner[0].x, flipY = q.corner[1].y> q.corner[0].y;
             float u0 = float(c.x + 1) / float(pic->width), u1 = float(c.x + c.w - 1) / float(pic->width);
             float v0 = float(c.y + 1) / float(pic->height), v1 = float(c.y + c.h - 1) / float(pic->height);
             if (flipX) std::swap(u0, u1), u0 = 1 - u0, u1 = 1 - u1;
@@ -435,8 +436,8 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     prepare(list, pic);
     const uint64_t textureChanges = textures_.changes();
     // A new raster or upload may change any picture that uses it: then everything is damaged.
-    bool all = mode == DrawMode::Full || mode == DrawMode::Whole || !havePrevious_ || outW != previousW_ || outH != previousH_ ||
-               b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
+    bool all = mode == DrawMode::Full || mode == DrawMode::Whole || !havePrevious_ || outW != previousW_ ||
+               outH != previousH_ || b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
     damage_.clear();
     if (all)
         damage_.push_back(whole);

@@ -80,9 +80,8 @@ void SdlTextureCache::workerLoop() {
     for (;;) {
         // Pictures met during play come first; prepared ones wait while the rasters not yet
         // uploaded pass kMaxWaitingBytes, so a scene's pictures are not all held twice at once.
-        wake_.wait(lock, [this] {
-            return stop_ || !urgent_.empty() || (!jobs_.empty() && resultBytes_ < kMaxWaitingBytes);
-        });
+        wake_.wait(lock,
+                   [this] { return stop_ || !urgent_.empty() || (!jobs_.empty() && resultBytes_ < kMaxWaitingBytes); });
         if (stop_) return;
         auto& from = urgent_.empty() ? jobs_ : urgent_;
         std::unique_ptr<Job> job = std::move(from.front());
@@ -122,8 +121,7 @@ int SdlTextureCache::svgWidthFor(const Texture& tex, float drawnWidth) const {
 }
 
 static int heightFor(const Texture& tex, int w) {
-    return std::clamp(int(std::lround(double(w) * tex.height / std::max(1, tex.width))), 1,
-                      SdlTextureCache::kMaxSide);
+    return std::clamp(int(std::lround(double(w) * tex.height / std::max(1, tex.width))), 1, SdlTextureCache::kMaxSide);
 }
 
 void SdlTextureCache::queue(const std::shared_ptr<Texture>& tex, Entry& e, int width) {
@@ -235,9 +233,8 @@ void SdlTextureCache::finish(bool wait) {
         {
             std::unique_lock lock(mutex_);
             if (wait)
-                done_.wait(lock, [this] {
-                    return !results_.empty() || (jobs_.empty() && urgent_.empty() && running_ == 0);
-                });
+                done_.wait(lock,
+                           [this] { return !results_.empty() || (jobs_.empty() && urgent_.empty() && running_ == 0); });
             if (results_.empty()) return;
             scratch_.swap(results_);
             resultBytes_ = 0;

@@ -55,7 +55,7 @@ public:
     // few frames when it is shown again.
     static constexpr int64_t kLargeIdleFrames = 120;
     static constexpr size_t kLargeBytes = size_t(1) << 20;
-    static constexpr int kSettleFrames = 30;     // frames at one size before a raster of that size
+    static constexpr int kSettleFrames = 30;  // frames at one size before a raster of that size
 
     // With a null renderer the cache makes software-canvas images instead of renderer textures.
     SdlTextureCache(SDL_Renderer* renderer, RenderStats& stats);
@@ -95,9 +95,9 @@ private:
         SdlPicture pic;
         uint64_t version = 0;
         bool fromFile = false;
-        bool failed = false;  // a file that could not be read: logged once, not retried
-        int pendingWidth = 0;  // a raster of this width is queued
-        uint64_t sceneEpoch = 0;  // the last scene load that found it in a loaded scene
+        bool failed = false;        // a file that could not be read: logged once, not retried
+        int pendingWidth = 0;       // a raster of this width is queued
+        uint64_t sceneEpoch = 0;    // the last scene load that found it in a loaded scene
         float widestThisFrame = 0;  // the widest it was drawn in the frame it was last drawn
         int settleWidth = 0, settleFrames = 0;
         int64_t lastUsed = 0;
@@ -139,16 +139,16 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     static constexpr size_t kMaxWaitingBytes = size_t(8) << 20;
-    std::deque<std::unique_ptr<Job>> jobs_;      // prepared, waiting for the worker
-    std::deque<std::unique_ptr<Job>> urgent_;    // met during play, waiting for the worker
-    size_t resultBytes_ = 0;                     // rasters in results_
+    std::deque<std::unique_ptr<Job>> jobs_;    // prepared, waiting for the worker
+    std::deque<std::unique_ptr<Job>> urgent_;  // met during play, waiting for the worker
+    size_t resultBytes_ = 0;                   // rasters in results_
     bool preparing_ = false;
     std::vector<std::unique_ptr<Job>> results_;  // rasterised, waiting for upload
     int running_ = 0;
     bool stop_ = false;
     std::thread worker_;
     std::vector<std::unique_ptr<Job>> scratch_;
-    bool sync_ = false;  // rasterise misses at once (the scene-load frame)
+    bool sync_ = false;               // rasterise misses at once (the scene-load frame)
     std::vector<uint8_t> converted_;  // run-time pixels in the renderer's layout
 };
 

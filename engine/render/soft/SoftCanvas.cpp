@@ -299,9 +299,9 @@ AVX2_FN int blendRowAvx2(uint32_t* d, const uint32_t* s, int n, const GroupMod& 
     };
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i sv =
-            Backwards ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse)
-                      : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i sv = Backwards ? _mm256_permutevar8x32_epi32(
+                                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse)
+                                     : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         const unsigned clear = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, z)));
         if (clear == 0xFFFFFFFFu) continue;
         const unsigned opaque = unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, amask), amask)));
@@ -374,8 +374,10 @@ void storeRow(uint32_t* d, const uint32_t* s, uint32_t v, int n, bool stream) {
 #else
     (void)stream;
 #endif
-    if (s) std::memcpy(d, s, size_t(n) * 4);
-    else std::fill_n(d, n, v);
+    if (s)
+        std::memcpy(d, s, size_t(n) * 4);
+    else
+        std::fill_n(d, n, v);
 }
 
 void storesDone(bool stream) {
@@ -500,7 +502,8 @@ void copyExact(const CopyJob& j) {
         for (int i = 0; i < n; ++i) cols[i] = clampToInt(column(j.px0 + i), j.tx0, j.tx1 - 1) - box.x;
     }
     const bool opaque = img.opaque();
-    const bool stream = !j.blend && opaque && j.f.identity && straight && (long long)n * (j.py1 - j.py0) >= kStreamPixels;
+    const bool stream =
+        !j.blend && opaque && j.f.identity && straight && (long long)n * (j.py1 - j.py0) >= kStreamPixels;
     for (int y = j.py0; y < j.py1; ++y) {
         uint32_t* row = j.t->pixels + size_t(y) * size_t(j.t->pitch);
         if (j.blend && y + 2 < j.py1) prefetchRow(row + 2 * size_t(j.t->pitch), j.px0, j.px1);
@@ -521,14 +524,17 @@ void copyExact(const CopyJob& j) {
                 std::fill_n(row + std::max(x1, j.px0), std::max(0, j.px1 - std::max(x1, j.px0)), kOpaque);
             }
             if (x1 <= x0) continue;
-            if (j.blend) blendRow(row + x0, src + x0 + off, x1 - x0, j.f);
-            else replaceRow(row + x0, src + x0 + off, x1 - x0, j.f, opaque, stream);
+            if (j.blend)
+                blendRow(row + x0, src + x0 + off, x1 - x0, j.f);
+            else
+                replaceRow(row + x0, src + x0 + off, x1 - x0, j.f, opaque, stream);
             continue;
         }
         if (reversed && j.blend) {
             // Only the visible span, turned round.
             const int by = sy - box.y;
-            const int x0 = std::max(j.px0, back - img.spanEnd(by) + 1), x1 = std::min(j.px1, back - img.spanStart(by) + 1);
+            const int x0 = std::max(j.px0, back - img.spanEnd(by) + 1),
+                      x1 = std::min(j.px1, back - img.spanStart(by) + 1);
             if (x1 <= x0) continue;
             blendRow<true>(row + x0, src + (back - x0), x1 - x0, j.f);
             continue;
@@ -541,8 +547,10 @@ void copyExact(const CopyJob& j) {
         } else {
             for (int i = 0; i < n; ++i) gathered[i] = unsigned(cols[i]) < unsigned(box.w) ? src[cols[i]] : 0;
         }
-        if (j.blend) blendRow(row + j.px0, gathered, n, j.f);
-        else replaceRow(row + j.px0, gathered, n, j.f, false);
+        if (j.blend)
+            blendRow(row + j.px0, gathered, n, j.f);
+        else
+            replaceRow(row + j.px0, gathered, n, j.f, false);
     }
     storesDone(stream);
 }
@@ -815,8 +823,10 @@ void copyScaled(const CopyJob& j) {
             auto firstFalse = [](int a, int b, auto&& pred) {
                 while (a < b) {
                     const int mid = a + (b - a) / 2;
-                    if (pred(mid)) a = mid + 1;
-                    else b = mid;
+                    if (pred(mid))
+                        a = mid + 1;
+                    else
+                        b = mid;
                 }
                 return a;
             };
@@ -1025,7 +1035,8 @@ void texturedSpan(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t 
     for (; i < fast1; ++i, cu += du, cv += dv) {
         const uint32_t* q = base + size_t(cv >> 16) * pitch + size_t(cu >> 16);
         const uint32_t vy = uint32_t(cv) & 0xFFFF, vx = uint32_t(cu) & 0xFFFF;
-        const Wide left = lerpWide(widen(q[0]), widen(q[pitch]), vy), right = lerpWide(widen(q[1]), widen(q[pitch + 1]), vy);
+        const Wide left = lerpWide(widen(q[0]), widen(q[pitch]), vy),
+                   right = lerpWide(widen(q[1]), widen(q[pitch + 1]), vy);
         const uint32_t px = narrow(lerpWide(left, right, vx), f);
         if (px) d[i] = over(d[i], px);
     }
@@ -1038,7 +1049,8 @@ void clear(Target& t, const Clip& area, uint8_t r, uint8_t g, uint8_t b) {
     Clip c = bounded(t, area);
     const uint32_t v = kOpaque | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
     const bool stream = (long long)c.w * c.h >= kStreamPixels;
-    for (int y = c.y; y < c.y + c.h; ++y) storeRow(t.pixels + size_t(y) * size_t(t.pitch) + c.x, nullptr, v, c.w, stream);
+    for (int y = c.y; y < c.y + c.h; ++y)
+        storeRow(t.pixels + size_t(y) * size_t(t.pitch) + c.x, nullptr, v, c.w, stream);
     storesDone(stream);
 }
 
@@ -1054,8 +1066,10 @@ void fill(Target& t, const Clip& clip, float x0, float y0, float x1, float y1, M
     const bool stream = m.a == 255 && (long long)(px1 - px0) * (py1 - py0) >= kStreamPixels;
     for (int y = py0; y < py1; ++y) {
         uint32_t* row = t.pixels + size_t(y) * size_t(t.pitch) + px0;
-        if (stream) storeRow(row, nullptr, s | kOpaque, px1 - px0, true);
-        else fillRow(row, px1 - px0, s);
+        if (stream)
+            storeRow(row, nullptr, s | kOpaque, px1 - px0, true);
+        else
+            fillRow(row, px1 - px0, s);
     }
     storesDone(stream);
 }
@@ -1084,8 +1098,10 @@ void copy(Target& t, const Clip& clip, const Image& img, float sx0, float sy0, f
     j.ax = {dx0, sx0, sx1, kx, flipX};
     j.ay = {dy0, sy0, sy1, ky, flipY};
     const bool exact = std::fabs(kx - 1) < 1e-3 && std::fabs(ky - 1) < 1e-3;
-    if (exact) copyExact(j);
-    else copyScaled(j);
+    if (exact)
+        copyExact(j);
+    else
+        copyScaled(j);
 }
 
 namespace {
@@ -1143,8 +1159,10 @@ bool quadOf(const Tri& a, const Tri& b, const Image* img, const Plane& pu, const
     for (int i = 0; i < 3; ++i) {
         bool in = false;
         for (int j = 0; j < 3; ++j) in = in || a.v[i] == b.v[j];
-        if (in) ++shared;
-        else offA = i;
+        if (in)
+            ++shared;
+        else
+            offA = i;
     }
     for (int j = 0; j < 3; ++j) {
         bool in = false;
@@ -1221,8 +1239,10 @@ void drawPolygon(Target& t, const Clip& c, const TriVertex* p, int k, const Samp
             const Edge& g = edges[e];
             if (y < g.row0 || y >= g.row1) continue;
             const double x = edgeX(g.top, g.bottom, cy);
-            if (g.right) xr = x, hasR = true;
-            else xl = x, hasL = true;
+            if (g.right)
+                xr = x, hasR = true;
+            else
+                xl = x, hasL = true;
         }
         if (!hasL || !hasR) continue;
         const int a = firstCenter(xl, c.x, cx1), b = firstCenter(xr, c.x, cx1);

@@ -45,8 +45,8 @@ void fill(Target& target, const Clip& clip, float x0, float y0, float x1, float 
 // top) onto the destination rectangle [dx0, dx1) x [dy0, dy1), mirrored as asked. `blend` false
 // copies the pixels as they are (for an opaque picture at full alpha). A coordinate that is not
 // finite draws nothing.
-void copy(Target& target, const Clip& clip, const Image& image, float sx0, float sy0, float sx1, float sy1,
-          float dx0, float dy0, float dx1, float dy1, bool flipX, bool flipY, Modulation mod, bool blend = true);
+void copy(Target& target, const Clip& clip, const Image& image, float sx0, float sy0, float sx1, float sy1, float dx0,
+          float dy0, float dx1, float dy1, bool flipX, bool flipY, Modulation mod, bool blend = true);
 
 // Draws triangles (three indices each) textured by `image` (or solid when null); a triangle's
 // colour is its first vertex's. A pixel belongs to a triangle when its centre lies inside, or on

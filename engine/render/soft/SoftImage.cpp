@@ -51,8 +51,8 @@ inline __m128i premultiply4(__m128i v) {
 
 inline __m128i swapRB4(__m128i v) {
     const __m128i ga = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
-    return _mm_or_si128(_mm_and_si128(v, ga),
-                        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_slli_epi32(_mm_and_si128(v, low), 16)));
+    return _mm_or_si128(_mm_and_si128(v, ga), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(v, 16), low),
+                                                           _mm_slli_epi32(_mm_and_si128(v, low), 16)));
 }
 #endif
 
@@ -100,7 +100,8 @@ RowNotes notesOf(const uint8_t* src, int w) {
 #if defined(__SSE2__)
     const __m128i z = _mm_setzero_si128(), amask = _mm_set1_epi32(int(0xFF000000u));
     for (; x + 4 <= w; x += 4) {
-        const __m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + size_t(x) * 4)), amask);
+        const __m128i alpha =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + size_t(x) * 4)), amask);
         if (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, amask))) != 15) n.opaque = false;
         const int seen = ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(alpha, z))) & 15;
         if (seen) {

@@ -16,8 +16,8 @@ void CrossPromo::onStart() {
     // Icons and children are matched by index; a list shorter than the other leaves the rest alone.
     const size_t n = std::min(children, icons.size());
     if (children != icons.size())
-        engine::Log::warning("CrossPromo: " + std::to_string(children) + " items but " +
-                             std::to_string(icons.size()) + " icons; filling " + std::to_string(n));
+        engine::Log::warning("CrossPromo: " + std::to_string(children) + " items but " + std::to_string(icons.size()) +
+                             " icons; filling " + std::to_string(n));
     for (size_t i = 0; i < n; ++i)
         if (auto* item = list.child(int(i))->gameObject()->getComponent<ItemCrossPromo>()) item->InitItem(icons[i]);
 }

@@ -13,8 +13,8 @@ class Interstitials : public CrossPromoScreen {
 public:
     static constexpr float kPictureShare = 0.6f;  // a draw up to this shows a picture
 
-    std::vector<engine::Ref<engine::Image>> AspectImages;          // by CurrentResolution
-    std::vector<ConfigInterstitials> configInterstitials;          // by CurrentResolution
+    std::vector<engine::Ref<engine::Image>> AspectImages;  // by CurrentResolution
+    std::vector<ConfigInterstitials> configInterstitials;  // by CurrentResolution
     CurrentResolution currentResolution = CurrentResolution::NormalScreen;
     bool imageInter = false;
 

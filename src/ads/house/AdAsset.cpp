@@ -1,10 +1,10 @@
 #include "src/ads/house/AdAsset.h"
 
-#include "src/ads/ConstValue.h"
 #include "engine/core/Runtime.h"
+#include "src/ads/ConstValue.h"
 #include "src/ads/house/VeyAdsConfig.h"
-#include "src/ads/house/VeyAdsNetworking.h"
 #include "src/ads/house/VeyAdsLog.h"
+#include "src/ads/house/VeyAdsNetworking.h"
 #include "src/frame/InternetManager.h"
 #include "src/toolkit/FileLib.h"
 
@@ -27,9 +27,10 @@ void DownloadAssets::RequestDownload() {
     if (retryTurn >= int(std::size(kRetryTimes))) retryTurn = int(std::size(kRetryTimes)) - 1;
     int delay = kRetryTimes[retryTurn];
     isRequesting = true;
-    AdsLog(ConstValue::VeyAds,
-           "Will Request after " + std::to_string(delay) + "s, retry=" + std::to_string(retryTurn) + ", name=" + assetName,
-           enableLog);
+    AdsLog(
+        ConstValue::VeyAds,
+        "Will Request after " + std::to_string(delay) + "s, retry=" + std::to_string(retryTurn) + ", name=" + assetName,
+        enableLog);
     SafeCallBack* control = safeCallBackControl.get();
     if (!control) return;
     std::weak_ptr<bool> alive = alive_;
@@ -92,7 +93,8 @@ void DownloadTex::DoRequestDownload() {
     JRB::Common::FileLib::DownloadTexture(
         host, url,
         [this, alive](bool ok, std::shared_ptr<engine::Sprite> sprite) {
-            if (!alive.expired() && *alive.lock()) Delivered(ok && sprite, [&] {
+            if (!alive.expired() && *alive.lock())
+                Delivered(ok && sprite, [&] {
                     if (OnComplete) OnComplete(sprite);
                 });
         },
@@ -110,7 +112,8 @@ void DownloadVideoClip::DoRequestDownload() {
     JRB::Common::FileLib::DownloadAndSaveVideo(
         host, url, shortPath,
         [this, alive](bool ok, const std::string& fullPath) {
-            if (!alive.expired() && *alive.lock()) Delivered(ok, [&] {
+            if (!alive.expired() && *alive.lock())
+                Delivered(ok, [&] {
                     if (OnComplete) OnComplete(fullPath);
                 });
         },
@@ -125,8 +128,8 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
     size_t maxVideo = config ? size_t(config->maxVideoBytes) : size_t(16) << 20;
     downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage);
     downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage);
-    downloadVideoClip =
-        std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control, enableLog, maxVideo);
+    downloadVideoClip = std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control,
+                                                            enableLog, maxVideo);
     downloadIcon->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetIcon(std::move(s)); };
     downloadBanner->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetBanner(std::move(s)); };
     downloadVideoClip->OnComplete = [this](const std::string& p) { SetUrlVideoClip(p); };
@@ -134,8 +137,13 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
 
 AdAsset::AdAsset(std::shared_ptr<engine::Sprite> i, std::shared_ptr<engine::Sprite> b, std::string video,
                  std::string name, std::string url)
-    : icon(std::move(i)), banner(std::move(b)), fullPathVideoClip(std::move(video)), nameGame(std::move(name)),
-      urlGame(std::move(url)), able(true), checks{true, true, true} {}
+    : icon(std::move(i)),
+      banner(std::move(b)),
+      fullPathVideoClip(std::move(video)),
+      nameGame(std::move(name)),
+      urlGame(std::move(url)),
+      able(true),
+      checks{true, true, true} {}
 
 void AdAsset::RequestDownload() {
     if (!downloadIcon) return;

@@ -20,7 +20,8 @@ using JRB::FirebaseLib::FA::GAManager;
 namespace {
 using ShownList = std::vector<engine::Ref<AdsFormatBase>>;
 ShownList& shownList() {
-    return *engine::RuntimeSlot<ShownList>::get([] { engine::RuntimeSlot<ShownList>::set(std::make_unique<ShownList>()); });
+    return *engine::RuntimeSlot<ShownList>::get(
+        [] { engine::RuntimeSlot<ShownList>::set(std::make_unique<ShownList>()); });
 }
 }  // namespace
 
@@ -66,8 +67,8 @@ void AdsFormatBase::Callback_OpenStore() { engine::Application::openURL(urlGame)
 void AdsFormatBase::OpenStoreBehindGate(bool isInterAds) {
     std::string url = urlGame;
     if (!engine::Application::isAcceptedURL(url)) {
-        AdsLogError(ConstValue::VeyAds, "Store address refused (not https or the store's own): " +
-                                            url.substr(0, url.find('?')));
+        AdsLogError(ConstValue::VeyAds,
+                    "Store address refused (not https or the store's own): " + url.substr(0, url.find('?')));
         return;
     }
     engine::Ref<AdsFormatBase> self(this);
@@ -109,8 +110,8 @@ void AdsFormatBase::ResumeGame() {
     pausedSources_.clear();
 }
 
-engine::tween::TweenRef AdsFormatBase::TweenChangeAlphaImage(engine::Graphic* image, float start, float to, float duration,
-                                                      bool isUsingUnscaleTime) {
+engine::tween::TweenRef AdsFormatBase::TweenChangeAlphaImage(engine::Graphic* image, float start, float to,
+                                                             float duration, bool isUsingUnscaleTime) {
     if (!image) return {};
     image->setAlpha(start);
     return own(engine::tween::fadeTo(image, to, duration))->setUpdate(isUsingUnscaleTime);

@@ -29,7 +29,7 @@ public:
     void PauseGame();
     void ResumeGame();
     engine::tween::TweenRef TweenChangeAlphaImage(engine::Graphic* image, float start, float to, float duration,
-                                           bool isUsingUnscaleTime);
+                                                  bool isUsingUnscaleTime);
 
     bool IsGamePaused() const { return gamePaused_; }
 

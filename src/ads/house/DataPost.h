@@ -59,8 +59,8 @@ public:
     static constexpr const char* PlaceholderEmail = "player@pebbleton.example";
 
 private:
-    std::string device_id, email, country_code, region_code, year_of_birth, gender, device_type, brand,
-        manufacturer, os_system, os_version, screen_resolution, game_store_id, fb_token, fb_topic;
+    std::string device_id, email, country_code, region_code, year_of_birth, gender, device_type, brand, manufacturer,
+        os_system, os_version, screen_resolution, game_store_id, fb_token, fb_topic;
 };
 
 }  // namespace JRB::Ads

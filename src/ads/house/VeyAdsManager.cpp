@@ -39,8 +39,8 @@ void VeyAdsManager::Setup() {
     }
     if (c->IsBlockAds()) return;
     VeyAdsNetworking::SetHost(this);
-    AdsLog(ConstValue::VeyAds, VeyAdsNetworking::IsSendTracking() ? "Send data to VEY server" : "Not send data to VEY server",
-           enableLog());
+    AdsLog(ConstValue::VeyAds,
+           VeyAdsNetworking::IsSendTracking() ? "Send data to VEY server" : "Not send data to VEY server", enableLog());
     LoadDefaultAssets();
     AdsLog(ConstValue::VeyAds, "Getting token ...", enableLog());
     engine::Ref<VeyAdsManager> self(this);

@@ -70,9 +70,12 @@ void startIpLookup(NetworkingState& st) {
 
 const char* ToString(RequestMethob m) {
     switch (m) {
-        case RequestMethob::POST: return "POST";
-        case RequestMethob::GET: return "GET";
-        case RequestMethob::PUT: return "PUT";
+        case RequestMethob::POST:
+            return "POST";
+        case RequestMethob::GET:
+            return "GET";
+        case RequestMethob::PUT:
+            return "PUT";
     }
     return "POST";
 }
@@ -162,7 +165,8 @@ engine::Routine VeyAdsNetworking::RequestServer(std::string cmd, RequestMethob r
 
     std::string body = req->text();
     switch (req->result()) {
-        case engine::HttpResult::Success: break;
+        case engine::HttpResult::Success:
+            break;
         case engine::HttpResult::ProtocolError:
             AdsLogError(ConstValue::VeyAds, body.empty() ? req->error() : body);
             if (onComplete) onComplete(false, body);

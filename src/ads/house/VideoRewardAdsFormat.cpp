@@ -134,12 +134,15 @@ void VideoRewardAdsFormat::Callback_OpenStore() { OpenStoreBehindGate(false); }
 
 void VideoRewardAdsFormat::Callback_OnClickCloseAds() {
     switch (state) {
-        case RewardVideoState::UnCloseable: return;
+        case RewardVideoState::UnCloseable:
+            return;
         case RewardVideoState::Closeable:
             PauseAds();
             if (stopAdsPopup) stopAdsPopup->OpenPopup();
             return;
-        case RewardVideoState::Complete: CloseAdsUnit(true); return;
+        case RewardVideoState::Complete:
+            CloseAdsUnit(true);
+            return;
     }
 }
 

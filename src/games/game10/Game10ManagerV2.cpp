@@ -56,7 +56,9 @@ void SwitchRaycast(std::vector<Ref<T>>& list, bool status) {
     }
 }
 
-bool Usable(const ActorGame10V2* a) { return a && !a->CorrectItem() && a->Raycast() && a->gameObject()->activeInHierarchy(); }
+bool Usable(const ActorGame10V2* a) {
+    return a && !a->CorrectItem() && a->Raycast() && a->gameObject()->activeInHierarchy();
+}
 }  // namespace
 
 Game10ManagerV2* Game10ManagerV2::Instance() { return Game::Singleton<Game10ManagerV2>::Instance(); }

@@ -11,7 +11,8 @@ using Game::Scripts::Manager::All::StateAnim;
 namespace tw = engine::tween;
 
 void ZBGame10Controller::onCreate() {
-    if (GameObject* figure = gameObject()->child(0)) _animControl = figure->getComponent<Game::Scripts::Anim::AnimControl>();
+    if (GameObject* figure = gameObject()->child(0))
+        _animControl = figure->getComponent<Game::Scripts::Anim::AnimControl>();
 }
 
 void ZBGame10Controller::onStart() { StartAnim(); }

@@ -24,7 +24,8 @@ void ZBHouseGame10V2::onDrop(PointerEventData& data) {
     seq->appendCallback([this] {
         if (auto* m = Game10ManagerV2::Instance()) m->CharacterGoHome();
         if (_listShadowGift.size() < 4)
-            Log::error("ZBHouseGame10V2: " + std::to_string(_listShadowGift.size()) + " gift silhouettes for four gifts");
+            Log::error("ZBHouseGame10V2: " + std::to_string(_listShadowGift.size()) +
+                       " gift silhouettes for four gifts");
         for (size_t i = 0; i < _listShadowGift.size() && i < 4; ++i) {
             GameObject* s = _listShadowGift[i] ? _listShadowGift[i]->gameObject() : nullptr;
             if (!s) continue;

@@ -35,7 +35,9 @@ constexpr size_t kToys = 4;    // toys per turn: one per friend and one nobody w
 
 Game3Manager* Game3Manager::Instance() { return Game::Singleton<Game3Manager>::Instance(); }
 
-ItemGame3Controller* Game3Manager::Toy(const GameObject* g) { return g ? g->getComponent<ItemGame3Controller>() : nullptr; }
+ItemGame3Controller* Game3Manager::Toy(const GameObject* g) {
+    return g ? g->getComponent<ItemGame3Controller>() : nullptr;
+}
 CharacterGame3Controller* Game3Manager::Friend(const GameObject* g) {
     return g ? g->getComponent<CharacterGame3Controller>() : nullptr;
 }
@@ -132,10 +134,10 @@ void Game3Manager::GetItem() {
     // Four toys with four different pictures, so no two friends wish for the same one.
     std::vector<Ref<GameObject>> drawn;
     std::vector<const Sprite*> pictures;
-    bool enough = places == kToys &&
-                  Game::Scripts::Common::DrawDistinct(
-                      _listItem, kToys, pictures, drawn, [](const Ref<GameObject>& g) { return Toy(g.get())->ImgB().get(); },
-                      "Game3Manager", "toy pictures");
+    bool enough = places == kToys && Game::Scripts::Common::DrawDistinct(
+                                         _listItem, kToys, pictures, drawn,
+                                         [](const Ref<GameObject>& g) { return Toy(g.get())->ImgB().get(); },
+                                         "Game3Manager", "toy pictures");
     if (!enough || _activeCharacter.size() < kPlaces) {
         for (auto& g : drawn) _listItem.push_back(g);
         EndRound("not enough toys or toy places for a turn (" + std::to_string(drawn.size()) + " toys, " +

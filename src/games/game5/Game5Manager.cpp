@@ -148,7 +148,8 @@ void Game5Manager::XuatHienBongNghi() {
     seq->appendCallback([this] {
         // Not if the child has already found the egg.
         if (_countClick != CountClick::One || !_questionEggs) return;
-        if (auto* tm = JRB::Tutorial::TutorialManager::Instance()) tm->StartPointer(TapPoint(_questionEggs.get()), true);
+        if (auto* tm = JRB::Tutorial::TutorialManager::Instance())
+            tm->StartPointer(TapPoint(_questionEggs.get()), true);
     });
 }
 

@@ -45,8 +45,8 @@ void ItemGame5Controller::onCreate() {
     if (_catDuoi) bottomHome_ = _catDuoi->transform().localPosition();
     _eventTrigger = g->getComponent<EventTrigger>();
     if (!_eventTrigger) _eventTrigger = g->addComponent<EventTrigger>();
-    JRB::Common::Master::AddEventTriggerListener(_eventTrigger.get(), EventTriggerType::PointerClick,
-                                                 [this](PointerEventData& d) { OnPointerDown(d); }, this);
+    JRB::Common::Master::AddEventTriggerListener(
+        _eventTrigger.get(), EventTriggerType::PointerClick, [this](PointerEventData& d) { OnPointerDown(d); }, this);
 }
 
 void ItemGame5Controller::onEnable() {

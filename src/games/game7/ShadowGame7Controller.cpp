@@ -59,7 +59,8 @@ void ShadowGame7Controller::onDrop(PointerEventData& data) {
     Game7Manager* gm = Game7Manager::Instance();
     if (!gm || !gm->CanDrag()) return;
     Image* picture = item->Picture();
-    if (!picture || !picture->sprite() || picture->sprite() != own->sprite()) return;  // the end of the drag sends it back
+    if (!picture || !picture->sprite() || picture->sprite() != own->sprite())
+        return;  // the end of the drag sends it back
     item->SetCorrectItem(true);
     AudioManager::Stop_SFX_DropCorrect();
     AudioManager::Play_SFX_DropCorrect();

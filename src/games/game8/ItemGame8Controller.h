@@ -17,7 +17,7 @@ class ItemGame8Controller : public engine::Component,
                             public engine::IEndDragHandler {
 public:
     // Authored.
-    engine::Ref<engine::GameObject> _itemDrag;        // drawn above the boxes while dragged
+    engine::Ref<engine::GameObject> _itemDrag;       // drawn above the boxes while dragged
     std::shared_ptr<engine::Sprite> _questionImage;  // what a box shows to ask for this toy
     // State.
     bool _correctItem = false;

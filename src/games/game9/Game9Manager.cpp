@@ -13,8 +13,8 @@
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
-#include "src/games/common/LevelStart.h"
 #include "src/frame/SpawnManager.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game9/CharacterGame9Controller.h"
 #include "src/games/game9/GiftGame9.h"
 #include "src/interaction/TutorialManager.h"
@@ -35,7 +35,8 @@ GiftGame9* Gift(GameObject* g) { return g ? g->getComponent<GiftGame9>() : nullp
 
 void SetAnim(GameObject* figureOwner, StateAnim state) {
     GameObject* figure = figureOwner ? figureOwner->child(0) : nullptr;
-    if (auto* a = figure ? figure->getComponent<Game::Scripts::Anim::AnimControl>() : nullptr) a->SetAnimationState(state);
+    if (auto* a = figure ? figure->getComponent<Game::Scripts::Anim::AnimControl>() : nullptr)
+        a->SetAnimationState(state);
 }
 }  // namespace
 

@@ -109,8 +109,8 @@ TEST(AnimationState, KeysInterpolateLinearlyLoopWrapsAndTimeScaleScales) {
         bool loop;
         float timeScale, advance, rotation;
     } cases[] = {
-        {true, 1, 0.5f, 45}, {true, 1, 2.5f, 45}, {false, 1, 2.5f, 0}, {false, 1, 1.5f, 45},
-        {true, 0, 0.5f, 0},  {true, 2, 0.25f, 45},
+        {true, 1, 0.5f, 45},  {true, 1, 2.5f, 45}, {false, 1, 2.5f, 0},
+        {false, 1, 1.5f, 45}, {true, 0, 0.5f, 0},  {true, 2, 0.25f, 45},
     };
     for (auto& c : cases) {
         st.setAnimation(0, "wave", c.loop);

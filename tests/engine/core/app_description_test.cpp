@@ -42,7 +42,8 @@ TEST(AppDescriptionTest, LayersIdAndRootsComeFromTheDescription) {
         EXPECT_EQ(Resources::loadJson("Both")->value("v", 0), 1) << "the first root that has it wins";
         EXPECT_EQ(Resources::loadJson("Only second")->value("v", 0), 2);
         EXPECT_FALSE(Resources::loadJson("Nowhere"));
-        EXPECT_EQ(Resources::settingsPath("Nowhere"), first + "/settings/Nowhere.json") << "a miss names the first root";
+        EXPECT_EQ(Resources::settingsPath("Nowhere"), first + "/settings/Nowhere.json")
+            << "a miss names the first root";
     }
     o.resourcesDir = second;  // the command line's --resources: the only root
     {

@@ -102,7 +102,8 @@ TEST(Calm, WhatHoldsItAndWhenItComesBack) {
     const Case cases[] = {
         {"an endless yoyo", [](World& w) { fade(w.host, 1, 0.5f)->setLoops(-1, tween::LoopType::Yoyo); }, nullptr, 0},
         {"a one-shot tween", [](World& w) { fade(w.host, 1, 0.5f); }, "tweens", 0.5},
-        {"three yoyo loops", [](World& w) { fade(w.host, 1, 0.2f)->setLoops(3, tween::LoopType::Yoyo); }, "tweens", 0.6},
+        {"three yoyo loops", [](World& w) { fade(w.host, 1, 0.2f)->setLoops(3, tween::LoopType::Yoyo); }, "tweens",
+         0.6},
         {"a delayed call", [](World&) { tween::delayedCall(1, [] {}); }, "tweens", 1.0},
         {"a one-shot tween killed at once", [](World& w) { fade(w.host, 1, 5)->kill(); }, nullptr, 0},
         {"a finite sequence",
@@ -131,8 +132,11 @@ TEST(Calm, WhatHoldsItAndWhenItComesBack) {
          [](World& w) { w.t.runtime.routines().setAmbient(w.host->startRoutine(blinkForever(w.host))); }, nullptr, 0},
         {"a component moving things itself", [](World&) { GameObject::create("Drift")->addComponent<Drifter>(); },
          "motion", 1.0},
-        {"a tap", [](World& w) { w.input.tap(ScriptedInput::Target::screen({100, 900})); }, "input",
-         Calm::kIdleSeconds + 1.0 / 60},
+        {"a tap",
+         [](World& w) {
+             w.input.tap(ScriptedInput::Target::screen({100, 900}));
+         },
+         "input", Calm::kIdleSeconds + 1.0 / 60},
         {"a key", [](World& w) { w.input.key('a'); }, "input", Calm::kIdleSeconds + 1.0 / 60},
         {"a scene load", [](World& w) { w.t.runtime.scenes().loadScene("Plain"); }, "scene load", Calm::kIdleSeconds},
     };

@@ -1,6 +1,7 @@
+#include "engine/core/Find.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/Find.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;

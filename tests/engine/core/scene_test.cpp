@@ -1,9 +1,10 @@
+#include "engine/core/Scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;

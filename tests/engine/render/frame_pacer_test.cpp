@@ -63,7 +63,8 @@ TEST(FramePacer, SwitchesBetweenTheFullAndTheAmbientRate) {
     // Each case starts on a schedule at 60 fps: a frame from 1.0 to 1.004 set the deadline 1.0 + kFrame.
     const Case cases[] = {
         {"calm: the next frame ends a calm period after it began",
-         {{1.0 + kFrame, 1.0 + kFrame + 0.004, 30, kCalm - 0.004}, {1.0 + kFrame + kCalm, 1.0 + kFrame + kCalm + 0.003, 30, kCalm - 0.003}}},
+         {{1.0 + kFrame, 1.0 + kFrame + 0.004, 30, kCalm - 0.004},
+          {1.0 + kFrame + kCalm, 1.0 + kFrame + kCalm + 0.003, 30, kCalm - 0.003}}},
         {"back to the full rate in the frame that asks",
          {{1.0 + kFrame, 1.0 + kFrame + 0.004, 30, kCalm - 0.004},
           {1.0 + kFrame + kCalm, 1.0 + kFrame + kCalm + 0.004, 60, kFrame - 0.004},
@@ -75,7 +76,8 @@ TEST(FramePacer, SwitchesBetweenTheFullAndTheAmbientRate) {
          {{1.0 + kFrame, 1.0 + kFrame + 0.004, 30, kCalm - 0.004},
           {1.0 + kFrame + 0.010, 1.0 + kFrame + 0.013, 30, kCalm - 0.003}}},
         {"a calm frame over a calm period late: a fresh schedule",
-         {{1.0 + kFrame, 1.0 + kFrame + 0.004, 30, kCalm - 0.004}, {1.0 + kFrame + kCalm, 1.0 + kFrame + 3.5 * kCalm, 30, 0}}},
+         {{1.0 + kFrame, 1.0 + kFrame + 0.004, 30, kCalm - 0.004},
+          {1.0 + kFrame + kCalm, 1.0 + kFrame + 3.5 * kCalm, 30, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

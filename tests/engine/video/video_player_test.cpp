@@ -48,7 +48,8 @@ struct VideoFixture : ::testing::Test {
     }
     bool anyPixelLit() const {
         for (size_t i = 0; i < player->texture()->rgba.size(); i += 4)
-            if (player->texture()->rgba[i] | player->texture()->rgba[i + 1] | player->texture()->rgba[i + 2]) return true;
+            if (player->texture()->rgba[i] | player->texture()->rgba[i + 1] | player->texture()->rgba[i + 2])
+                return true;
         return false;
     }
 };

@@ -41,8 +41,11 @@ TEST_F(Effects, AnimControlMapsEachStateToItsLoopingAnimation) {
     struct Case {
         StateAnim state;
         const char* name;
-    } cases[] = {{StateAnim::EXCITED, "excited"}, {StateAnim::LACDAU, "head_shake"}, {StateAnim::RUN, "run"},
-                 {StateAnim::JUMP, "jump"}, {StateAnim::IDLE, "idle"}};
+    } cases[] = {{StateAnim::EXCITED, "excited"},
+                 {StateAnim::LACDAU, "head_shake"},
+                 {StateAnim::RUN, "run"},
+                 {StateAnim::JUMP, "jump"},
+                 {StateAnim::IDLE, "idle"}};
     for (auto& c : cases) {
         anim->SetAnimationState(c.state);
         EXPECT_EQ(ctl->currentAnim, c.name);

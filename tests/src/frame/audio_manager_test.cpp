@@ -62,18 +62,22 @@ TEST_F(Audio, TheAuthoredListHasEveryClipAndEachGetsItsSource) {
         EXPECT_EQ(s.source->outputGroup, s.output);
     }
     // Every shortcut asks for a clip that is in the list.
-    for (auto fn : {AudioManager::Play_BGM_MainMenu, AudioManager::Play_SFX_Scary, AudioManager::Play_SFX_Button,
-                    AudioManager::Play_SFX_DropFail, AudioManager::Play_SFX_FinishMiniGame,
-                    AudioManager::Play_SFX_FinishRoom, AudioManager::Play_SFX_BowlPutDown,
-                    AudioManager::Play_SFX_DropCorrect, AudioManager::Play_SFX_Wrong, AudioManager::Play_SFX_PopUp,
-                    AudioManager::Play_SFX_Drag, AudioManager::Play_SFX_BusOpenDoor, AudioManager::Play_SFX_RemoveBus,
-                    AudioManager::Play_SFX_TrungMocRa, AudioManager::Play_SFX_TachTrung, AudioManager::Play_SFX_MoTrung,
-                    AudioManager::Play_SFX_Spawn, AudioManager::Play_SFX_Nem, AudioManager::Play_SFX_AnMung,
-                    AudioManager::Play_SFX_CoiTau, AudioManager::Play_Voice_Hello, AudioManager::Play_Voice_Goodbye,
-                    AudioManager::Play_Voice_Wow, AudioManager::Play_Voice_Teacher, AudioManager::Play_Voice_Cuoi,
-                    AudioManager::Play_Voice_Hooray, AudioManager::Play_Voice_GoodbyeTeam,
-                    AudioManager::Play_Voice_Intro1, AudioManager::Play_Voice_Intro2,
-                    AudioManager::Stop_BGM_Gameplay, AudioManager::Stop_SFX_DropCorrect})
+    for (auto fn : {AudioManager::Play_BGM_MainMenu,       AudioManager::Play_SFX_Scary,
+                    AudioManager::Play_SFX_Button,         AudioManager::Play_SFX_DropFail,
+                    AudioManager::Play_SFX_FinishMiniGame, AudioManager::Play_SFX_FinishRoom,
+                    AudioManager::Play_SFX_BowlPutDown,    AudioManager::Play_SFX_DropCorrect,
+                    AudioManager::Play_SFX_Wrong,          AudioManager::Play_SFX_PopUp,
+                    AudioManager::Play_SFX_Drag,           AudioManager::Play_SFX_BusOpenDoor,
+                    AudioManager::Play_SFX_RemoveBus,      AudioManager::Play_SFX_TrungMocRa,
+                    AudioManager::Play_SFX_TachTrung,      AudioManager::Play_SFX_MoTrung,
+                    AudioManager::Play_SFX_Spawn,          AudioManager::Play_SFX_Nem,
+                    AudioManager::Play_SFX_AnMung,         AudioManager::Play_SFX_CoiTau,
+                    AudioManager::Play_Voice_Hello,        AudioManager::Play_Voice_Goodbye,
+                    AudioManager::Play_Voice_Wow,          AudioManager::Play_Voice_Teacher,
+                    AudioManager::Play_Voice_Cuoi,         AudioManager::Play_Voice_Hooray,
+                    AudioManager::Play_Voice_GoodbyeTeam,  AudioManager::Play_Voice_Intro1,
+                    AudioManager::Play_Voice_Intro2,       AudioManager::Stop_BGM_Gameplay,
+                    AudioManager::Stop_SFX_DropCorrect})
         fn();
     for (int i = 0; i < 40; ++i) {
         AudioManager::Play_BGM_RandomGameplay();

@@ -30,7 +30,8 @@ struct Pools : ::testing::Test {
         defineFx("FX Long", 100);
         defineFx("FX Zero", 0);
         defineFx("FX Half", 0.5f);
-        t.runtime.templates().define("FX Bare", [](GameObject* staging) { return GameObject::createUI("Bare", staging); });
+        t.runtime.templates().define("FX Bare",
+                                     [](GameObject* staging) { return GameObject::createUI("Bare", staging); });
         t.runtime.templates().define("Bong", [](GameObject* staging) {
             GameObject* g = GameObject::createUI("Bong", staging);
             g->rectTransform()->setSize({120, 120});

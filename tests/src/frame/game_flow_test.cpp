@@ -13,6 +13,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/services/ads/AdNetwork.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/AudioManager.h"
 #include "src/frame/GameManager.h"
@@ -20,7 +21,6 @@
 #include "src/frame/LoadMenu.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/SpawnManager.h"
-#include "engine/services/ads/AdNetwork.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;

@@ -54,7 +54,8 @@ struct Checker : ::testing::Test {
     }
     void TearDown() override { Application::forceReachability(-1); }
     void net(bool on) {
-        Application::forceReachability(int(on ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable));
+        Application::forceReachability(
+            int(on ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable));
     }
     bool shown() const { return block->activeSelf() && dialog->activeSelf(); }
 };

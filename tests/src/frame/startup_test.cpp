@@ -88,9 +88,8 @@ TEST_F(Startup, EveryFailedStatusIsLoggedTwiceAndStartUpGoesOn) {
         auto status = DependencyStatus(s);
         AnalyticsDependencyCheck::overrideBehaviour(answer(status));
         rt.runtime.scenes().registerScene("Next", [](Scene&) {});
-        rt.runtime.scenes().registerScene("Boot", [](Scene&) {
-            GameObject::create("Init")->addComponent<FirstSceneInit>()->nextScene = "Next";
-        });
+        rt.runtime.scenes().registerScene(
+            "Boot", [](Scene&) { GameObject::create("Init")->addComponent<FirstSceneInit>()->nextScene = "Next"; });
         rt.runtime.scenes().loadSceneNow("Boot");
         for (int i = 0; i < 200 && rt.runtime.scenes().activeSceneName() != "Next"; ++i) {
             rt.frames(1);

@@ -31,7 +31,9 @@ struct SpineController : ::testing::Test {
         ctl = figure->addComponent<AnimationSpineController>();
         ctl->InitValue();
         ctl->OnStartAnim = [this](const std::string& n) { events.push_back("start " + n); };
-        ctl->OnEvent = [this](const std::string& n, int i) { events.push_back("event " + n + " " + std::to_string(i)); };
+        ctl->OnEvent = [this](const std::string& n, int i) {
+            events.push_back("event " + n + " " + std::to_string(i));
+        };
         ctl->OnEndAnim = [this](const std::string& n, bool cut) { events.push_back((cut ? "cut " : "end ") + n); };
     }
     AnimationSpineController::SpineAnim wave{"wave", {0.5f, 1.2f}};

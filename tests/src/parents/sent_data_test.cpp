@@ -2,9 +2,8 @@
 // analytics code can send must be in it, or the page would tell parents less than is sent.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -29,9 +28,9 @@ TEST(SentData, PatternsMatchWhatTheyDescribeAndNothingElse) {
         bool listed;
     };
     for (Case c : {Case{"play_level_7", true}, Case{"inter_show_vey_ads_", true}, Case{"level_3_apple_wrong", true},
-                   Case{"menu_mute_background_music", true}, Case{"session_2_14", true},
-                   Case{"play_level_", false}, Case{"play_level_x", false}, Case{"device_location", false},
-                   Case{"level_3_Apple_wrong", false}, Case{"", false}})
+                   Case{"menu_mute_background_music", true}, Case{"session_2_14", true}, Case{"play_level_", false},
+                   Case{"play_level_x", false}, Case{"device_location", false}, Case{"level_3_Apple_wrong", false},
+                   Case{"", false}})
         EXPECT_EQ(IsListedEvent(c.name), c.listed) << c.name;
 }
 

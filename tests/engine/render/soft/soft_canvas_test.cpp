@@ -91,8 +91,7 @@ struct Color {
 
 Color premultiplied(uint32_t argb) {
     const double a = double(argb >> 24);
-    return {a, double((argb >> 16) & 255) * a / 255, double((argb >> 8) & 255) * a / 255,
-            double(argb & 255) * a / 255};
+    return {a, double((argb >> 16) & 255) * a / 255, double((argb >> 8) & 255) * a / 255, double(argb & 255) * a / 255};
 }
 
 Color lerp(const Color& p, const Color& q, double t) {
@@ -153,7 +152,7 @@ Expected modelCopy(const Canvas& c, const Clip& clip, const Picture& p, const Co
     const int tx0 = std::clamp(int(std::lround(a.sx0)), 0, p.w), tx1 = std::clamp(int(std::lround(a.sx1)), 0, p.w);
     const int ty0 = std::clamp(int(std::lround(a.sy0)), 0, p.h), ty1 = std::clamp(int(std::lround(a.sy1)), 0, p.h);
     if (tx1 <= tx0 || ty1 <= ty0) return e;  // the source covers no pixel's greater part
-    if (a.mod.a == 0) return e;               // wholly transparent, blended or not
+    if (a.mod.a == 0) return e;              // wholly transparent, blended or not
     for (int y = b.y; y < b.y + b.h; ++y)
         for (int x = b.x; x < b.x + b.w; ++x) {
             const double cx = x + 0.5, cy = y + 0.5;
@@ -206,8 +205,10 @@ void modelTriangles(Canvas& c, Expected& e, const Clip& clip, const Picture* p, 
                 if (!covers(v0, v1, v2, px, py)) continue;
                 Color s{255, 255, 255, 255};
                 if (p) {
-                    const double w0 = ((double(v1.x) - px) * (double(v2.y) - py) - (double(v1.y) - py) * (double(v2.x) - px)) / area;
-                    const double w1 = ((double(v2.x) - px) * (double(v0.y) - py) - (double(v2.y) - py) * (double(v0.x) - px)) / area;
+                    const double w0 =
+                        ((double(v1.x) - px) * (double(v2.y) - py) - (double(v1.y) - py) * (double(v2.x) - px)) / area;
+                    const double w1 =
+                        ((double(v2.x) - px) * (double(v0.y) - py) - (double(v2.y) - py) * (double(v0.x) - px)) / area;
                     const double w2 = 1 - w0 - w1;
                     const double u = w0 * v0.u + w1 * v1.u + w2 * v2.u, v = w0 * v0.v + w1 * v1.v + w2 * v2.v;
                     s = bilinear(*p, u * p->w, v * p->h, 0, 0, p->w, p->h);
@@ -245,9 +246,8 @@ void modelTriangles(Canvas& c, Expected& e, const Clip& clip, const Picture* p, 
                 const double diff = std::fabs(std::clamp(want[k], 0.0, 255.0) - have[k]);
                 worst = std::max(worst, diff);
                 if (diff > tolerance)
-                    return ::testing::AssertionFailure()
-                           << "pixel " << x << "," << y << " channel " << k << ": " << have[k] << " instead of "
-                           << want[k];
+                    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " channel " << k << ": "
+                                                         << have[k] << " instead of " << want[k];
             }
         }
     return ::testing::AssertionSuccess() << "worst difference " << worst;
@@ -337,7 +337,8 @@ TEST(SoftImage, EveryWidthAndPatternGivesTheBoxSpansAndPixelsOfADirectScan) {
             for (int i = 0; i < w * h; ++i) {
                 const int r = (i * 7 + pattern * 13) % 11;
                 const uint32_t a = pattern == 5 ? 255 : r < 6 ? 0 : r < 8 ? 255 : uint32_t(r * 23);
-                px[size_t(i)] = a << 24 | uint32_t(i * 37 & 255) << 16 | uint32_t(i * 11 & 255) << 8 | uint32_t(200 - i);
+                px[size_t(i)] =
+                    a << 24 | uint32_t(i * 37 & 255) << 16 | uint32_t(i * 11 & 255) << 8 | uint32_t(200 - i);
             }
             if (pattern == 4)
                 for (int x = 0; x < w; ++x) px[size_t(w + x)] = 0;  // an empty row
@@ -354,8 +355,8 @@ TEST(SoftImage, EveryWidthAndPatternGivesTheBoxSpansAndPixelsOfADirectScan) {
                     }
                 if (x1 <= x0) x0 = x1 = y0 = y1 = 0;
                 if (!trim) x0 = 0, y0 = 0, x1 = w, y1 = h;
-                const std::string what = "width " + std::to_string(w) + " pattern " + std::to_string(pattern) +
-                                         (trim ? " trimmed" : "");
+                const std::string what =
+                    "width " + std::to_string(w) + " pattern " + std::to_string(pattern) + (trim ? " trimmed" : "");
                 EXPECT_EQ(img.opaque(), opaque) << what;
                 ASSERT_EQ(img.box().x, x0) << what;
                 ASSERT_EQ(img.box().y, y0) << what;
@@ -529,14 +530,17 @@ TEST(SoftCanvas, RandomTrianglesMatchTheModel) {
             const double corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
             const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int i = 0; i < 4; ++i) {
-                const float x = std::round(float(cx + corners[i][0] * std::cos(a) - corners[i][1] * std::sin(a)) * 4) / 4;
-                const float y = std::round(float(cy + corners[i][0] * std::sin(a) + corners[i][1] * std::cos(a)) * 4) / 4;
+                const float x =
+                    std::round(float(cx + corners[i][0] * std::cos(a) - corners[i][1] * std::sin(a)) * 4) / 4;
+                const float y =
+                    std::round(float(cy + corners[i][0] * std::sin(a) + corners[i][1] * std::cos(a)) * 4) / 4;
                 v.push_back(vtx(x, y, uv[i][0], uv[i][1], c));
             }
             idx = {0, 1, 2, 0, 2, 3};
         } else {
-            for (int i = 0; i < 3; ++i) v.push_back(vtx(quarter(-20, 115), quarter(-20, 90), float(rng() % 11) / 10,
-                                                        float(rng() % 11) / 10, c));
+            for (int i = 0; i < 3; ++i)
+                v.push_back(
+                    vtx(quarter(-20, 115), quarter(-20, 90), float(rng() % 11) / 10, float(rng() % 11) / 10, c));
             idx = {0, 1, 2};
         }
         const Clip clip = rng() % 3 ? kWhole : Clip{int(rng() % 60), int(rng() % 50), int(rng() % 60), int(rng() % 40)};
@@ -611,8 +615,18 @@ TEST(SoftCanvas, WideCopiesMatchTheModelAtEveryRowLength) {
                     const Canvas before = background(40, 16);
                     Canvas after = before;
                     Target t = after.target();
-                    const CopyArgs a{double(off + 5), 0, double(off + 5 + w), 12, double(off + 1), 2, double(off + 1 + w), 14,
-                                     mirrored, false, m, blend};
+                    const CopyArgs a{double(off + 5),
+                                     0,
+                                     double(off + 5 + w),
+                                     12,
+                                     double(off + 1),
+                                     2,
+                                     double(off + 1 + w),
+                                     14,
+                                     mirrored,
+                                     false,
+                                     m,
+                                     blend};
                     copy(t, kWhole, im, float(a.sx0), float(a.sy0), float(a.sx1), float(a.sy1), float(a.dx0),
                          float(a.dy0), float(a.dx1), float(a.dy1), mirrored, false, m, blend);
                     ASSERT_TRUE(matches(before, after, modelCopy(before, kWhole, src, a)))
@@ -750,47 +764,67 @@ TEST(SoftCanvas, TrianglesMatchTheModel) {
     const std::vector<Case> cases = {
         {"solid, clockwise", false, {vtx(5, 5, 0, 0, glass), vtx(60, 12), vtx(20, 50)}, {0, 1, 2}},
         {"solid, anticlockwise", false, {vtx(5, 5, 0, 0, glass), vtx(20, 50), vtx(60, 12)}, {0, 1, 2}},
-        {"solid, opaque, fractional", false, {vtx(5.25f, 5.75f, 0, 0, {9, 99, 199, 255}), vtx(60.5f, 12.5f), vtx(20.125f, 50.5f)}, {0, 1, 2}},
-        {"solid, flat top and bottom", false,
+        {"solid, opaque, fractional",
+         false,
+         {vtx(5.25f, 5.75f, 0, 0, {9, 99, 199, 255}), vtx(60.5f, 12.5f), vtx(20.125f, 50.5f)},
+         {0, 1, 2}},
+        {"solid, flat top and bottom",
+         false,
          {vtx(10, 10, 0, 0, glass), vtx(50, 10), vtx(30, 40), vtx(10, 60, 0, 0, glass), vtx(50, 60)},
          {0, 1, 2, 3, 2, 4}},
-        {"solid, clipped", false, {vtx(-20, -20, 0, 0, glass), vtx(120, 10), vtx(10, 100)}, {0, 1, 2}, {15, 12, 30, 25}},
-        {"textured quad", true,
+        {"solid, clipped",
+         false,
+         {vtx(-20, -20, 0, 0, glass), vtx(120, 10), vtx(10, 100)},
+         {0, 1, 2},
+         {15, 12, 30, 25}},
+        {"textured quad",
+         true,
          {vtx(10, 8, 0, 0, white), vtx(51, 8, 1, 0), vtx(51, 37, 1, 1), vtx(10, 37, 0, 1)},
          {0, 1, 2, 0, 2, 3}},
-        {"textured, turned and faded", true,
+        {"textured, turned and faded",
+         true,
          {vtx(30, 2, 0, 0, fade), vtx(70, 25, 1, 0), vtx(45, 60, 1, 1), vtx(5, 37, 0, 1)},
          {0, 1, 2, 0, 2, 3}},
-        {"textured, tinted, anticlockwise, part of the picture", true,
+        {"textured, tinted, anticlockwise, part of the picture",
+         true,
          {vtx(30, 2, 0.25f, 0.1f, glass), vtx(5, 37, 0.25f, 0.9f), vtx(70, 25, 0.8f, 0.1f)},
          {0, 1, 2}},
-        {"textured, mirrored", true,
+        {"textured, mirrored",
+         true,
          {vtx(60, 10, 0, 0, white), vtx(10, 10, 1, 0), vtx(10, 50, 1, 1), vtx(60, 50, 0, 1)},
          {0, 1, 2, 0, 2, 3}},
-        {"textured, partly off", true,
+        {"textured, partly off",
+         true,
          {vtx(-30, -10, 0, 0, white), vtx(80, -5, 1, 0), vtx(70, 90, 1, 1)},
-         {0, 1, 2}, {0, 0, 97, 71}},
+         {0, 1, 2},
+         {0, 0, 97, 71}},
         {"degenerate: a line", false, {vtx(5, 5, 0, 0, glass), vtx(50, 50), vtx(30, 30)}, {0, 1, 2}},
         {"degenerate: a point", true, {vtx(5, 5, 0, 0, white), vtx(5, 5), vtx(5, 5)}, {0, 1, 2}},
         {"transparent colour", false, {vtx(5, 5, 0, 0, {255, 0, 0, 0}), vtx(60, 12), vtx(20, 50)}, {0, 1, 2}},
         {"thin sliver", false, {vtx(0, 0, 0, 0, glass), vtx(96, 70.5f), vtx(96, 71)}, {0, 1, 2}},
         // Consecutive triangles sharing an edge that are not one picture's two halves.
-        {"a pair on the same side of their edge", false,
-         {vtx(10, 10, 0, 0, glass), vtx(60, 10), vtx(30, 50), vtx(40, 40, 0, 0, glass)}, {0, 1, 2, 0, 1, 3}},
-        {"a pair making an arrowhead", false,
-         {vtx(10, 10, 0, 0, glass), vtx(60, 30), vtx(10, 50), vtx(25, 30, 0, 0, glass)}, {0, 1, 3, 3, 1, 2}},
-        {"a pair in two colours", false,
-         {vtx(10, 8, 0, 0, glass), vtx(51, 8), vtx(51, 37), vtx(10, 37, 0, 0, fade)}, {0, 1, 2, 3, 0, 2}},
-        {"a textured pair mapped unevenly", true,
+        {"a pair on the same side of their edge",
+         false,
+         {vtx(10, 10, 0, 0, glass), vtx(60, 10), vtx(30, 50), vtx(40, 40, 0, 0, glass)},
+         {0, 1, 2, 0, 1, 3}},
+        {"a pair making an arrowhead",
+         false,
+         {vtx(10, 10, 0, 0, glass), vtx(60, 30), vtx(10, 50), vtx(25, 30, 0, 0, glass)},
+         {0, 1, 3, 3, 1, 2}},
+        {"a pair in two colours",
+         false,
+         {vtx(10, 8, 0, 0, glass), vtx(51, 8), vtx(51, 37), vtx(10, 37, 0, 0, fade)},
+         {0, 1, 2, 3, 0, 2}},
+        {"a textured pair mapped unevenly",
+         true,
          {vtx(10, 8, 0, 0, white), vtx(51, 8, 1, 0), vtx(51, 37, 0.7f, 1), vtx(10, 37, 0.3f, 1)},
          {0, 1, 2, 0, 2, 3}},
         // The opaque picture's box is the whole picture: taps past its edges repeat the edge.
-        {"opaque picture, coordinates past its edges", true,
+        {"opaque picture, coordinates past its edges",
+         true,
          {vtx(20, 3, -0.3f, -0.2f, fade), vtx(90, 30, 1.4f, -0.1f), vtx(35, 68, 0.5f, 1.3f)},
          {0, 1, 2}},
-        {"opaque picture, squeezed", true,
-         {vtx(5, 5, 0, 0, white), vtx(25, 8, 1, 0), vtx(9, 60, 1, 1)},
-         {0, 1, 2}},
+        {"opaque picture, squeezed", true, {vtx(5, 5, 0, 0, white), vtx(25, 8, 1, 0), vtx(9, 60, 1, 1)}, {0, 1, 2}},
     };
     const Picture sp = sprite(41, 29), op = opaquePicture(23, 17);
     const Image spImg = imageOf(sp, true), opImg = imageOf(op, true);
@@ -825,15 +859,22 @@ TEST(SoftCanvas, TrianglesSharingAnEdgeBlendItOnce) {
     std::vector<int> fanIdx;
     for (int i = 0; i < 7; ++i) fanIdx.insert(fanIdx.end(), {0, 1 + i, 1 + (i + 1) % 7});
     const std::vector<Case> cases = {
-        {"a quad on whole pixels", {vtx(10, 10, 0, 0, c), vtx(60, 10, 0, 0, c), vtx(60, 60, 0, 0, c), vtx(10, 60, 0, 0, c)},
+        {"a quad on whole pixels",
+         {vtx(10, 10, 0, 0, c), vtx(60, 10, 0, 0, c), vtx(60, 60, 0, 0, c), vtx(10, 60, 0, 0, c)},
          {0, 1, 2, 0, 2, 3}},
-        {"the other diagonal, other winding", {vtx(10, 10, 0, 0, c), vtx(60, 10, 0, 0, c), vtx(60, 60, 0, 0, c), vtx(10, 60, 0, 0, c)},
+        {"the other diagonal, other winding",
+         {vtx(10, 10, 0, 0, c), vtx(60, 10, 0, 0, c), vtx(60, 60, 0, 0, c), vtx(10, 60, 0, 0, c)},
          {1, 0, 3, 1, 3, 2}},
-        {"a quad on half pixels", {vtx(10.5f, 10.5f, 0, 0, c), vtx(60.5f, 10.5f, 0, 0, c), vtx(60.5f, 60.5f, 0, 0, c), vtx(10.5f, 60.5f, 0, 0, c)},
+        {"a quad on half pixels",
+         {vtx(10.5f, 10.5f, 0, 0, c), vtx(60.5f, 10.5f, 0, 0, c), vtx(60.5f, 60.5f, 0, 0, c),
+          vtx(10.5f, 60.5f, 0, 0, c)},
          {0, 1, 2, 0, 2, 3}},
-        {"a turned quad", {vtx(40, 5, 0, 0, c), vtx(75, 30, 0, 0, c), vtx(50, 65, 0, 0, c), vtx(15, 40, 0, 0, c)},
+        {"a turned quad",
+         {vtx(40, 5, 0, 0, c), vtx(75, 30, 0, 0, c), vtx(50, 65, 0, 0, c), vtx(15, 40, 0, 0, c)},
          {0, 1, 2, 0, 2, 3}},
-        {"a turned quad, fractional", {vtx(40.3f, 5.1f, 0, 0, c), vtx(75.7f, 30.2f, 0, 0, c), vtx(50.1f, 65.9f, 0, 0, c), vtx(15.4f, 40.6f, 0, 0, c)},
+        {"a turned quad, fractional",
+         {vtx(40.3f, 5.1f, 0, 0, c), vtx(75.7f, 30.2f, 0, 0, c), vtx(50.1f, 65.9f, 0, 0, c),
+          vtx(15.4f, 40.6f, 0, 0, c)},
          {0, 1, 2, 0, 2, 3}},
         {"a fan around a centre", fan, fanIdx},
     };
@@ -846,12 +887,15 @@ TEST(SoftCanvas, TrianglesSharingAnEdgeBlendItOnce) {
         for (int y = 0; y < canvas.h; ++y)
             for (int x = 0; x < canvas.w; ++x) {
                 const uint32_t g = canvas.at(x, y) & 255;
-                if (g == 64) ++once;
-                else if (g != 0) twice = true;
+                if (g == 64)
+                    ++once;
+                else if (g != 0)
+                    twice = true;
                 // A centre well inside some triangle must be drawn.
                 bool deep = false;
                 for (size_t i = 0; i + 2 < k.idx.size(); i += 3) {
-                    const Vertex &a = k.v[size_t(k.idx[i])], &b = k.v[size_t(k.idx[i + 1])], &d = k.v[size_t(k.idx[i + 2])];
+                    const Vertex &a = k.v[size_t(k.idx[i])], &b = k.v[size_t(k.idx[i + 1])],
+                                 &d = k.v[size_t(k.idx[i + 2])];
                     deep = deep || covers(a, b, d, x + 0.5, y + 0.5);
                 }
                 if (deep && g == 0) hole = true;

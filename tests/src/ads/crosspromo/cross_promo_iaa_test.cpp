@@ -28,10 +28,10 @@
 
 using namespace engine;
 using namespace JRB::CrossPromoIAA;
+using Game::Scripts::Parents::ParentalGate;
 using JRB::Ads::CrossPromo::CrossPromo;
 using JRB::Ads::CrossPromo::ItemCrossPromo;
 using JRB::Ads::CrossPromo::StorePageOf;
-using Game::Scripts::Parents::ParentalGate;
 using Target = ScriptedInput::Target;
 
 namespace {
@@ -71,7 +71,7 @@ TEST(CrossPromoIAAShape, ClassifiesTheCameraAspect) {
         float aspect;
         CurrentResolution shape;
     } cases[] = {
-        {2.0f, CurrentResolution::LongScreen},   {2.4f, CurrentResolution::LongScreen},
+        {2.0f, CurrentResolution::LongScreen},    {2.4f, CurrentResolution::LongScreen},
         {1.99f, CurrentResolution::NormalScreen}, {1.78f, CurrentResolution::NormalScreen},
         {1.7f, CurrentResolution::NormalScreen},  {1.69f, CurrentResolution::TabletScreen},
         {1.6f, CurrentResolution::TabletScreen},  {1.33f, CurrentResolution::TabletScreen},
@@ -88,7 +88,7 @@ TEST_F(CrossPromoFixture, InterstitialFreezesTheGameAndClosesOnlyAfterItsFill) {
 
     CrossPromoIAA* unit = CrossPromoIAA::Instance();
     ASSERT_NE(unit, nullptr);
-    EXPECT_EQ(CrossPromoIAA::Instance(), unit);  // made once
+    EXPECT_EQ(CrossPromoIAA::Instance(), unit);                           // made once
     EXPECT_EQ(unit->currentResolution, CurrentResolution::NormalScreen);  // 16:9 reference screen
     int closed = 0;
     unit->ShowIntertitials([&] { ++closed; });

@@ -25,8 +25,8 @@
 
 using namespace engine;
 using namespace JRB::Ads::CrossPromo;
-using JRB::Ads::AdAsset;
 using Game::Scripts::Parents::ParentalGate;
+using JRB::Ads::AdAsset;
 
 namespace {
 
@@ -55,7 +55,7 @@ struct HouseViews : ads_test::AdsFixture {
         auto banner = Sprite::load("art/houseads/banner_music.svg");
         for (int i = 0; i < n; ++i)
             house->ListAdAssets().push_back(std::make_unique<AdAsset>(icon, banner, "", "App " + std::to_string(i),
-                                                                       "https://example.org/app" + std::to_string(i)));
+                                                                      "https://example.org/app" + std::to_string(i)));
         house->IsAdsAssetsAble(true);
         house->UpdateAdsAssets().invoke();
         run(0.2);  // the row fills a tenth of a second after the update

@@ -53,8 +53,6 @@ inline bool runUntil(engine::Runtime& rt, const std::function<bool()>& done, dou
     return true;
 }
 
-inline void shortTimeouts(engine::Runtime& rt) {
-    rt.service<engine::HttpService>().defaultTimeouts = {2.0, 0.5};
-}
+inline void shortTimeouts(engine::Runtime& rt) { rt.service<engine::HttpService>().defaultTimeouts = {2.0, 0.5}; }
 
 }  // namespace testing_support

@@ -50,8 +50,8 @@ TEST(HouseAdTemplatesTest, EveryScreenIsCompleteAndKeepsTheLayoutRules) {
         return p && p->_blockArea && p->_dialog && p->_closeBtn && p->_runAdsBtn && p->_runAdsText && p->_bannerTrans;
     };
     const Case cases[] = {
-        {VeyAdsManager::InterLandscape, inter}, {VeyAdsManager::InterPortrait, inter},
-        {VeyAdsManager::VideoLandscape, video}, {VeyAdsManager::VideoPortrait, video},
+        {VeyAdsManager::InterLandscape, inter},         {VeyAdsManager::InterPortrait, inter},
+        {VeyAdsManager::VideoLandscape, video},         {VeyAdsManager::VideoPortrait, video},
         {RewardInterstitialPopup::TemplateName, popup},
     };
     for (const Case& c : cases) {

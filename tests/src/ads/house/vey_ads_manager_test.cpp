@@ -36,11 +36,14 @@ struct HouseRun {
     int updates = 0;
     std::string dir;
 
-    explicit HouseRun(const std::string& dataDir) : t("veyads", [&] {
-        engine::RuntimeOptions o;
-        o.dataDir = dataDir;
-        return o;
-    }()), dir(dataDir) {
+    explicit HouseRun(const std::string& dataDir)
+        : t("veyads",
+            [&] {
+                engine::RuntimeOptions o;
+                o.dataDir = dataDir;
+                return o;
+            }()),
+          dir(dataDir) {
         engine::Registrations::runAll(t.runtime);
         engine::GameObject* g = engine::GameObject::create("AdsManager");
         engine::Runtime::current().scenes().dontDestroyOnLoad(g);
@@ -78,11 +81,10 @@ void seedDefault(const std::string& dir, const std::string& app, const std::stri
     video.resize(size_t(double(video.size()) * videoFraction));
     engine::Files::writeBytesAtomic(dir + "/temp_video_0.mp4", std::vector<uint8_t>(video.begin(), video.end()));
     std::string error;
-    ASSERT_TRUE(DefaultAssetsStore::Replace(*engine::Files::readBytes(src + "icon_" + app + ".png"),
-                                            *engine::Files::readBytes(src + "banner_" + app + ".png"),
-                                            "temp_video_0.mp4", title,
-                                            "https://play.google.com/store/apps/details?id=zubby.pebbleton." + app,
-                                            error))
+    ASSERT_TRUE(DefaultAssetsStore::Replace(
+        *engine::Files::readBytes(src + "icon_" + app + ".png"),
+        *engine::Files::readBytes(src + "banner_" + app + ".png"), "temp_video_0.mp4", title,
+        "https://play.google.com/store/apps/details?id=zubby.pebbleton." + app, error))
         << error;
 }
 
@@ -141,7 +143,8 @@ TEST(VeyAdsManagerTest, MissingOrBrokenDefaultPiecesMeanNoDefault) {
         {"icon not a picture",
          [](const std::string& d) { engine::Files::writeTextAtomic(d + "/default_icon.png", "not a png"); },
          "Load default asset fail: Icon"},
-        {"no video", [](const std::string& d) { fs::remove(d + "/default_video.mp4"); }, "Load default asset fail: Video"},
+        {"no video", [](const std::string& d) { fs::remove(d + "/default_video.mp4"); },
+         "Load default asset fail: Video"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -64,10 +64,10 @@ TEST_F(NetworkingFixture, TokenThenAdGetReachTheServerWithTheDeviceRecordInOrder
         keys.push_back(k);
         EXPECT_TRUE(v.is_string()) << k;
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"device_id", "email", "country_code", "region_code", "year_of_birth",
-                                              "gender", "device_type", "brand", "manufacturer", "os_system",
-                                              "os_version", "screen_resolution", "game_store_id", "fb_token",
-                                              "fb_topic"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"device_id", "email", "country_code", "region_code", "year_of_birth", "gender",
+                                        "device_type", "brand", "manufacturer", "os_system", "os_version",
+                                        "screen_resolution", "game_store_id", "fb_token", "fb_topic"}));
     EXPECT_EQ(j["screen_resolution"], "1920x1080");
     EXPECT_EQ(j["brand"], "Unknow");
     EXPECT_EQ(j["device_id"].get<std::string>().size(), 32u);  // the install's random id
@@ -86,7 +86,8 @@ TEST_F(NetworkingFixture, TokenThenAdGetReachTheServerWithTheDeviceRecordInOrder
     EXPECT_EQ(data.Ad_count(), 3);
     ASSERT_EQ(data.Data().size(), 3u);
     EXPECT_EQ(data.Data()[0].Title(), "Zubby Paints");
-    EXPECT_EQ(data.Data()[1].Video_url(), "http://127.0.0.1:" + std::to_string(dev.server.port()) + "/files/video_music.mp4");
+    EXPECT_EQ(data.Data()[1].Video_url(),
+              "http://127.0.0.1:" + std::to_string(dev.server.port()) + "/files/video_music.mp4");
     EXPECT_EQ(dev.server.counts().token, 1);
     EXPECT_EQ(dev.server.counts().adGet, 1);
 }
@@ -201,11 +202,16 @@ TEST(VeyAdsNetworkingAddressTest, PlainHttpOnlyToThisMachine) {
         bool allowed;
     };
     const Case cases[] = {
-        {"https://ads.pebbleton.example/api/v1", true}, {"http://127.0.0.1:8765/api/v1", true},
-        {"http://localhost:9/x", true},                 {"http://[::1]:8/x", true},
-        {"http://ads.pebbleton.example/api/v1", false}, {"http://127.0.0.1.evil.example/x", false},
-        {"http://user@127.0.0.1/x", false},             {"ftp://127.0.0.1/x", false},
-        {"", false},                                    {"file:///etc/passwd", false},
+        {"https://ads.pebbleton.example/api/v1", true},
+        {"http://127.0.0.1:8765/api/v1", true},
+        {"http://localhost:9/x", true},
+        {"http://[::1]:8/x", true},
+        {"http://ads.pebbleton.example/api/v1", false},
+        {"http://127.0.0.1.evil.example/x", false},
+        {"http://user@127.0.0.1/x", false},
+        {"ftp://127.0.0.1/x", false},
+        {"", false},
+        {"file:///etc/passwd", false},
     };
     for (const Case& c : cases) EXPECT_EQ(VeyAdsConfig::IsAllowedAddress(c.url), c.allowed) << c.url;
 }

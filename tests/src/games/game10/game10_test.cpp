@@ -50,7 +50,8 @@ protected:
         games_test::openLevel(t, sounds, "GAME10");
         gm = Game10ManagerV2::Instance();
         ASSERT_NE(gm, nullptr);
-        ASSERT_TRUE(runUntil(t, [&] { return ready(); }, 5));
+        ASSERT_TRUE(runUntil(
+            t, [&] { return ready(); }, 5));
     }
     // The next right move can be made: its actor has popped up and stands still.
     bool ready() {
@@ -63,7 +64,9 @@ protected:
     }
     // Makes the next right move once it can be made; false when none comes within the limit.
     bool playMove(double limit = 20) {
-        if (!runUntil(t, [&] { return ready(); }, limit)) return false;
+        if (!runUntil(
+                t, [&] { return ready(); }, limit))
+            return false;
         GameObject *a = nullptr, *g = nullptr;
         gm->NextMove(a, g);
         drag(a, g);
@@ -72,7 +75,9 @@ protected:
     // Plays right moves until `done` holds (checked before every move).
     bool playUntil(const std::function<bool()>& done, int moves = 60) {
         for (int i = 0; i < moves; ++i) {
-            if (!runUntil(t, [&] { return done() || ready(); }, 20)) return false;
+            if (!runUntil(
+                    t, [&] { return done() || ready(); }, 20))
+                return false;
             if (done()) return true;
             playMove();
         }
@@ -91,9 +96,7 @@ protected:
         return nullptr;
     }
     HouseGame10v2* doorAtStop() { return gm->CenterPanel()->getComponentInChildren<HouseGame10v2>(true); }
-    bool atHouse(Game10State s) {
-        return gm->State() == s && !gm->Moving() && doorAtStop() && ready();
-    }
+    bool atHouse(Game10State s) { return gm->State() == s && !gm->Moving() && doorAtStop() && ready(); }
 };
 
 TEST_F(Game10Test, TheHouseOrderIsDrawnOnceAndEveryPhaseVisitsIt) {
@@ -103,13 +106,14 @@ TEST_F(Game10Test, TheHouseOrderIsDrawnOnceAndEveryPhaseVisitsIt) {
     GameObject* last = nullptr;
     auto watch = [&] {
         GameObject* c = gm->CenterPanel();
-        if (c != last && std::find(order.begin(), order.end(), c) != order.end())
-            stops[int(gm->State())].push_back(c);
+        if (c != last && std::find(order.begin(), order.end(), c) != order.end()) stops[int(gm->State())].push_back(c);
         last = c;
         return games_test::finishMenuShown();
     };
     for (int i = 0; i < 60 && !watch(); ++i) {
-        ASSERT_TRUE(runUntil(t, [&] { return watch() || ready(); }, 20)) << "stuck at move " << i;
+        ASSERT_TRUE(runUntil(
+            t, [&] { return watch() || ready(); }, 20))
+            << "stuck at move " << i;
         if (watch()) break;
         GameObject *a = nullptr, *g = nullptr;
         gm->NextMove(a, g);
@@ -153,7 +157,8 @@ TEST_F(Game10Test, EachDropTargetTakesOnlyInItsPhase) {
         {"friend on its car", friendOf(red), carOf(red)->getComponent<ToaTauGame10V2>(), Game10State::State1},
         {"candy on its car", candy, carOf(red)->getComponent<ToaTauGame10V2>(), Game10State::State2},
         {"gift on its car", gift, carOf(red)->getComponent<ToaTauGame10V2>(), Game10State::State3},
-        {"friend at its door", friendOf(red), redHouse->getComponentInChildren<HouseGame10v2>(true), Game10State::State1},
+        {"friend at its door", friendOf(red), redHouse->getComponentInChildren<HouseGame10v2>(true),
+         Game10State::State1},
         {"candy on its silhouette", candy, redHouse->getComponentInChildren<CandyShadowGame10V2>(true),
          Game10State::State2},
         {"gift on its silhouette", gift, giftShadow, Game10State::State3},
@@ -257,7 +262,8 @@ TEST_F(Game10Test, VoicesFollowTheFriendsGenderAndTheLoadsUseTheBoys) {
 }
 
 TEST_F(Game10Test, TheHandShowsTheNextMoveAfterIdleTime) {
-    ASSERT_TRUE(runUntil(t, [] { return JRB::Tutorial::TutorialManager::Current() != nullptr; }, 3));
+    ASSERT_TRUE(runUntil(
+        t, [] { return JRB::Tutorial::TutorialManager::Current() != nullptr; }, 3));
     auto* tm = JRB::Tutorial::TutorialManager::Current();
     EXPECT_FALSE(tm->IsShown());
     t.seconds(5.5);

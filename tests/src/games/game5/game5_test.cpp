@@ -205,7 +205,8 @@ TEST_F(Game5Test, AFullRoundReachesTheFinishMenu) {
             t, [&] { return gm->CountToy() == toys + 1; }, 4));
         ++toys;
         ASSERT_TRUE(runUntil(
-            t, [&] { return games_test::finishMenuShown() || (gm->IsClick() && gm->GetCountClick() == CountClick::One); },
+            t,
+            [&] { return games_test::finishMenuShown() || (gm->IsClick() && gm->GetCountClick() == CountClick::One); },
             10));
         ASSERT_LT(toys, 20) << "the round never ends";
     }

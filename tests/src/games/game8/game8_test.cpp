@@ -33,7 +33,8 @@ protected:
         ASSERT_NE(gm, nullptr);
     }
     void waitForTurn() {
-        ASSERT_TRUE(runUntil(t, [&] { return gm->TurnReady(); }, 5));
+        ASSERT_TRUE(runUntil(
+            t, [&] { return gm->TurnReady(); }, 5));
         t.seconds(0.6);  // popped up
     }
     GameObject* boxFor(GameObject* item) {
@@ -101,7 +102,8 @@ TEST_F(Game8Test, AMatchedToyGoesInAndNeverTakesAHitAgain) {
 }
 
 TEST_F(Game8Test, AToyCanBeBoxedWhileItStillPopsUp) {
-    ASSERT_TRUE(runUntil(t, [&] { return gm->TurnReady(); }, 5));
+    ASSERT_TRUE(runUntil(
+        t, [&] { return gm->TurnReady(); }, 5));
     t.frames(2);
     GameObject* item = gm->ActiveItem().front().get();
     ASSERT_LT(item->transform().localScale().x, 0.6f) << "still popping up";
@@ -138,7 +140,8 @@ TEST_F(Game8Test, WithNothingLeftForTheExtraPlaceTheTurnHasNoneAndStillEnds) {
     EXPECT_EQ(gm->CloneItem(), nullptr);
     EXPECT_EQ(gm->ActiveItem().size(), 3u);
     playTurn();
-    ASSERT_TRUE(runUntil(t, [&] { return !gm->TurnReady(); }, 2));
+    ASSERT_TRUE(runUntil(
+        t, [&] { return !gm->TurnReady(); }, 2));
     ASSERT_TRUE(runUntil(t, games_test::finishMenuShown, 5)) << "no toys at all: the round ends";
     EXPECT_TRUE(log.contains(LogLevel::Error, "Game8ManagerV2"));
 }
@@ -153,7 +156,9 @@ TEST_F(Game8Test, ATurnWithFewerToysThanBoxesEndsAfterItsLastToy) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "only 2 boxes"));
     auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
     playTurn();
-    ASSERT_TRUE(runUntil(t, [&] { return score->Score() == 2; }, 3)) << "the short turn still counts";
+    ASSERT_TRUE(runUntil(
+        t, [&] { return score->Score() == 2; }, 3))
+        << "the short turn still counts";
 }
 
 TEST_F(Game8Test, TheHandSlidesFromAnAskedToyToItsBoxAfterIdleTime) {

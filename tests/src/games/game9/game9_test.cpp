@@ -103,8 +103,10 @@ TEST_F(Game9Test, ChildrenSharingAColourTakeEachOthersGifts) {
     GameObject* ga = nullptr;
     GameObject* gb = nullptr;
     for (auto& g : gm->GiftActive()) {
-        if (!ga && gift(g.get())->ItemColor() == kid(a)->ItemColor()) ga = g.get();
-        else if (!gb) gb = g.get();
+        if (!ga && gift(g.get())->ItemColor() == kid(a)->ItemColor())
+            ga = g.get();
+        else if (!gb)
+            gb = g.get();
     }
     ASSERT_TRUE(ga && gb);
     gift(gb)->_itemColor = kid(a)->ItemColor();
@@ -124,9 +126,11 @@ TEST_F(Game9Test, ADeliveryThanksJumpsAndTwoTurnsFinishTheGameForGame10) {
     EXPECT_TRUE(sounds.has(kid(taker)->Gender() == Gender::Boy ? "ThankyouBoy" : "ThankyouGirl"));
     EXPECT_NEAR(g->transform().localScale().x, 0, 1e-4);
     deliverAll();
-    ASSERT_TRUE(runUntil(t, [&] { return sounds.has("GoodbyeTeam"); }, 4));
+    ASSERT_TRUE(runUntil(
+        t, [&] { return sounds.has("GoodbyeTeam"); }, 4));
     auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance();
-    ASSERT_TRUE(runUntil(t, [&] { return score->Score() == 1; }, 3));
+    ASSERT_TRUE(runUntil(
+        t, [&] { return score->Score() == 1; }, 3));
     sounds.clear();
     waitForGifts();
     EXPECT_TRUE(sounds.has("Hello"));
