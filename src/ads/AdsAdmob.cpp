@@ -9,8 +9,10 @@
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
+#include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
 #include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
 
 namespace JRB::Ads {
 
@@ -153,6 +155,7 @@ void AdsAdmob::SubscribeBanner(BannerView& view) {
         isRequestingBanner = false;
         retryBanner = 0;
         if (config.autoShowBanner || waitToShowBanner) ShowBanner();
+        SyncBanner();
     });
     view.OnBannerAdLoadFailed = queued<const AdError&>([this, v](const AdError& e) {
         if (bannerView.get() != v) return;
@@ -175,6 +178,7 @@ void AdsAdmob::ShowBanner() {
         waitToShowBanner = true;
         RequestBanner();
     }
+    SyncBanner();
 }
 
 void AdsAdmob::HideBanner() {
@@ -182,6 +186,7 @@ void AdsAdmob::HideBanner() {
     waitToShowBanner = false;
     isBannerShowing = false;
     bannerView->Hide();
+    SyncBanner();
 }
 
 void AdsAdmob::DestroyBanner() {
@@ -190,9 +195,36 @@ void AdsAdmob::DestroyBanner() {
     isBannerShowing = false;
     bannerView->Destroy();
     bannerView.reset();
+    SyncBanner();
 }
 
 float AdsAdmob::BannerHeight() const { return bannerView ? bannerView->GetHeightInPixels() : 0; }
+
+bool AdsAdmob::BannerVisible() const { return bannerView && bannerView->visible() && bannerView->loaded(); }
+
+void AdsAdmob::onUpdate() {
+    SafeCallBack::onUpdate();
+    SyncBanner();
+}
+
+void AdsAdmob::SyncBanner() {
+    // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
+    const bool covered = (inter && inter->onScreen()) || (rewardVideo && rewardVideo->onScreen()) ||
+                         (appOpenAd && appOpenAd->onScreen()) || JRB::Ads::Format::AdsFormatBase::Shown() ||
+                         Game::Scripts::Parents::ParentalGate::IsOpen() ||
+                         Game::Scripts::Parents::ParentsPanel::IsOpen();
+    if (bannerView) {
+        const bool want = isBannerShowing && !covered;
+        if (want && !bannerView->visible()) bannerView->Show();
+        if (!want && bannerView->visible()) bannerView->Hide();
+    }
+    // The scene is laid out above (or below) the banner, never under it.
+    const float height = BannerVisible() ? BannerHeight() : 0;
+    if (height == reservedFor_) return;
+    reservedFor_ = height;
+    const bool bottom = !bannerView || bannerView->position() == AdPosition::Bottom;
+    engine::Screen::setReservedEdges(bottom ? height : 0, bottom ? 0 : height);
+}
 
 // --- interstitial ---
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -31,8 +32,12 @@ void stretch(GameObject* g) {
     rt->setAnchoredPosition({0, 0});
 }
 
+// Seen through the overlay camera: an advert and the banner cover the whole screen, also the
+// strip the scene leaves free for the banner.
 GameObject* rootCanvas(const std::string& name, int order) {
     Canvas* c = Canvas::createRoot(name, order);
+    c->worldCamera = Camera::overlayCamera();
+    c->updatePlacement();
     c->sortingLayerName = kLayer;
     Runtime::current().scenes().dontDestroyOnLoad(c->gameObject());
     return c->gameObject();
