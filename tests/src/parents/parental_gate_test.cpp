@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -332,6 +333,28 @@ TEST_F(Gate, AThousandRandomGesturesNeverPass) {
         ASSERT_EQ(passed, 0) << "gesture " << i;
     }
     EXPECT_GT(openings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel opens while the grown-up's fingers still rest where the gate's pictures were: those
+// fingers lifting is no tap, and the very next tap on a control counts.
+TEST_F(Gate, TheFirstTapOnThePanelAfterTheGateCounts) {
+    using Game::Scripts::Parents::ParentsPanel;
+    using Game::Scripts::Parents::ParentsSettings;
+    const float before = ParentsSettings::Get().Volume(ParentsSettings::Group::Music);
+    ParentalGate::RunIfAdult([] { ParentsPanel::Open(); });
+    t.frames(1);
+    answer();
+    ASSERT_TRUE(ParentsPanel::IsOpen());
+    GameObject* minus = findObject("Parents Panel/Panel/Music/Minus", true);
+    ASSERT_TRUE(minus);
+    input.tap(Target::of(minus));
+    run();
+    EXPECT_FLOAT_EQ(ParentsSettings::Get().Volume(ParentsSettings::Group::Music), before - ParentsPanel::kVolumeStep)
+        << "one tap on music minus lowers it one step";
 }
 
 }  // namespace
