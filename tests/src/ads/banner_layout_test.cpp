@@ -9,7 +9,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/ScreenSpace.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/interaction/TutorialManager.h"
 #include "src/parents/ParentalGate.h"
 #include "tests/src/ads/AdsTestSupport.h"
