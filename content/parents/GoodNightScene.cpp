@@ -5,12 +5,8 @@
 #include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-<<<<<<< HEAD
 #include "src/ads/AdsManager.h"
 #include "src/frame/audio/AudioManager.h"
-=======
-#include "src/frame/audio/AudioManager.h"
->>>>>>> main
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 
