@@ -94,14 +94,15 @@ GameObject* buildPanel(GameObject* staging) {
         parents::label(b->gameObject(), "Text", minutes ? std::to_string(minutes) + " min" : "Off", {0, 3}, {140, 90},
                        30);
     }
-    panel->_limitText = parents::label(box, "PlayTimeNote", "", {375, -240}, {620, 50}, 28);
+    panel->_limitText = parents::label(box, "PlayTimeNote", "", {375, -234}, {620, 40}, 26);
 
-    Button* sends = calmButton(box, "Sends", "art/parents/btn_wide.svg", {205, -315}, {340, 110}, ref,
+    // Both well inside the panel's paper (it ends about 690 units right of the centre and 370 below).
+    Button* sends = calmButton(box, "Sends", "art/parents/btn_wide.svg", {160, -302}, {300, 96}, ref,
                                [](ParentsPanel& p) { p.OpenSends(); });
-    parents::label(sends->gameObject(), "Text", "What this\ngame sends", {0, 5}, {320, 96}, 28, Color::white());
-    Button* more = calmButton(box, "MoreApps", "art/parents/btn_wide.svg", {565, -315}, {340, 110}, ref,
+    parents::label(sends->gameObject(), "Text", "What this\ngame sends", {0, 4}, {280, 88}, 27, Color::white());
+    Button* more = calmButton(box, "MoreApps", "art/parents/btn_wide.svg", {480, -302}, {300, 96}, ref,
                               [](ParentsPanel& p) { p.OpenMoreApps(); });
-    parents::label(more->gameObject(), "Text", "More apps\nfrom us", {0, 5}, {320, 96}, 28, Color::white());
+    parents::label(more->gameObject(), "Text", "More apps\nfrom us", {0, 4}, {280, 88}, 27, Color::white());
 
     calmButton(box, "Close", "art/ui/btn_close.svg", {690, 410}, {140, 140}, ref, [](ParentsPanel& p) { p.Close(); });
     return root;

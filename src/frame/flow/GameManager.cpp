@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/effects/SpawnManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -80,6 +81,9 @@ FX::ParticleFX* GameManager::MouseFx() {
 
 void GameManager::onUpdate() {
     if (!Input::getMouseButtonUp(0)) return;
+    // A sparkle runs on game time: made while the game waits (the parental gate, the parents'
+    // panel, the game-select panel) it would stand still on the screen until play goes on.
+    if (Time::timeScale() <= 0) return;
     if (auto* s = GAMEPLAY::SpawnManager::Instance())
         s->MouseFx();
     else

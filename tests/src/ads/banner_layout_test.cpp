@@ -142,6 +142,15 @@ TEST_F(BannerLayout, ATapOnAnAdvertOpensTheParentalGateAndNoLink) {
     EXPECT_TRUE(Game::Scripts::Parents::ParentalGate::IsOpen()) << "leaving the app needs an adult";
     EXPECT_FALSE(log.contains("no link is opened")) << "nothing past the gate until an adult confirms";
     EXPECT_TRUE(log.contains("[Ads.Admob.Interstitial] Interstitial ad recorded a click."));
+    // The gate's close button lies clear of the advert's, which shows once the advert may close.
+    run(6);
+    auto* gate = Game::Scripts::Parents::ParentalGate::Current();
+    ASSERT_TRUE(gate && gate->_btnClose);
+    ASSERT_TRUE(net.closeButtonShown());
+    const Rect a = ui::screenRect(*gate->_btnClose->rectTransform());
+    const Rect b = ui::screenRect(*net.closeButtonShown()->rectTransform());
+    const bool overlap = a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    EXPECT_FALSE(overlap) << "one close button on top of the other";
 }
 
 }  // namespace
