@@ -188,9 +188,9 @@ GameObject* buildSends(GameObject* staging) {
         if (Text* t = pageRef.get()) t->setText(std::to_string(*current + 1) + " of " + std::to_string(n));
     };
     show(0);
-    Button* back = kit::button(box, "Back", "art/parents/btn_wide.svg", {-330, -360}, {260, 90}, [show] { show(-1); });
+    Button* back = kit::button(box, "Back", "art/parents/btn_wide.svg", {-330, -360}, {260, 100}, [show] { show(-1); });
     parents::label(back->gameObject(), "Text", "Back", {0, 4}, {240, 80}, 32, Color::white());
-    Button* next = kit::button(box, "Next", "art/parents/btn_wide.svg", {330, -360}, {260, 90}, [show] { show(+1); });
+    Button* next = kit::button(box, "Next", "art/parents/btn_wide.svg", {330, -360}, {260, 100}, [show] { show(+1); });
     parents::label(next->gameObject(), "Text", "Next", {0, 4}, {240, 80}, 32, Color::white());
 
     Ref<GameObject> self(root);
