@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(KitDemoScenes, EveryDemoOpensAndRunsWithoutAnError) {
-    for (const char* scene : {"Demo1", "Demo2", "Demo3", "DemoDragObject", "DragFollowPathDemo", "MoveFollowPathDemo",
-                              "TestAnim"}) {
+    for (const char* scene :
+         {"Demo1", "Demo2", "Demo3", "DemoDragObject", "DragFollowPathDemo", "MoveFollowPathDemo", "TestAnim"}) {
         SCOPED_TRACE(scene);
         LogCapture log;
         open(scene);
