@@ -53,7 +53,8 @@ TEST(EngineLayering, CoreIncludesOnlyCoreAndNothingIncludesTheGameOrSdlOutsideIt
         const bool core = startsWith(f.path, "engine/core/");
         const bool sdl = startsWith(f.path, "engine/backend/sdl/");
         for (const std::string& inc : includes(f.text)) {
-            EXPECT_TRUE(!core || !startsWith(inc, "engine/") || startsWith(inc, "engine/core/")) << f.path << ": " << inc;
+            EXPECT_TRUE(!core || !startsWith(inc, "engine/") || startsWith(inc, "engine/core/"))
+                << f.path << ": " << inc;
             for (const char* game : {"src/", "content/", "app/"})
                 EXPECT_FALSE(startsWith(inc, game)) << f.path << ": " << inc;
             EXPECT_TRUE(sdl || !startsWith(inc, "SDL")) << f.path << ": " << inc;
