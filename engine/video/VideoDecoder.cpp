@@ -97,13 +97,21 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
     if (stream_ < 0 || !decoder) return fail("no video stream with a decoder");
     AVStream* st = f->streams[stream_];
     if (st->codecpar->width <= 0 || st->codecpar->height <= 0) return fail("video stream without a frame size");
+    auto tooLarge = [&](int w, int h) {
+        return fail("video of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than the limit of " +
+                    std::to_string(maxWidth_) + "x" + std::to_string(maxHeight_));
+    };
+    if (st->codecpar->width > maxWidth_ || st->codecpar->height > maxHeight_)
+        return tooLarge(st->codecpar->width, st->codecpar->height);
 
     AVCodecContext* c = av().avcodec_alloc_context3(decoder);
     codec_ = c;
     if (!c || av().avcodec_parameters_to_context(c, st->codecpar) < 0) return fail("cannot set up the decoder");
     c->thread_count = 1;  // one worker per player is enough for advert-sized videos
+    c->max_pixels = int64_t(maxWidth_) * int64_t(maxHeight_);
     if (int rc = av().avcodec_open2(c, decoder, nullptr); rc < 0)
         return fail("cannot open the decoder: " + avError(rc));
+    if (c->width > maxWidth_ || c->height > maxHeight_) return tooLarge(c->width, c->height);
 
     width_ = c->width;
     height_ = c->height;
@@ -178,6 +186,10 @@ bool VideoDecoder::rewind() {
 bool VideoDecoder::receive(std::vector<uint8_t>& rgba, double& pts) {
     AVFrame* fr = static_cast<AVFrame*>(frame_);
     if (av().avcodec_receive_frame(cdc(codec_), fr) < 0) return false;
+    if (fr->width > maxWidth_ || fr->height > maxHeight_) {
+        av().av_frame_unref(fr);
+        return false;
+    }
     int64_t raw = fr->best_effort_timestamp != AV_NOPTS_VALUE ? fr->best_effort_timestamp : fr->pts;
     pts = raw != AV_NOPTS_VALUE ? double(raw - startPts_) * timeBase_ : lastPts_ + frameDuration_;
     if (pts < 0) pts = 0;
