@@ -239,9 +239,9 @@ void HttpRequest::resetReply() {
 }
 
 bool HttpRequest::followRedirect(HttpService& service, const std::string& target) {
-    std::string from = urlForLog(effectiveUrl());
+    std::string hop = "Redirect from " + urlForLog(effectiveUrl()) + " to " + urlForLog(target);
     if (!followRedirects_) {
-        finish(HttpResult::ProtocolError, "Redirect from " + from + " refused: this request follows none");
+        finish(HttpResult::ProtocolError, hop + " refused: this request follows none");
         return false;
     }
     if (redirects_ >= kMaxRedirects) {
@@ -249,8 +249,7 @@ bool HttpRequest::followRedirect(HttpService& service, const std::string& target
         return false;
     }
     if (!(rule_ ? rule_(target) : isSecureOrLocal(target))) {
-        finish(HttpResult::ProtocolError,
-               "Redirect from " + from + " to " + urlForLog(target) + " refused (not https)");
+        finish(HttpResult::ProtocolError, hop + " refused (not https)");
         return false;
     }
     ++redirects_;
