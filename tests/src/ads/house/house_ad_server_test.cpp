@@ -47,8 +47,13 @@ httplib::Result post(int port, const std::string& cmd, const nlohmann::json& bod
 
 TEST(HouseAdServerRobustness, ACountsFileItDidNotWriteIsMovedAsideWithOneLine) {
     const char* files[] = {
-        R"({"token":"abc"})", R"({"ad-click":1.5})", R"({"devices":[1,2]})", R"({"devices":{"a":5}})",
-        "[1,2,3]",           "not json at all",     "",
+        R"({"token":"abc"})",
+        R"({"ad-click":1.5})",
+        R"({"devices":[1,2]})",
+        R"({"devices":{"a":5}})",
+        "[1,2,3]",
+        "not json at all",
+        "",
     };
     for (const char* bytes : files) {
         SCOPED_TRACE(bytes);
