@@ -1,4 +1,4 @@
-#include "src/interaction/RectDetection.h"
+#include "src/kit/RectDetection.h"
 
 #include <algorithm>
 

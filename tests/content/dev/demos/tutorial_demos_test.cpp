@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/dev/demos/Demo1.h"
+#include "content/dev/demos/Demo2.h"
+#include "content/dev/demos/Demo3.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registrations.h"
-#include "src/interaction/Demo1.h"
-#include "src/interaction/Demo2.h"
-#include "src/interaction/Demo3.h"
 #include "src/interaction/TutorialManager.h"
 #include "support/TestRuntime.h"
 #include "support/UiTestHelpers.h"

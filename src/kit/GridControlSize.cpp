@@ -1,4 +1,4 @@
-#include "src/toolkit/GridControlSize.h"
+#include "src/kit/GridControlSize.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "src/interaction/Demo2.h"
+#include "content/dev/demos/Demo2.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

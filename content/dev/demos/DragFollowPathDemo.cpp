@@ -1,4 +1,4 @@
-#include "src/interaction/DragFollowPathDemo.h"
+#include "content/dev/demos/DragFollowPathDemo.h"
 
 #include <cstdio>
 

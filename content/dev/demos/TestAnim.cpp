@@ -1,4 +1,4 @@
-#include "src/interaction/TestAnim.h"
+#include "content/dev/demos/TestAnim.h"
 
 #include "engine/core/GameObject.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "src/toolkit/JsonTool.h"
+#include "src/kit/JsonTool.h"
 #include "support/TestRuntime.h"
 
 using JRB::Common::JsonTool;

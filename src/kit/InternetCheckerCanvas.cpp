@@ -1,4 +1,4 @@
-#include "src/frame/connectivity/InternetCheckerCanvas.h"
+#include "src/kit/InternetCheckerCanvas.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "src/frame/connectivity/InternetCheckerCanvas.h"
+#include "src/kit/InternetCheckerCanvas.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;

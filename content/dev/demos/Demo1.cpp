@@ -1,4 +1,4 @@
-#include "src/interaction/Demo1.h"
+#include "content/dev/demos/Demo1.h"
 
 #include "engine/core/GameObject.h"
 #include "src/interaction/TutorialManager.h"

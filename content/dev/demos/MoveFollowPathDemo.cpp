@@ -1,8 +1,8 @@
-#include "src/interaction/MoveFollowPathDemo.h"
+#include "content/dev/demos/MoveFollowPathDemo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "src/toolkit/TweenManager.h"
+#include "src/kit/TweenManager.h"
 
 namespace JRB::ActionLib {
 

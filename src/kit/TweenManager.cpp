@@ -1,4 +1,4 @@
-#include "src/toolkit/TweenManager.h"
+#include "src/kit/TweenManager.h"
 
 #include <cmath>
 

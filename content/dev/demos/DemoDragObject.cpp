@@ -1,4 +1,4 @@
-#include "src/interaction/DemoDragObject.h"
+#include "content/dev/demos/DemoDragObject.h"
 
 namespace JRB::ActionLib {
 

@@ -1,4 +1,4 @@
-#include "src/toolkit/JsonTool.h"
+#include "src/kit/JsonTool.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"

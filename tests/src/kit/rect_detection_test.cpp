@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "src/interaction/RectDetection.h"
+#include "src/kit/RectDetection.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/toolkit/TweenManager.h"
+#include "src/kit/TweenManager.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;

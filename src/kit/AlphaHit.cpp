@@ -1,4 +1,4 @@
-#include "src/toolkit/AlphaHit.h"
+#include "src/kit/AlphaHit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
