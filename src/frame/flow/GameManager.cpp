@@ -70,6 +70,13 @@ void GameManager::Replay() {
     loadAfterDelay(GamePlayScene);
 }
 
+bool GameManager::GoodNightIfPlayTimeUp() {
+    if (!Parents::ParentsSettings::Get().PlayTimeUp()) return false;
+    Log::info("Play time is up: good night");
+    Runtime::current().scenes().loadScene(GoodNightScene);
+    return true;
+}
+
 void GameManager::Clear() { _mouseFx.Clear(); }
 
 FX::ParticleFX* GameManager::MouseFx() {
@@ -79,7 +86,16 @@ FX::ParticleFX* GameManager::MouseFx() {
     return GAMEPLAY::SpawnTouchSparkle(_mouseFx, canvas);
 }
 
+void GameManager::onApplicationPause(bool paused) {
+    if (paused && Instance() == this) Parents::ParentsSettings::Get().SavePlayTime();
+}
+
+void GameManager::onApplicationQuit() {
+    if (Instance() == this) Parents::ParentsSettings::Get().SavePlayTime();
+}
+
 void GameManager::onUpdate() {
+    if (Instance() == this) Parents::ParentsSettings::Get().TickPlayTime(Time::unscaledDeltaTime());
     if (!Input::getMouseButtonUp(0)) return;
     // A sparkle runs on game time: made while the game waits (the parental gate, the parents'
     // panel, the game-select panel) it would stand still on the screen until play goes on.
