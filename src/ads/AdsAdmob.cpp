@@ -209,8 +209,9 @@ void AdsAdmob::onUpdate() {
 
 void AdsAdmob::SyncBanner() {
     // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
-    const bool covered = (inter && inter->onScreen()) || (rewardVideo && rewardVideo->onScreen()) ||
-                         (appOpenAd && appOpenAd->onScreen()) || JRB::Ads::Format::AdsFormatBase::Shown() ||
+    // The advert put up is followed, not the one held: a new one may load while it is still up.
+    if (shownAd_ && !shownAd_->onScreen()) shownAd_.reset();
+    const bool covered = shownAd_ || JRB::Ads::Format::AdsFormatBase::Shown() ||
                          Game::Scripts::Parents::ParentalGate::IsOpen() ||
                          Game::Scripts::Parents::ParentsPanel::IsOpen();
     if (bannerView) {
@@ -311,6 +312,7 @@ bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::functio
         onInterSuccess = std::move(callback);
         onShown_ = std::move(onShown);
         Log(kInter, "Show start..");
+        shownAd_ = inter;
         inter->Show();
         return true;
     }
@@ -405,6 +407,7 @@ bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<vo
         onRewardClose = std::move(onClosed);
         onShown_ = std::move(onShown);
         Log(kReward, "Show start...");
+        shownAd_ = rewardVideo;
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));
             Log(kReward, "OnEarnedReward successfully.");
@@ -463,6 +466,7 @@ void AdsAdmob::ShowAppOpenAd(std::function<void()> onSuccess, std::function<void
         return;
     }
     engine::Log::info("Showing app open ad.");
+    shownAd_ = appOpenAd;
     appOpenAd->Show();
 }
 

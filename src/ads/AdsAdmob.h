@@ -87,6 +87,7 @@ private:
     // is asked and what covers the screen.
     void SyncBanner();
     float reservedFor_ = 0;
+    std::shared_ptr<engine::ads::FullScreenAd> shownAd_;  // the full-screen advert last put up
     // Returns an SDK callback that, called on any thread, queues `handler` with its arguments.
     template <class... Args, class F>
     std::function<void(Args...)> queued(F handler) {

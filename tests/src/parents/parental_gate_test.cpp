@@ -345,16 +345,33 @@ TEST_F(Gate, TheFirstTapOnThePanelAfterTheGateCounts) {
     using Game::Scripts::Parents::ParentsPanel;
     using Game::Scripts::Parents::ParentsSettings;
     const float before = ParentsSettings::Get().Volume(ParentsSettings::Group::Music);
-    ParentalGate::RunIfAdult([] { ParentsPanel::Open(); });
-    t.frames(1);
-    answer();
-    ASSERT_TRUE(ParentsPanel::IsOpen());
-    GameObject* minus = findObject("Parents Panel/Panel/Music/Minus", true);
-    ASSERT_TRUE(minus);
-    input.tap(Target::of(minus));
-    run();
-    EXPECT_FLOAT_EQ(ParentsSettings::Get().Volume(ParentsSettings::Group::Music), before - ParentsPanel::kVolumeStep)
-        << "one tap on music minus lowers it one step";
+    struct Case {
+        const char* what;
+        bool released;  // whether the fingers' release after the last hold reaches the game
+    };
+    float expected = before;
+    for (Case c : {Case{"lifted", true}, Case{"release lost", false}}) {
+        ParentalGate::RunIfAdult([] { ParentsPanel::Open(); });
+        t.frames(1);
+        for (int r = 0; r + 1 < ParentalGate::kRounds; ++r) holdTargets(ParentalGate::kHoldSeconds + 0.2);
+        // The last round passes while both fingers are down: the panel opens under them.
+        input.press(Target::of(gate()->TargetTile(0)), 0);
+        input.press(Target::of(gate()->TargetTile(1)), 1);
+        input.wait(int((ParentalGate::kHoldSeconds + 0.2) * 60));
+        if (c.released)
+            for (int f = 0; f < 2; ++f) input.release(Vec2{0, 0}, f);
+        run();
+        ASSERT_TRUE(ParentsPanel::IsOpen()) << c.what;
+        GameObject* minus = findObject("Parents Panel/Panel/Music/Minus", true);
+        ASSERT_TRUE(minus);
+        input.tap(Target::of(minus));
+        run();
+        expected -= ParentsPanel::kVolumeStep;
+        EXPECT_NEAR(ParentsSettings::Get().Volume(ParentsSettings::Group::Music), expected, 1e-4)
+            << c.what << ": one tap on music minus lowers it one step";
+        ParentsPanel::Current()->Close();
+        t.frames(2);
+    }
 }
 
 }  // namespace
