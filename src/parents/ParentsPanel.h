@@ -49,8 +49,8 @@ public:
 
 private:
     void restore();
-    bool open_ = false;
-    float savedTimeScale_ = 1;
+    bool _open = false;
+    float _savedTimeScale = 1;
 };
 
 }  // namespace Game::Scripts::Parents

@@ -56,34 +56,34 @@ const char* ParentsSettings::GroupName(Group g) {
 
 ParentsSettings::ParentsSettings() {
     for (Group g : {Group::Music, Group::SFX, Group::Voice})
-        volume_[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
-    muted_ = SettingsStore::getInt(kMuteKey, 0) != 0;
-    duck_ = SettingsStore::getInt(kDuckKey, 1) != 0;
+        _volume[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
+    _muted = SettingsStore::getInt(kMuteKey, 0) != 0;
+    _duck = SettingsStore::getInt(kDuckKey, 1) != 0;
     const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
-    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
-    playStart_ = engine::Time::unscaledTime();
+    _playLimit = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
+    _playStart = engine::Time::unscaledTime();
     if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed())
         engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
 }
 
 bool ParentsSettings::FullScreen() const { return engine::Screen::fullScreen(); }
 
-double ParentsSettings::PlayedSeconds() const { return engine::Time::unscaledTime() - playStart_; }
+double ParentsSettings::PlayedSeconds() const { return engine::Time::unscaledTime() - _playStart; }
 
 void ParentsSettings::SetVolume(Group g, float v) {
     const char* key = volumeKey(g);
     if (!key) return;
-    volume_[size_t(g)] = sane(v);
-    SettingsStore::setFloat(key, volume_[size_t(g)]);
+    _volume[size_t(g)] = sane(v);
+    SettingsStore::setFloat(key, _volume[size_t(g)]);
 }
 
 void ParentsSettings::SetMuted(bool on) {
-    muted_ = on;
+    _muted = on;
     SettingsStore::setInt(kMuteKey, on ? 1 : 0);
 }
 
 void ParentsSettings::SetDuckMusic(bool on) {
-    duck_ = on;
+    _duck = on;
     SettingsStore::setInt(kDuckKey, on ? 1 : 0);
 }
 
@@ -93,9 +93,9 @@ void ParentsSettings::SetFullScreen(bool on) {
 }
 
 void ParentsSettings::SetPlayLimitMinutes(int minutes) {
-    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
-    SettingsStore::setInt(kPlayLimitKey, playLimit_);
-    playStart_ = engine::Time::unscaledTime();
+    _playLimit = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
+    SettingsStore::setInt(kPlayLimitKey, _playLimit);
+    _playStart = engine::Time::unscaledTime();
 }
 
 }  // namespace Game::Scripts::Parents

@@ -22,24 +22,24 @@ public:
 
     ParentsSettings();
 
-    float Volume(Group g) const { return volume_[size_t(g)]; }
+    float Volume(Group g) const { return _volume[size_t(g)]; }
     void SetVolume(Group g, float v);
-    bool Muted() const { return muted_; }
+    bool Muted() const { return _muted; }
     void SetMuted(bool on);
     // Music drops to kDuckLevel of its volume while a voice plays (on by default).
-    bool DuckMusic() const { return duck_; }
+    bool DuckMusic() const { return _duck; }
     void SetDuckMusic(bool on);
     // What a source of the group plays at, times its own volume: 0 while muted.
-    float Gain(Group g) const { return muted_ ? 0.0f : volume_[size_t(g)]; }
+    float Gain(Group g) const { return _muted ? 0.0f : _volume[size_t(g)]; }
     // The window's mode (the backend's, from the command line or the install), changed here for
     // good; a saved choice applies from the next start unless the command line picks the mode.
     bool FullScreen() const;
     void SetFullScreen(bool on);
-    int PlayLimitMinutes() const { return playLimit_; }
+    int PlayLimitMinutes() const { return _playLimit; }
     void SetPlayLimitMinutes(int minutes);  // one of kPlayLimits, else 0
     // Play time is counted in real seconds from start-up, or from when the limit was last set.
     double PlayedSeconds() const;
-    bool PlayTimeUp() const { return playLimit_ > 0 && PlayedSeconds() >= playLimit_ * 60.0; }
+    bool PlayTimeUp() const { return _playLimit > 0 && PlayedSeconds() >= _playLimit * 60.0; }
 
     static constexpr float kDuckLevel = 0.35f;
     // Store keys.
@@ -52,10 +52,10 @@ public:
     static constexpr const char* kPlayLimitKey = "ParentsPlayLimit";
 
 private:
-    std::array<float, 4> volume_{1, 1, 1, 1};
-    bool muted_ = false, duck_ = true;
-    int playLimit_ = 0;
-    double playStart_ = 0;
+    std::array<float, 4> _volume{1, 1, 1, 1};
+    bool _muted = false, _duck = true;
+    int _playLimit = 0;
+    double _playStart = 0;
 };
 
 }  // namespace Game::Scripts::Parents

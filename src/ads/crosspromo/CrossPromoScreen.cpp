@@ -52,12 +52,12 @@ void CrossPromoScreen::BeginShow() {
 }
 
 Routine CrossPromoScreen::CloseFill() {
-    fillT_ = 0;
+    _fillT = 0;
     co_await WaitSecondsRealtime(kFillDelay);
-    while (fillT_ < kFillSeconds) {
-        fillT_ += float(Time::unscaledDeltaTime());
-        if (fillCloseButton) fillCloseButton->setFillAmount(std::min(1.0f, fillT_ / kFillSeconds));
-        if (fillT_ >= kFillSeconds) break;
+    while (_fillT < kFillSeconds) {
+        _fillT += float(Time::unscaledDeltaTime());
+        if (fillCloseButton) fillCloseButton->setFillAmount(std::min(1.0f, _fillT / kFillSeconds));
+        if (_fillT >= kFillSeconds) break;
         co_await nextFrame();
     }
     if (buttonClose) buttonClose->interactable = true;

@@ -44,7 +44,7 @@ public:
 
     // State a test or bot may read.
     bool CanClose() const { return buttonClose && buttonClose->interactable; }
-    float FillSeconds() const { return fillT_; }
+    float FillSeconds() const { return _fillT; }
 
     void onCreate() override;
 
@@ -60,7 +60,7 @@ protected:
 private:
     engine::Routine CloseFill();
     void Send(int which);
-    float fillT_ = 0;
+    float _fillT = 0;
 };
 
 }  // namespace JRB::CrossPromoIAA
