@@ -5,15 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "src/frame/Singleton.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
-class MenuManager : public engine::Component {
+class MenuManager : public Game::SceneSingleton<MenuManager> {
 public:
     std::vector<engine::Ref<engine::Button>> _btnList;
     engine::Ref<engine::Button> _btnHideSelectGame, _btnShowSelectGame;
-
-    static MenuManager* Instance();
 
     void HideSelectGameMenu();
     void ShowSelectGameMenu();
@@ -21,10 +20,9 @@ public:
     void BtnReplay();
     void BtnNextLevel();
 
-    void onCreate() override;
+    void OnRegistered() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     // Listener ids, so a re-enabled menu does not answer a click twice.

@@ -14,13 +14,13 @@
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/AnimControl.h"
 #include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
 #include "src/frame/HieuUng.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
 #include "src/frame/SpawnManager.h"
 #include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/interaction/TutorialManager.h"
 
@@ -42,18 +42,9 @@ void SetAnim(GameObject* character, StateAnim state) {
 }
 }  // namespace
 
-Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
-
 ItemGame1Controller* Game1Manager::Item(const GameObject* obj) {
     return obj ? obj->getComponent<ItemGame1Controller>() : nullptr;
 }
-
-void Game1Manager::onCreate() {
-    if (!Game::Singleton<Game1Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME2");
-}
-
-void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
 
 void Game1Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(1);
@@ -76,7 +67,7 @@ void Game1Manager::onStart() {
     seq->appendCallback([] { AudioManager::Play_Voice_Intro1(); });
     seq->appendCallback([this] { StartGame(); });
     seq->appendInterval(5);
-    seq->appendCallback([] { AudioManager::Play_BGM_RandomGameplay(); });
+    seq->appendCallback([] { Game::Scripts::Common::PlayGameMusic(); });
 }
 
 void Game1Manager::StartGame() {

@@ -19,16 +19,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "src/frame/GameEnums.h"
+#include "src/frame/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game10 {
 
 class BackgroundScroll;
 class Game10Actor;
 
-class Game10Manager : public engine::Component {
+class Game10Manager : public Game::SceneSingleton<Game10Manager> {
 public:
     using TrainState = Game::Scripts::Manager::All::TrainState;
-    static Game10Manager* Instance();
 
     float _backgroundSpeed = 0.2f;
     engine::Ref<BackgroundScroll> _backgroundScroll;
@@ -76,9 +76,8 @@ public:
     void ClaimGift();
     void SetRaycast(bool status);
 
-    void onCreate() override;
+    void OnRegistered() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void Show(std::vector<engine::Ref<engine::GameObject>>& from, std::vector<engine::Ref<engine::GameObject>>& into,

@@ -18,15 +18,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "src/frame/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game8 {
 
 class ItemGame8Controller;
 
-class Game8ManagerV2 : public engine::Component {
+class Game8ManagerV2 : public Game::SceneSingleton<Game8ManagerV2> {
 public:
-    static Game8ManagerV2* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _listGiftBox;
     std::vector<engine::Ref<engine::GameObject>> _spawnGiftBoxPos;
@@ -53,9 +52,7 @@ public:
     void FailItem(engine::GameObject* item);
     void RemoveBox();
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void EndRound(const char* why);

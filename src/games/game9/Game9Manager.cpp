@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "src/frame/AnimControl.h"
 #include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
 #include "src/frame/LevelManager.h"
 #include "src/frame/ScoreManager.h"
 #include "src/frame/Singleton.h"
@@ -39,15 +38,6 @@ void SetAnim(GameObject* figureOwner, StateAnim state) {
         a->SetAnimationState(state);
 }
 }  // namespace
-
-Game9Manager* Game9Manager::Instance() { return Game::Singleton<Game9Manager>::Instance(); }
-
-void Game9Manager::onCreate() {
-    if (!Game::Singleton<Game9Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME10");
-}
-
-void Game9Manager::onDestroy() { Game::Singleton<Game9Manager>::Forget(this); }
 
 void Game9Manager::onStart() {
     Game::Scripts::Common::StartLevel(9, true);
