@@ -17,19 +17,11 @@ using games_test::runUntil;
 
 namespace {
 
-class Game1Test : public ::testing::Test {
+class Game1Test : public games_test::GameFixture<Game1Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game1"};
-    ScriptedInput input;
-    Game1Manager* gm = nullptr;
-
+    Game1Test() : GameFixture("game1", "GAME1", 7) {}
     // Five known pairs, so every kind of wrong pair is on the line.
-    void SetUp() override {
-        Random::seed(7);
-        games_test::openLevel(t, sounds, "GAME1");
-        gm = Game1Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    void Ready() override {
         gm->_items.clear();
         for (const char* p : {"socks_red", "socks_blue", "hat_red", "hat_yellow", "gloves_yellow"})
             for (const char* side : {" R", " L"})

@@ -19,18 +19,10 @@ namespace {
 
 CharacterGame2Controller* ctrl(GameObject* g) { return g ? g->getComponent<CharacterGame2Controller>() : nullptr; }
 
-class Game2Test : public ::testing::Test {
+class Game2Test : public games_test::GameFixture<Game2Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game2"};
-    ScriptedInput input;
-    Game2Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(11);
-        games_test::openLevel(t, sounds, "GAME2");
-        gm = Game2Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game2Test() : GameFixture("game2", "GAME2", 11) {}
+    void Ready() override {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->BusStop(); }, 10));
         t.seconds(0.6);  // the last friend has popped up
