@@ -2,8 +2,8 @@
 
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/games/GameTable.h"
 
 namespace Game::Scripts::Common {

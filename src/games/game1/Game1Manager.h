@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/game1/ItemGame1Controller.h"
 
 namespace Game::Scripts::Gameplay::Game1 {

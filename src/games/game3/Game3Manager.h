@@ -19,8 +19,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "src/frame/Singleton.h"
-#include "src/games/game7/SatanPos.h"
+#include "src/frame/flow/Singleton.h"
+#include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Gameplay::Game3 {
 

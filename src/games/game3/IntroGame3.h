@@ -2,7 +2,7 @@
 // Game3's intro: the school bus drives up to the school and opens its door.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game3 {
 

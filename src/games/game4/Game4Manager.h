@@ -20,7 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game4 {
 

@@ -21,8 +21,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "src/frame/Singleton.h"
-#include "src/games/game7/SatanPos.h"
+#include "src/frame/flow/Singleton.h"
+#include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Gameplay::Game7 {
 

@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game8 {
 

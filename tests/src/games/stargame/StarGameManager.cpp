@@ -1,7 +1,7 @@
 #include "StarGameManager.h"
 
-#include "src/frame/LevelManager.h"
-#include "src/frame/ScoreManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/ScoreManager.h"
 #include "src/games/common/LevelStart.h"
 
 namespace stargame {

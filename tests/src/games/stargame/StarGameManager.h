@@ -4,7 +4,7 @@
 // game of the product would: this manager, its template, its autoplay strategy and its row.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace stargame {
 
