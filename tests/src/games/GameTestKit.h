@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
@@ -103,6 +104,14 @@ private:
     Game::Scripts::Manager::All::LevelKey level_;
     unsigned seed_;
 };
+
+// The manager on a game template's prototype, with the content set up: what a template test reads.
+template <class Manager>
+const Manager* PrototypeManager(testing_support::TestRuntime& t, const std::string& templateName) {
+    engine::Registrations::runAll(t.runtime);
+    const engine::GameObject* proto = t.runtime.templates().prototype(templateName);
+    return proto ? proto->getComponent<Manager>() : nullptr;
+}
 
 inline bool finishMenuShown() {
     auto* lm = Game::Scripts::Manager::GAMEPLAY::LevelManager::Instance();

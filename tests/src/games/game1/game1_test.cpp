@@ -273,11 +273,8 @@ namespace {
 // The round can only run out of pairs if the template is authored badly: guard what it holds.
 TEST(Game1Template, EveryItemHasItsPartnerAndABatchHasFivePairs) {
     testing_support::TestRuntime t{"game1-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game1");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game1Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game1Manager>(t, "Game1");
+    ASSERT_NE(gm, nullptr) << "the Game1 template and its manager";
     std::vector<const ItemGame1Controller*> items;
     for (auto& ref : gm->_items) {
         const GameObject* p = ref.prototype();

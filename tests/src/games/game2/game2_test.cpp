@@ -192,11 +192,8 @@ namespace {
 
 TEST(Game2Template, FriendsGiveThreeBusColoursAndLastTheWholeRound) {
     testing_support::TestRuntime t{"game2-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game2");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game2Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game2Manager>(t, "Game2");
+    ASSERT_NE(gm, nullptr) << "the Game2 template and its manager";
     const std::set<ItemColor> busColours = {ItemColor::Red, ItemColor::Whilte, ItemColor::Orange, ItemColor::Violet};
     std::set<ItemColor> colours;
     for (auto& g : gm->_listCharacter) {

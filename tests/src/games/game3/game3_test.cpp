@@ -196,11 +196,8 @@ TEST_F(Game3Test, TooFewToysEndTheRoundWithAnError) {
 
 TEST(Game3Template, TheToysLastTheWholeRound) {
     testing_support::TestRuntime t{"game3-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game3");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game3Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game3Manager>(t, "Game3");
+    ASSERT_NE(gm, nullptr) << "the Game3 template and its manager";
     std::set<const Sprite*> pictures;
     for (auto& g : gm->_listItem) {
         auto* toy = Game3Manager::Toy(g.get());

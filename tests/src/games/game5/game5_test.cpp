@@ -221,11 +221,8 @@ TEST_F(Game5Test, NoShelfPlaceLeftEndsTheRoundWithAnError) {
 
 TEST(Game5Template, EggsToysAndShelfPlacesLastTheWholeRound) {
     testing_support::TestRuntime t{"game5-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game5");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game5Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game5Manager>(t, "Game5");
+    ASSERT_NE(gm, nullptr) << "the Game5 template and its manager";
     int turns = content::kit::gameTurns("GAME5");
     EXPECT_GE(turns, 1);
     EXPECT_GE(gm->_eggsList.size(), size_t(5 + turns)) << "six eggs hang in every turn and one is used up";

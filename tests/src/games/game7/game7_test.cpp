@@ -239,11 +239,8 @@ TEST_F(Game7Test, ABoxWithFewerThanThreeObjectsSaysSoAndStillFinishes) {
 
 TEST(Game7Template, EverySilhouetteBelongsToExactlyOneObject) {
     testing_support::TestRuntime t{"game7-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game7");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game7Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game7Manager>(t, "Game7");
+    ASSERT_NE(gm, nullptr) << "the Game7 template and its manager";
     EXPECT_GE(gm->_listItem.size(), 3u);
     EXPECT_EQ(gm->_listShadow.size(), gm->_listItem.size());
     for (auto& s : gm->_listShadow) {
