@@ -30,11 +30,11 @@ struct GameRow {
 
     LevelKey key;
     // The first is played unless `choose` picks another (asked each time the gameplay scene opens).
-    std::vector<GameArrangement> arrangements;
+    std::vector<GameArrangement> arrangements = {};
     size_t (*choose)() = nullptr;
     LevelKey next;       // the chain: what Next on its finish menu opens
     int tile = kNoTile;  // place in the game-select panel, ascending; kNoTile: no tile
-    std::string tileArt;
+    std::string tileArt = {};
     GameMusic music = GameMusic::RandomGameplay;
 
     const GameArrangement& Chosen() const;

@@ -2,14 +2,9 @@
 // The gameplay scene's effect spawner: six pools and the placement each kind of effect gets.
 // Lives on an object under the canvas (the effects are canvas graphics).
 #include "engine/core/Component.h"
-<<<<<<< HEAD:src/frame/SpawnManager.h
 #include "src/frame/effects/BongPool.h"
 #include "src/frame/effects/FxPool.h"
 #include "src/frame/flow/Singleton.h"
-=======
-#include "src/frame/effects/BongPool.h"
-#include "src/frame/effects/FxPool.h"
->>>>>>> main:src/frame/effects/SpawnManager.h
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 

@@ -5,14 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
-<<<<<<< HEAD:src/frame/GameManager.cpp
-#include "src/frame/flow/Singleton.h"
 #include "src/frame/effects/SpawnManager.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/GameTable.h"
-=======
-#include "src/frame/effects/SpawnManager.h"
-#include "src/frame/flow/Singleton.h"
->>>>>>> main:src/frame/flow/GameManager.cpp
 #include "src/parents/ParentsSettings.h"
 
 namespace Game::Scripts::Manager::All {

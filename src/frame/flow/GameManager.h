@@ -5,13 +5,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-<<<<<<< HEAD:src/frame/GameManager.h
 #include "src/frame/effects/FxPool.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/LevelKey.h"
-=======
-#include "src/frame/effects/FxPool.h"
->>>>>>> main:src/frame/flow/GameManager.h
 
 namespace Game::Scripts::Manager::All {
 

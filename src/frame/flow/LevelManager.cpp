@@ -5,18 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/ads/AdsManager.h"
-<<<<<<< HEAD:src/frame/LevelManager.cpp
 #include "src/frame/audio/AudioManager.h"
 #include "src/frame/effects/FadeTween.h"
 #include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/GameTable.h"
-=======
-#include "src/frame/audio/AudioManager.h"
-#include "src/frame/effects/FadeTween.h"
-#include "src/frame/flow/GameManager.h"
-#include "src/frame/flow/Singleton.h"
->>>>>>> main:src/frame/flow/LevelManager.cpp
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 

@@ -9,6 +9,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "engine/ui/Button.h"
@@ -51,6 +52,19 @@ TEST(GameTable, EveryRowHasItsTemplatesStrategiesAndTileAndLeadsToAGame) {
         EXPECT_LE(std::abs(at.y + 35) + size.y / 2, 260.5f);
     }
     EXPECT_EQ(tiles, 11);
+}
+
+TEST(GameTable, ARepeatedOrEmptyRowIsRefusedWithAnErrorAndAKeyTooLongNamesNothing) {
+    LogCapture log;
+    EXPECT_FALSE(GameTable::Add({.key = "GAME1", .arrangements = {{"Other", "Other"}}, .next = "GAME2"}));
+    EXPECT_FALSE(GameTable::Add({.key = "NOGAME", .next = "GAME1"})) << "a row with nothing to play";
+    EXPECT_TRUE(log.contains(LogLevel::Error, "GameTable"));
+    EXPECT_EQ(GameTable::Find("GAME1")->Chosen().templateName, "Game1");
+    EXPECT_EQ(GameTable::Find("NOGAME"), nullptr);
+    const LevelKey tooLong(std::string(LevelKey::kMaxLength + 1, 'G'));
+    EXPECT_TRUE(tooLong.empty());
+    EXPECT_FALSE(GameManager::IsGameKey(tooLong));
+    EXPECT_FALSE(GameManager::IsGameKey(GameManager::HOME2));
 }
 
 class StarGameTest : public games_test::GameFixture<GameManager> {
