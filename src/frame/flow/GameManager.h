@@ -42,13 +42,17 @@ public:
     // A key with a row in the game table.
     static bool IsGameKey(const LevelKey& key);
 
+    // Once the grown-ups' play time is up: loads the good-night screen and answers true.
+    static bool GoodNightIfPlayTimeUp();
     static void NextLevel();
     static void Replay();
     void Clear();
     FX::ParticleFX* MouseFx();
 
     void OnRegistered() override;
-    void onUpdate() override;
+    void onUpdate() override;  // also counts the day's play time
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
 };
 
 }  // namespace Game::Scripts::Manager::All

@@ -51,6 +51,7 @@ public:
     void RemoveItem(ItemGame8Controller* item, engine::GameObject* gift);
     void FailItem(engine::GameObject* item);
     void RemoveBox();
+    void HopBoxes();  // the last turn's boxes, instead of RemoveBox
 
     void onStart() override;
 
