@@ -16,11 +16,11 @@
 #include "src/frame/effects/AnimControl.h"
 #include "src/frame/effects/HieuUng.h"
 #include "src/frame/effects/SpawnManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/interaction/TutorialManager.h"
 
@@ -42,8 +42,6 @@ void SetAnim(GameObject* character, StateAnim state) {
 }
 }  // namespace
 
-Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
-
 bool Game1Manager::IsOnLine(const GameObject* item) const {
     return std::any_of(_activeItem.begin(), _activeItem.end(),
                        [item](const Ref<GameObject>& g) { return g.get() == item; });
@@ -52,13 +50,6 @@ bool Game1Manager::IsOnLine(const GameObject* item) const {
 ItemGame1Controller* Game1Manager::Item(const GameObject* obj) {
     return obj ? obj->getComponent<ItemGame1Controller>() : nullptr;
 }
-
-void Game1Manager::onCreate() {
-    if (!Game::Singleton<Game1Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME2");
-}
-
-void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
 
 void Game1Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(1);
@@ -81,7 +72,7 @@ void Game1Manager::onStart() {
     seq->appendCallback([] { AudioManager::Play_Voice_Intro1(); });
     seq->appendCallback([this] { StartGame(); });
     seq->appendInterval(5);
-    seq->appendCallback([] { AudioManager::Play_BGM_RandomGameplay(); });
+    seq->appendCallback([] { Game::Scripts::Common::PlayGameMusic(); });
 }
 
 void Game1Manager::StartGame() {

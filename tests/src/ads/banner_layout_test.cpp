@@ -38,7 +38,8 @@ TEST_F(BannerLayout, TheGameplaySceneShowsTheBannerAndLeavesItsStripFreeAndTheMe
     t.runtime.advance(6, 0.1);
     EXPECT_FALSE(net.bannerShown()) << "no banner on the main menu";
     for (const char* level : {"GAME1", "GAME2"}) {
-        Game::Scripts::Manager::All::GameManager::Instance()->SetGameLevel(level);
+        Game::Scripts::Manager::All::GameManager::Instance()->SetGameLevel(
+            Game::Scripts::Manager::All::LevelKey(level));
         t.runtime.scenes().loadSceneNow("GamePlay");
         t.runtime.advance(2.5, 0.1);
         ASSERT_TRUE(net.bannerShown()) << level;

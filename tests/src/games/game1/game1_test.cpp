@@ -20,19 +20,11 @@ using games_test::runUntil;
 
 namespace {
 
-class Game1Test : public ::testing::Test {
+class Game1Test : public games_test::GameFixture<Game1Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game1"};
-    ScriptedInput input;
-    Game1Manager* gm = nullptr;
-
+    Game1Test() : GameFixture("game1", "GAME1", 7) {}
     // Five known pairs, so every kind of wrong pair is on the line.
-    void SetUp() override {
-        Random::seed(7);
-        games_test::openLevel(t, sounds, "GAME1");
-        gm = Game1Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    void Ready() override {
         gm->_items.clear();
         for (const char* p : {"socks_red", "socks_blue", "hat_red", "hat_yellow", "gloves_yellow"})
             for (const char* side : {" R", " L"})
@@ -362,11 +354,8 @@ namespace {
 // The round can only run out of pairs if the template is authored badly: guard what it holds.
 TEST(Game1Template, EveryItemHasItsPartnerAndABatchHasFivePairs) {
     testing_support::TestRuntime t{"game1-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game1");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game1Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game1Manager>(t, "Game1");
+    ASSERT_NE(gm, nullptr) << "the Game1 template and its manager";
     std::vector<const ItemGame1Controller*> items;
     for (auto& ref : gm->_items) {
         const GameObject* p = ref.prototype();
