@@ -62,7 +62,8 @@ TEST_F(BannerLayout, EveryGameIsLaidOutAboveTheBannerAndTheMenuHidesIt) {
     for (const char* level : {"GAME1", "GAME2", "GAME3", "GAME5", "GAME7", "GAME8", "GAME9", "GAME10"}) {
         SCOPED_TRACE(level);
         hintsSeen = 0;
-        Game::Scripts::Manager::All::GameManager::Instance()->SetGameLevel(level);
+        Game::Scripts::Manager::All::GameManager::Instance()->SetGameLevel(
+            Game::Scripts::Manager::All::LevelKey(level));
         t.runtime.scenes().loadSceneNow("GamePlay");
         t.runtime.advance(2.5, 0.1);
         ASSERT_TRUE(net.bannerShown());
