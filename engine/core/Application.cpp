@@ -4,6 +4,7 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,15 +97,29 @@ NetworkReachability Application::internetReachability() {
 
 void Application::forceReachability(int value) { Runtime::current().setForcedReachability(value); }
 
+bool Application::isDeviceIdShape(const std::string& id) {
+    if (id.size() < 16 || id.size() > 64) return false;
+    for (char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
+}
+
 std::string Application::deviceUniqueIdentifier() {
     // A random id made once and kept in the data folder, like a device id.
     std::string path = persistentDataPath() + "/device_id";
-    if (auto text = Files::readText(path); text && text->size() >= 16) return *text;
+    std::string error;
+    if (auto text = Files::readText(path, &error)) {
+        if (isDeviceIdShape(*text)) return *text;
+        Log::warning("Device id: the kept one is not an id (" + std::to_string(text->size()) +
+                     " bytes); a new one replaces it");
+    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        Log::warning("Device id: " + error + "; a new one replaces it");
+    }
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-    if (std::string error; !Files::writeTextAtomic(path, id, &error))
+    if (!Files::writeTextAtomic(path, id, &error))
         Log::warning("Device id: cannot keep it (" + error + "); a new one is made next time");
     return id;
 }
