@@ -83,8 +83,9 @@ void DownloadAssets::OnDownloadFail() {
     RequestDownload();
 }
 
-DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes)
-    : DownloadAssets(std::move(name), control, log), url(std::move(u)), maxBytes_(maxBytes) {}
+DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes,
+                         uint64_t maxPixels)
+    : DownloadAssets(std::move(name), control, log), url(std::move(u)), maxBytes_(maxBytes), maxPixels_(maxPixels) {}
 
 void DownloadTex::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
@@ -98,7 +99,7 @@ void DownloadTex::DoRequestDownload() {
                     if (OnComplete) OnComplete(sprite);
                 });
         },
-        {}, maxBytes_);
+        {}, maxBytes_, maxPixels_);
 }
 
 DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string name, SafeCallBack* control, bool log,
@@ -124,10 +125,12 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
     : nameGame(infor.title), urlGame(infor.install_url) {
     const VeyAdsConfig* config = nullptr;
     if (engine::Runtime::exists()) config = VeyAdsNetworking::Config();
-    size_t maxImage = config ? size_t(config->maxImageBytes) : size_t(4) << 20;
-    size_t maxVideo = config ? size_t(config->maxVideoBytes) : size_t(16) << 20;
-    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage);
-    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage);
+    const VeyAdsConfig defaults;
+    size_t maxImage = size_t((config ? config : &defaults)->maxImageBytes);
+    size_t maxVideo = size_t((config ? config : &defaults)->maxVideoBytes);
+    uint64_t maxPixels = uint64_t((config ? config : &defaults)->maxImagePixels);
+    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage, maxPixels);
+    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage, maxPixels);
     downloadVideoClip = std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control,
                                                             enableLog, maxVideo);
     downloadIcon->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetIcon(std::move(s)); };

@@ -3,6 +3,7 @@
 // growing schedule (0, 2, 5, 10, 20, 60 ... 600 s), waiting for the network when it is gone. The
 // advert is `Able` once all three have delivered. Downloads are size-capped by the settings.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +54,8 @@ public:
 
 class DownloadTex : public DownloadAssets {
 public:
-    DownloadTex(std::string url, std::string assetName, SafeCallBack* control, bool enableLog, size_t maxBytes);
+    DownloadTex(std::string url, std::string assetName, SafeCallBack* control, bool enableLog, size_t maxBytes,
+                uint64_t maxPixels);
     ~DownloadTex() override { Forget(); }
     std::string url;
     std::function<void(std::shared_ptr<engine::Sprite>)> OnComplete;
@@ -62,6 +64,7 @@ public:
 
 private:
     size_t maxBytes_;
+    uint64_t maxPixels_;
 };
 
 class DownloadVideoClip : public DownloadAssets {
