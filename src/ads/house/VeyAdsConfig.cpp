@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/JsonFields.h"
 #include "src/toolkit/Master.h"
 
 namespace JRB::Ads {
@@ -43,12 +44,18 @@ void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.isBlockAds = j.value("isBlockAds", false);
     c.useInterstitialAd = j.value("useInterstitialAd", false);
     c.useRewardVideoAd = j.value("useRewardVideoAd", false);
-    c.gameStoreIdAndroid = j.value("gameStoreIdAndroid", 0);
-    c.gameStoreIdIos = j.value("gameStoreIdIos", 0);
     c.apiKey = j.value("apiKey", std::string());
     c.ipLookupUrl = j.value("ipLookupUrl", std::string("/ip"));
-    c.maxImageBytes = j.value("maxImageBytes", int64_t(4) << 20);
-    c.maxVideoBytes = j.value("maxVideoBytes", int64_t(16) << 20);
+    using engine::json_fields::boundedInt;
+    const VeyAdsConfig defaults;
+    c.maxImageBytes = boundedInt(j, "maxImageBytes", defaults.maxImageBytes, 1, VeyAdsConfig::MaxImageBytesLimit,
+                                 VeyAdsConfig::AssetName);
+    c.maxVideoBytes = boundedInt(j, "maxVideoBytes", defaults.maxVideoBytes, 1, VeyAdsConfig::MaxVideoBytesLimit,
+                                 VeyAdsConfig::AssetName);
+    c.maxImagePixels = boundedInt(j, "maxImagePixels", defaults.maxImagePixels, 1, VeyAdsConfig::MaxImagePixelsLimit,
+                                  VeyAdsConfig::AssetName);
+    c.gameStoreIdAndroid = int(boundedInt(j, "gameStoreIdAndroid", 0, INT32_MIN, INT32_MAX, VeyAdsConfig::AssetName));
+    c.gameStoreIdIos = int(boundedInt(j, "gameStoreIdIos", 0, INT32_MIN, INT32_MAX, VeyAdsConfig::AssetName));
 }
 
 }  // namespace JRB::Ads
