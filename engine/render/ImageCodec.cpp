@@ -13,7 +13,9 @@ namespace {
 constexpr uint8_t kPngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 bool isPng(const uint8_t* data, size_t size) { return size >= 8 && std::memcmp(data, kPngMagic, 8) == 0; }
-bool isJpeg(const uint8_t* data, size_t size) { return size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff; }
+bool isJpeg(const uint8_t* data, size_t size) {
+    return size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff;
+}
 
 // The largest input handed to either library (their APIs take 32-bit or long sizes).
 constexpr size_t kMaxInputBytes = size_t(1) << 30;
@@ -33,8 +35,8 @@ bool withinLimit(int w, int h, uint64_t maxPixels, std::string& error) {
         return false;
     }
     if (uint64_t(w) * uint64_t(h) > maxPixels) {
-        error = "the picture declares " + sizeText(w, h) + " pixels, more than the limit of " +
-                std::to_string(maxPixels);
+        error =
+            "the picture declares " + sizeText(w, h) + " pixels, more than the limit of " + std::to_string(maxPixels);
         return false;
     }
     return true;
@@ -65,7 +67,8 @@ std::optional<Header> readHeader(const uint8_t* data, size_t size, std::string& 
     if (isJpeg(data, size)) {
         TjHandle tj;
         int w = 0, h = 0, subsamp = 0, colorspace = 0;
-        if (!tj.h || tjDecompressHeader3(tj.h, data, static_cast<unsigned long>(size), &w, &h, &subsamp, &colorspace) != 0) {
+        if (!tj.h ||
+            tjDecompressHeader3(tj.h, data, static_cast<unsigned long>(size), &w, &h, &subsamp, &colorspace) != 0) {
             error = std::string("not a readable JPEG: ") + (tj.h ? tjGetErrorStr2(tj.h) : "no decoder");
             return std::nullopt;
         }
@@ -102,8 +105,8 @@ std::optional<Image> decode(const uint8_t* data, size_t size, uint64_t maxPixels
     TjHandle tj;
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
     // LIMITSCANS: more than 500 scans is refused; STOPONWARNING: damaged data is no picture.
-    if (!tj.h || tjDecompress2(tj.h, data, static_cast<unsigned long>(size), out.rgba.data(), out.width, 0,
-                               out.height, TJPF_RGBA, TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) != 0) {
+    if (!tj.h || tjDecompress2(tj.h, data, static_cast<unsigned long>(size), out.rgba.data(), out.width, 0, out.height,
+                               TJPF_RGBA, TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING) != 0) {
         error = std::string("the JPEG does not decode: ") + (tj.h ? tjGetErrorStr2(tj.h) : "no decoder");
         return std::nullopt;
     }

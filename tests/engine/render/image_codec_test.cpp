@@ -1,10 +1,9 @@
-#include "engine/render/ImageCodec.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "support/HostilePictures.h"
 
@@ -90,14 +89,10 @@ TEST(SvgSizeTest, DeclaredSizesOutsideOneTo16384PixelsAreRefused) {
         int w, h;
     };
     std::vector<Case> cases = {
-        {R"(<svg width="120" height="80">)", true, 120, 80},
-        {R"(<svg viewBox="0 0 10 20.4">)", true, 10, 20},
-        {R"(<svg viewBox="0 0 10 0.1">)", false, 0, 0},
-        {R"(<svg width="1e39" height="10">)", false, 0, 0},
-        {R"(<svg width="20000" height="10">)", false, 0, 0},
-        {R"(<svg viewBox="0 0 nan 10">)", false, 0, 0},
-        {R"(<svg viewBox="0 0 -5 10">)", false, 0, 0},
-        {R"(<svg viewBox="0 0 1e39 10">)", false, 0, 0},
+        {R"(<svg width="120" height="80">)", true, 120, 80}, {R"(<svg viewBox="0 0 10 20.4">)", true, 10, 20},
+        {R"(<svg viewBox="0 0 10 0.1">)", false, 0, 0},      {R"(<svg width="1e39" height="10">)", false, 0, 0},
+        {R"(<svg width="20000" height="10">)", false, 0, 0}, {R"(<svg viewBox="0 0 nan 10">)", false, 0, 0},
+        {R"(<svg viewBox="0 0 -5 10">)", false, 0, 0},       {R"(<svg viewBox="0 0 1e39 10">)", false, 0, 0},
     };
     for (auto& c : cases) {
         int w = 0, h = 0;
