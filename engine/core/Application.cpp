@@ -4,7 +4,6 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StoredIds.h"
 
 namespace engine {
 
@@ -97,19 +97,12 @@ NetworkReachability Application::internetReachability() {
 
 void Application::forceReachability(int value) { Runtime::current().setForcedReachability(value); }
 
-bool Application::isDeviceIdShape(const std::string& id) {
-    if (id.size() < 16 || id.size() > 64) return false;
-    for (char c : id)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
-    return true;
-}
-
 std::string Application::deviceUniqueIdentifier() {
     // A random id made once and kept in the data folder, like a device id.
     std::string path = persistentDataPath() + "/device_id";
     std::string error;
     if (auto text = Files::readText(path, &error)) {
-        if (isDeviceIdShape(*text)) return *text;
+        if (stored_ids::isDeviceId(*text)) return *text;
         Log::warning("Device id: the kept one is not an id (" + std::to_string(text->size()) +
                      " bytes); a new one replaces it");
     } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {

@@ -57,10 +57,8 @@ public:
     static void forceReachability(int value);  // -1: detect; otherwise a NetworkReachability value
 
     // A random id made once and kept in "device_id" in the data folder; a kept one that is not of
-    // the id's shape (a disk fault, a FIFO, an edit) is replaced with one warning.
+    // the id's shape (StoredIds.h: a disk fault, a FIFO, an edit) is replaced with one warning.
     static std::string deviceUniqueIdentifier();
-    // 16 to 64 letters, digits, '-' or '_'.
-    static bool isDeviceIdShape(const std::string& id);
     static DeviceType deviceType() { return DeviceType::Desktop; }
     static std::string operatingSystem();
 };

@@ -14,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StoredIds.h"
 #include "engine/services/AnalyticsService.h"
 #include "support/TestRuntime.h"
 
@@ -152,7 +153,7 @@ TEST(DataFolderTest, AKeptDeviceIdOfTheWrongShapeIsReplaced) {
             ASSERT_TRUE(Files::writeTextAtomic(path, c.content));
         LogCapture log;
         std::string id = withoutBlocking(path, [] { return Application::deviceUniqueIdentifier(); });
-        EXPECT_TRUE(Application::isDeviceIdShape(id)) << c.name;
+        EXPECT_TRUE(stored_ids::isDeviceId(id)) << c.name;
         EXPECT_EQ(log.count("Device id: "), 1) << c.name;
         EXPECT_NO_THROW((void)nlohmann::json(id).dump()) << c.name;
         EXPECT_EQ(Application::deviceUniqueIdentifier(), id) << c.name << ": the new id is kept";
