@@ -24,7 +24,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsAdmob.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/games/game10_first/Game10Arrangement.h"
 
 int main(int argc, char** argv) {

@@ -13,7 +13,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/games/game1/Game1Manager.h"
 #include "src/games/game1/ItemGame1Controller.h"

@@ -29,7 +29,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game10/BackgroundHouseGame10V2.h"
 #include "src/games/game10/BanhXeAnim.h"
 #include "src/games/game10/CandyGame10V2.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game9/CharacterGame9Controller.h"
 #include "src/games/game9/Game9Manager.h"
 #include "src/games/game9/GiftGame9.h"

@@ -5,7 +5,7 @@
 #include "src/ads/house/VeyAdsConfig.h"
 #include "src/ads/house/VeyAdsLog.h"
 #include "src/ads/house/VeyAdsNetworking.h"
-#include "src/frame/InternetManager.h"
+#include "src/frame/connectivity/InternetManager.h"
 #include "src/toolkit/FileLib.h"
 
 namespace JRB::Ads {

@@ -6,8 +6,8 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/SpawnManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/effects/SpawnManager.h"
 #include "src/games/game1/Game1Manager.h"
 #include "src/toolkit/Master.h"
 

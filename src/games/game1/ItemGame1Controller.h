@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/EventTrigger.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game1 {
 

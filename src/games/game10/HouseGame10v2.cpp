@@ -1,6 +1,6 @@
 #include "src/games/game10/HouseGame10v2.h"
 
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game10/CharacterGame10V2.h"
 #include "src/games/game10/Game10ManagerV2.h"
 

@@ -2,7 +2,7 @@
 // A gift silhouette at Zubby's house: in the finale it takes the gift of its colour from the train.
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
 
