@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "src/ads/AdmobConfig.h"
 #include "src/ads/house/VeyAdsConfig.h"
+#include "src/analytics/FirebaseMessageManager.h"
+#include "src/kit/TweenManager.h"
 
 using namespace JRB::Ads;
 
@@ -48,6 +50,20 @@ TEST(AdmobConfigTest, NumbersOutOfRangeKeepTheirDefaults) {
     EXPECT_EQ(config.inter_interval, AdmobConfig().inter_interval);
     EXPECT_EQ(config.rv_interval, AdmobConfig().rv_interval);
     EXPECT_EQ(log.count("Admob config: refused "), 3);
+}
+
+TEST(SettingsAssetLimitsTest, TweenCapacitiesAndTokenRetryDelaysOutOfRangeKeepTheirDefaults) {
+    engine::LogCapture log;
+    JRB::Common::TweenManager tweens;
+    int capacity = tweens.tweenCapacity, sequences = tweens.sequenceCapacity;
+    from_json(nlohmann::json::parse(R"({"tweenCapacity": 2000000000, "sequenceCapacity": -3})"), tweens);
+    EXPECT_EQ(tweens.tweenCapacity, capacity);
+    EXPECT_EQ(tweens.sequenceCapacity, sequences);
+    JRB::FirebaseLib::FCM::FirebaseMessageManager fcm;
+    from_json(nlohmann::json::parse(R"({"retryFirstDelaySeconds": -1, "retryMaxDelaySeconds": 1e39})"), fcm);
+    EXPECT_EQ(fcm.retryFirstDelaySeconds, 5.0);
+    EXPECT_EQ(fcm.retryMaxDelaySeconds, 600.0);
+    EXPECT_EQ(log.count(": refused "), 4);
 }
 
 }  // namespace
