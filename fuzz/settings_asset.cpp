@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         JRB::Ads::VeyAdsConfig vey;
         from_json(j, vey);
         if (vey.maxImageBytes < 1 || vey.maxImageBytes > JRB::Ads::VeyAdsConfig::MaxImageBytesLimit) std::abort();
-        if (vey.maxVideoBytes < 1 || vey.maxImagePixels < 1) std::abort();
-        (void)JRB::Ads::VeyAdsConfig::IsAllowedAddress(vey.ipLookupUrl);
+        if (vey.maxVideoBytes < 1 || vey.maxImagePixels < 1 || vey.maxAdsPerReply < 1) std::abort();
+        if (!(vey.requestDeadlineSeconds >= 1) || !(vey.downloadDeadlineSeconds >= 1)) std::abort();
+        if (vey.maxVideoWidth < 16 || vey.maxVideoHeight < 16) std::abort();
     } catch (const nlohmann::json::exception&) {
         // A field of the wrong kind: the loader reports the asset as not fitting its record.
     }

@@ -1,5 +1,6 @@
 // What the settings records call into beyond their readers, standing in for the rest of the game
-// (which the fuzz build does not compile).
+// and the HTTP layer (which the fuzz build does not compile).
+#include "engine/net/HttpRequest.h"
 #include "src/toolkit/Master.h"
 
 namespace JRB::Common {
@@ -7,3 +8,9 @@ namespace JRB::Common {
 bool Master::IsAndroid() { return true; }
 
 }  // namespace JRB::Common
+
+namespace engine {
+
+bool HttpRequest::isSecureOrLocal(std::string_view) { return false; }
+
+}  // namespace engine

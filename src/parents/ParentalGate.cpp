@@ -70,9 +70,8 @@ void ParentalGate::onCreate() {
 void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> onCancelled) {
     onPassed_ = std::move(onPassed);
     onCancelled_ = std::move(onCancelled);
-    savedTimeScale_ = Time::timeScale();
     savedMultiTouch_ = Input::multiTouchEnabled();
-    Time::setTimeScale(0);
+    if (!open_) Time::freeze();
     Input::setMultiTouchEnabled(true);
     open_ = true;
     g_current = this;
@@ -258,7 +257,7 @@ void ParentalGate::showHold() {
 void ParentalGate::restore() {
     if (!open_) return;
     open_ = false;
-    Time::setTimeScale(savedTimeScale_);
+    Time::unfreeze();
     Input::setMultiTouchEnabled(savedMultiTouch_);
     if (g_current.get() == this) g_current.reset();
 }

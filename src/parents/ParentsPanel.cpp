@@ -39,8 +39,7 @@ ParentsPanel* ParentsPanel::Open() {
 }
 
 void ParentsPanel::onCreate() {
-    savedTimeScale_ = Time::timeScale();
-    Time::setTimeScale(0);
+    Time::freeze();
     open_ = true;
     g_panel = this;
     if (GameObject* row = _fullScreenRow.get()) row->setActive(Screen::hasWindow());
@@ -51,7 +50,7 @@ void ParentsPanel::onCreate() {
 void ParentsPanel::restore() {
     if (!open_) return;
     open_ = false;
-    Time::setTimeScale(savedTimeScale_);
+    Time::unfreeze();
     if (g_panel.get() == this) g_panel.reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/RuntimeSlot.h"
@@ -61,14 +63,52 @@ ParentsSettings::ParentsSettings() {
     duck_ = SettingsStore::getInt(kDuckKey, 1) != 0;
     const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
     playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
-    playStart_ = engine::Time::unscaledTime();
+    day_ = Today();
+    if (SettingsStore::getString(kPlayDayKey) == day_) {
+        const float saved = SettingsStore::getFloat(kPlayedKey, 0);
+        played_ = std::isfinite(saved) && saved > 0 ? double(saved) : 0.0;
+    }
     if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed())
         engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
 }
 
 bool ParentsSettings::FullScreen() const { return engine::Screen::fullScreen(); }
 
-double ParentsSettings::PlayedSeconds() const { return engine::Time::unscaledTime() - playStart_; }
+std::string ParentsSettings::Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+void ParentsSettings::rollDay() {
+    std::string today = Today();
+    if (today == day_) return;
+    day_ = std::move(today);
+    played_ = 0;
+    unsaved_ = kSaveEverySeconds;  // written at once
+}
+
+void ParentsSettings::TickPlayTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    seconds = std::min(seconds, double(engine::Time::kMaxDelta));
+    sinceDayCheck_ += seconds;
+    if (sinceDayCheck_ >= 1) {
+        sinceDayCheck_ = 0;
+        rollDay();
+    }
+    played_ += seconds;
+    unsaved_ += seconds;
+    if (unsaved_ >= kSaveEverySeconds) SavePlayTime();
+}
+
+void ParentsSettings::SavePlayTime() {
+    unsaved_ = 0;
+    SettingsStore::setString(kPlayDayKey, day_);
+    SettingsStore::setFloat(kPlayedKey, float(played_));
+}
 
 void ParentsSettings::SetVolume(Group g, float v) {
     const char* key = volumeKey(g);
@@ -95,7 +135,9 @@ void ParentsSettings::SetFullScreen(bool on) {
 void ParentsSettings::SetPlayLimitMinutes(int minutes) {
     playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
     SettingsStore::setInt(kPlayLimitKey, playLimit_);
-    playStart_ = engine::Time::unscaledTime();
+    rollDay();
+    played_ = 0;
+    SavePlayTime();
 }
 
 }  // namespace Game::Scripts::Parents

@@ -43,24 +43,32 @@ public:
     static std::shared_ptr<engine::Sprite> ConvertBytesToSprite(
         const std::vector<uint8_t>& bytes, uint64_t maxPixels = engine::image_codec::kDefaultMaxPixels);
 
+    // maxBytes: a longer reply is a failure (0: the HTTP layer's own limit). deadlineSeconds: the
+    // whole download ends as a failure after that long, however slowly bytes trickle in (0: the
+    // HTTP layer's own deadline).
     static engine::RoutineHandle DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
-                                              Progress onProgress = {});
-    // maxBytes: a longer reply is a failure (0: the HTTP layer's own limit). maxPixels: a picture
-    // declaring more is a failure, refused from its header. The picture is decoded on the worker
-    // pool (engine::AsyncWork), so no frame waits for it; the answer comes back on the main thread.
+                                              Progress onProgress = {}, size_t maxBytes = 0,
+                                              double deadlineSeconds = 0);
+    // maxPixels: a picture declaring more is a failure, refused from its header. The picture is
+    // decoded on the worker pool (engine::AsyncWork), so no frame waits for it; the answer comes
+    // back on the main thread.
     static engine::RoutineHandle DownloadTexture(engine::Component* host, const std::string& imageURL,
                                                  SpriteDone onComplete, Progress onProgress = {}, size_t maxBytes = 0,
+                                                 double deadlineSeconds = 0,
                                                  uint64_t maxPixels = engine::image_codec::kDefaultMaxPixels);
     static engine::RoutineHandle DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                       const std::string& shortPath, FileDone onComplete,
-                                                      Progress onProgress = {}, size_t maxBytes = 0);
+                                                      Progress onProgress = {}, size_t maxBytes = 0,
+                                                      double deadlineSeconds = 0);
 
-    static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {});
+    static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {},
+                                          size_t maxBytes = 0, double deadlineSeconds = 0);
     static engine::Routine DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress = {},
-                                             size_t maxBytes = 0,
+                                             size_t maxBytes = 0, double deadlineSeconds = 0,
                                              uint64_t maxPixels = engine::image_codec::kDefaultMaxPixels);
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
-                                                  Progress onProgress = {}, size_t maxBytes = 0);
+                                                  Progress onProgress = {}, size_t maxBytes = 0,
+                                                  double deadlineSeconds = 0);
 };
 
 }  // namespace JRB::Common

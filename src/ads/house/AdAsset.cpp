@@ -84,8 +84,12 @@ void DownloadAssets::OnDownloadFail() {
 }
 
 DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes,
-                         uint64_t maxPixels)
-    : DownloadAssets(std::move(name), control, log), url(std::move(u)), maxBytes_(maxBytes), maxPixels_(maxPixels) {}
+                         uint64_t maxPixels, double deadlineSeconds)
+    : DownloadAssets(std::move(name), control, log),
+      url(std::move(u)),
+      maxBytes_(maxBytes),
+      maxPixels_(maxPixels),
+      deadlineSeconds_(deadlineSeconds) {}
 
 void DownloadTex::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
@@ -99,12 +103,16 @@ void DownloadTex::DoRequestDownload() {
                     if (OnComplete) OnComplete(sprite);
                 });
         },
-        {}, maxBytes_, maxPixels_);
+        {}, maxBytes_, deadlineSeconds_, maxPixels_);
 }
 
 DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string name, SafeCallBack* control, bool log,
-                                     size_t maxBytes)
-    : DownloadAssets(std::move(name), control, log), url(std::move(u)), shortPath(std::move(sp)), maxBytes_(maxBytes) {}
+                                     size_t maxBytes, double deadlineSeconds)
+    : DownloadAssets(std::move(name), control, log),
+      url(std::move(u)),
+      shortPath(std::move(sp)),
+      maxBytes_(maxBytes),
+      deadlineSeconds_(deadlineSeconds) {}
 
 void DownloadVideoClip::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
@@ -118,7 +126,7 @@ void DownloadVideoClip::DoRequestDownload() {
                     if (OnComplete) OnComplete(fullPath);
                 });
         },
-        {}, maxBytes_);
+        {}, maxBytes_, deadlineSeconds_);
 }
 
 AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeCallBack* control, bool enableLog)
@@ -126,13 +134,16 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
     const VeyAdsConfig* config = nullptr;
     if (engine::Runtime::exists()) config = VeyAdsNetworking::Config();
     const VeyAdsConfig defaults;
-    size_t maxImage = size_t((config ? config : &defaults)->maxImageBytes);
-    size_t maxVideo = size_t((config ? config : &defaults)->maxVideoBytes);
-    uint64_t maxPixels = uint64_t((config ? config : &defaults)->maxImagePixels);
-    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage, maxPixels);
-    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage, maxPixels);
+    if (!config) config = &defaults;
+    size_t maxImage = size_t(config->maxImageBytes);
+    size_t maxVideo = size_t(config->maxVideoBytes);
+    uint64_t maxPixels = uint64_t(config->maxImagePixels);
+    double deadline = config->downloadDeadlineSeconds;
+    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage, maxPixels, deadline);
+    downloadBanner =
+        std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage, maxPixels, deadline);
     downloadVideoClip = std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control,
-                                                            enableLog, maxVideo);
+                                                            enableLog, maxVideo, deadline);
     downloadIcon->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetIcon(std::move(s)); };
     downloadBanner->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetBanner(std::move(s)); };
     downloadVideoClip->OnComplete = [this](const std::string& p) { SetUrlVideoClip(p); };

@@ -55,7 +55,7 @@ public:
 class DownloadTex : public DownloadAssets {
 public:
     DownloadTex(std::string url, std::string assetName, SafeCallBack* control, bool enableLog, size_t maxBytes,
-                uint64_t maxPixels);
+                uint64_t maxPixels, double deadlineSeconds = 0);
     ~DownloadTex() override { Forget(); }
     std::string url;
     std::function<void(std::shared_ptr<engine::Sprite>)> OnComplete;
@@ -65,12 +65,13 @@ public:
 private:
     size_t maxBytes_;
     uint64_t maxPixels_;
+    double deadlineSeconds_;
 };
 
 class DownloadVideoClip : public DownloadAssets {
 public:
     DownloadVideoClip(std::string url, std::string shortPath, std::string assetName, SafeCallBack* control,
-                      bool enableLog, size_t maxBytes);
+                      bool enableLog, size_t maxBytes, double deadlineSeconds = 0);
     ~DownloadVideoClip() override { Forget(); }
     std::string url, shortPath;
     std::function<void(const std::string&)> OnComplete;
@@ -79,6 +80,7 @@ public:
 
 private:
     size_t maxBytes_;
+    double deadlineSeconds_;
 };
 
 class AdAsset {

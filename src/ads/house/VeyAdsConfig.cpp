@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/JsonFields.h"
+#include "engine/net/HttpRequest.h"
 #include "src/toolkit/Master.h"
 
 namespace JRB::Ads {
@@ -26,16 +27,7 @@ std::string VeyAdsConfig::IpLookupURL() const {
     return (path == std::string::npos ? base : base.substr(0, path)) + ipLookupUrl;
 }
 
-bool VeyAdsConfig::IsAllowedAddress(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    if (url.rfind("http://", 0) != 0) return false;
-    std::string rest = url.substr(7);
-    std::string host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.find('@') != std::string::npos) return false;  // no user part that could hide the host
-    if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
-    host = host.substr(0, host.find(':'));
-    return host == "127.0.0.1" || host == "localhost";
-}
+bool VeyAdsConfig::IsAllowedAddress(const std::string& url) { return engine::HttpRequest::isSecureOrLocal(url); }
 
 void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.enableLog = j.value("enableLog", false);
@@ -47,6 +39,7 @@ void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.apiKey = j.value("apiKey", std::string());
     c.ipLookupUrl = j.value("ipLookupUrl", std::string("/ip"));
     using engine::json_fields::boundedInt;
+    using engine::json_fields::boundedNumber;
     const VeyAdsConfig defaults;
     c.maxImageBytes = boundedInt(j, "maxImageBytes", defaults.maxImageBytes, 1, VeyAdsConfig::MaxImageBytesLimit,
                                  VeyAdsConfig::AssetName);
@@ -56,6 +49,13 @@ void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
                                   VeyAdsConfig::AssetName);
     c.gameStoreIdAndroid = int(boundedInt(j, "gameStoreIdAndroid", 0, INT32_MIN, INT32_MAX, VeyAdsConfig::AssetName));
     c.gameStoreIdIos = int(boundedInt(j, "gameStoreIdIos", 0, INT32_MIN, INT32_MAX, VeyAdsConfig::AssetName));
+    c.maxAdsPerReply = int(boundedInt(j, "maxAdsPerReply", defaults.maxAdsPerReply, 1, 1000, VeyAdsConfig::AssetName));
+    c.requestDeadlineSeconds =
+        boundedNumber(j, "requestDeadlineSeconds", defaults.requestDeadlineSeconds, 1, 3600, VeyAdsConfig::AssetName);
+    c.downloadDeadlineSeconds =
+        boundedNumber(j, "downloadDeadlineSeconds", defaults.downloadDeadlineSeconds, 1, 3600, VeyAdsConfig::AssetName);
+    c.maxVideoWidth = int(boundedInt(j, "maxVideoWidth", defaults.maxVideoWidth, 16, 8192, VeyAdsConfig::AssetName));
+    c.maxVideoHeight = int(boundedInt(j, "maxVideoHeight", defaults.maxVideoHeight, 16, 8192, VeyAdsConfig::AssetName));
 }
 
 }  // namespace JRB::Ads

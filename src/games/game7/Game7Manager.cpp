@@ -294,7 +294,19 @@ void Game7Manager::Finish() {
         first = false;
     }
     seq->appendCallback([this] {
-        if (_zbAndFriends) _zbAndFriends->setActive(true);
+        // The walker is one of the friends who come to celebrate: it vanishes in a puff rather
+        // than stand beside its own twin.
+        if (GameObject* walker = _satan.get(); walker && walker->activeSelf()) {
+            tw::kill(&walker->transform());
+            if (auto* sm = Game::Scripts::Manager::GAMEPLAY::SpawnManager::Instance())
+                sm->SpawnSmokeFx(walker->transform().position(), gameObject());
+            walker->setActive(false);
+        }
+        // In front of the placed objects, whose column each drag moved to the top.
+        if (_zbAndFriends) {
+            _zbAndFriends->setAsLastSibling();
+            _zbAndFriends->setActive(true);
+        }
     });
     seq->appendInterval(2);
     seq->appendCallback([] {

@@ -209,7 +209,7 @@ TEST_F(FileLibDownloadTest, APictureDeclaringMorePixelsThanTheLimitIsRefusedWith
                 ++calls;
                 success = ok;
             },
-            {}, 0, limit);
+            {}, 0, 0, limit);
         ASSERT_TRUE(runUntil(t, [&] { return calls > 0; }));
         EXPECT_FALSE(success);
         EXPECT_EQ(log.count("Error: "), 1);

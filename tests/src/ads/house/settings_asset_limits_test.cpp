@@ -42,6 +42,21 @@ TEST(VeyAdsConfigTest, NegativeZeroOrAbsurdLimitsAreRefusedAndTheDefaultKept) {
     }
 }
 
+TEST(VeyAdsConfigTest, RequestLimitsOutOfRangeKeepTheirDefaults) {
+    const VeyAdsConfig defaults;
+    engine::LogCapture log;
+    VeyAdsConfig config;
+    from_json(nlohmann::json::parse(R"({"maxAdsPerReply": -1, "requestDeadlineSeconds": 1e39,
+                                        "downloadDeadlineSeconds": 0, "maxVideoWidth": 1e39, "maxVideoHeight": 2.5})"),
+              config);
+    EXPECT_EQ(config.maxAdsPerReply, defaults.maxAdsPerReply);
+    EXPECT_EQ(config.requestDeadlineSeconds, defaults.requestDeadlineSeconds);
+    EXPECT_EQ(config.downloadDeadlineSeconds, defaults.downloadDeadlineSeconds);
+    EXPECT_EQ(config.maxVideoWidth, defaults.maxVideoWidth);
+    EXPECT_EQ(config.maxVideoHeight, defaults.maxVideoHeight);
+    EXPECT_EQ(log.count("VeyAds config: refused "), 5);
+}
+
 TEST(AdmobConfigTest, NumbersOutOfRangeKeepTheirDefaults) {
     engine::LogCapture log;
     AdmobConfig config;
