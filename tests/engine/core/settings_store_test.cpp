@@ -134,19 +134,25 @@ TEST(SettingsStoreTest, ANonFiniteFloatIsNeverStored) {
 // store starts with defaults and the first save puts a real file there.
 TEST(SettingsStoreTest, AFifoAsTheStoreIsRefusedWithoutBlocking) {
     testing_support::TestRuntime t{"settings-fifo"};
-    ASSERT_EQ(mkfifo(SettingsStore::filePath().c_str(), 0644), 0);
+    const std::string path = SettingsStore::filePath();
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
     LogCapture log;
-    auto reader = std::async(std::launch::async, [] { return SettingsStore::getInt("show_ads_count", 7); });
-    if (reader.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // Free the blocked open() so the test ends, then fail.
-        int fd = ::open(SettingsStore::filePath().c_str(), O_WRONLY | O_NONBLOCK);
+    // The store is main-thread only, so it is read here; a watchdog frees an open() that blocks on
+    // the FIFO after 5 s, so the test ends, and says so.
+    std::promise<void> done;
+    auto watchdog = std::async(std::launch::async, [&path, finished = done.get_future()] {
+        if (finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return false;
+        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
-        ADD_FAILURE() << "opening the store blocked on the FIFO";
-    }
-    EXPECT_EQ(reader.get(), 7);
+        return true;
+    });
+    const int value = SettingsStore::getInt("show_ads_count", 7);
+    done.set_value();
+    EXPECT_FALSE(watchdog.get()) << "opening the store blocked on the FIFO";
+    EXPECT_EQ(value, 7);
     EXPECT_EQ(log.count("not a regular file"), 1);
     SettingsStore::setInt("show_ads_count", 1);
-    EXPECT_TRUE(Files::exists(SettingsStore::filePath()));
+    EXPECT_TRUE(Files::exists(path));
 }
 
 TEST(FilesTest, ShortPathsThatLeaveTheFolderAreRefused) {
