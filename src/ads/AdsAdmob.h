@@ -31,7 +31,7 @@ public:
 
     void Setup();
     const AdmobConfig& Config() const { return config; }
-    bool Configured() const { return configured_; }
+    bool Configured() const { return _configured; }
 
     bool HasInter();
     bool HasRewardVideo();
@@ -98,8 +98,8 @@ private:
     // A failed interstitial or rewarded load: retried on the delay table while requestOnLoadFailed.
     void LoadFailed(bool& requesting, int& retry, void (AdsAdmob::*request)());
 
-    bool configured_ = false;
-    std::function<void()> onShown_;  // the facade's bookkeeping of the advert being put up
+    bool _configured = false;
+    std::function<void()> _onShown;  // the facade's bookkeeping of the advert being put up
 };
 
 }  // namespace JRB::Ads
