@@ -86,6 +86,9 @@ void GameManager::onApplicationQuit() {
 void GameManager::onUpdate() {
     if (Instance() == this) Parents::ParentsSettings::Get().TickPlayTime(Time::unscaledDeltaTime());
     if (!Input::getMouseButtonUp(0)) return;
+    // A sparkle runs on game time: made while the game waits (the parental gate, the parents'
+    // panel, the game-select panel) it would stand still on the screen until play goes on.
+    if (Time::timeScale() <= 0) return;
     if (auto* s = GAMEPLAY::SpawnManager::Instance())
         s->MouseFx();
     else

@@ -213,10 +213,19 @@ void Game1Manager::CheckCorrectItem() {
 
 void Game1Manager::FailItem() {
     Ref<ItemGame1Controller> first = _selectItem1, second = _selectItem2;
-    auto tint = [first, second](Color c) {
-        for (auto* it : {first.get(), second.get()})
-            if (it && it->Picture())
-                if (auto* g = it->Picture()->getComponent<Graphic>()) g->setColor(c);
+    // The ring shows red round both too: a red tint alone is lost on red clothes.
+    auto tint = [this, first, second](Color c) {
+        bool wrong = c == Color::red();
+        for (auto* it : {first.get(), second.get()}) {
+            if (!it || !it->Picture()) continue;
+            if (auto* g = it->Picture()->getComponent<Graphic>()) g->setColor(c);
+            if (GameObject* ring = it->PickedRing()) {
+                if (auto* g = ring->getComponent<Graphic>()) g->setColor(c);
+                // Tapped again meanwhile as a new first pick: it keeps its ring.
+                bool picked = _countItemClick == 1 && _selectItem1.get() == it;
+                ring->setActive(wrong || picked);
+            }
+        }
     };
     // Long and wide enough for a child to see which two did not match: red for about half a
     // second, then a shake of a quarter of an item's width that tilts them clearly.

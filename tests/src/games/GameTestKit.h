@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registrations.h"
@@ -135,8 +136,12 @@ inline void expectDrawnColours(std::span<const Spot> spots) {
     picture->pixels(rgba, width, height);
     ASSERT_EQ(width, 1920);
     ASSERT_EQ(height, 1080);
+    // Spots are where the art puts them on the scene's own 1920x1080; a banner shrinks the scene.
+    const engine::Rect scene = engine::Screen::sceneRect();
     for (const Spot& s : spots) {
-        const uint8_t* p = rgba.data() + (size_t(s.y) * size_t(width) + size_t(s.x)) * 4;
+        const int x = int(scene.x + float(s.x) * scene.width / 1920.0f);
+        const int y = int(float(height) - scene.yMax() + float(s.y) * scene.height / 1080.0f);
+        const uint8_t* p = rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
         EXPECT_NEAR(p[0], int(s.rgb >> 16 & 255), 3) << s.what;
         EXPECT_NEAR(p[1], int(s.rgb >> 8 & 255), 3) << s.what;
         EXPECT_NEAR(p[2], int(s.rgb & 255), 3) << s.what;
