@@ -1,6 +1,6 @@
 // "GamePlay": one mini-game at a time under the LevelManager, the effect spawner above it, the
 // in-game menu button, the game-select panel (a button per level key that has a game, named by
-// its key, and the home button "HOME2"), the finish menu and the cover that fades at the start.
+// its key, and the home button "HOME2"), the finish menu (home, replay, next) and the cover that fades at the start.
 // Mini-game templates are "Game1".."Game10"; until one is defined its key opens an empty scene.
 #include "content/kit/Kit.h"
 #include "engine/core/Registrations.h"
@@ -66,10 +66,14 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
     text->outlineColor = {0.45f, 0.08f, 0.1f, 1};
     text->raycastTarget = false;
     Ref<MenuManager> ref(menu);
-    kit::button(root, "Replay", "art/ui/btn_replay.svg", {-170, -170}, {190, 190}, [ref] {
+    // Home, replay, next: the three ways out, left to right.
+    kit::button(root, "Home", "art/ui/btn_home.svg", {-300, -170}, {190, 190}, [ref] {
+        if (MenuManager* m = ref.get()) m->BtnHome();
+    });
+    kit::button(root, "Replay", "art/ui/btn_replay.svg", {0, -170}, {190, 190}, [ref] {
         if (MenuManager* m = ref.get()) m->BtnReplay();
     });
-    kit::button(root, "Next", "art/ui/btn_next.svg", {170, -170}, {190, 190}, [ref] {
+    kit::button(root, "Next", "art/ui/btn_next.svg", {300, -170}, {190, 190}, [ref] {
         if (MenuManager* m = ref.get()) m->BtnNextLevel();
     });
     root->setActive(false);

@@ -240,13 +240,12 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
     });
     ad.OnAdImpressionRecorded = queued<>([this] {
         Log(kInter, "Interstitial ad recorded an impression.");
-        engine::Time::setTimeScale(1);
+        // A network advert does not freeze the game, so it leaves the scene's own time scale.
         RequestInterstitial();
     });
     ad.OnAdClicked = queued<>([this] { Log(kInter, "Interstitial ad recorded a click."); });
     ad.OnAdFullScreenContentClosed = queued<>([this] {
         Log(kInter, "Interstitial ad closed.");
-        engine::Time::setTimeScale(1);
         Log(kInter, "OnAdClosed.");
         if (auto cb = std::exchange(onInterSuccess, nullptr)) SafeCallback([cb] { cb(true); });
         RequestInterstitial();

@@ -70,9 +70,8 @@ void ParentalGate::onCreate() {
 void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> onCancelled) {
     _onPassed = std::move(onPassed);
     _onCancelled = std::move(onCancelled);
-    _savedTimeScale = Time::timeScale();
     _savedMultiTouch = Input::multiTouchEnabled();
-    Time::setTimeScale(0);
+    if (!_open) Time::freeze();
     Input::setMultiTouchEnabled(true);
     _open = true;
     g_current = this;
@@ -258,7 +257,7 @@ void ParentalGate::showHold() {
 void ParentalGate::restore() {
     if (!_open) return;
     _open = false;
-    Time::setTimeScale(_savedTimeScale);
+    Time::unfreeze();
     Input::setMultiTouchEnabled(_savedMultiTouch);
     if (g_current.get() == this) g_current.reset();
 }

@@ -22,8 +22,10 @@
 //     answers the gate closes;
 //   - tapping fast gets nowhere, only unbroken holds count;
 //   - kTimeoutSeconds of real time without finishing a round, or the close button, cancels.
-// While the gate is up the game's time scale is 0 and multi-touch is on; both are put back as
-// they were when it closes (also when its scene unloads under it, which runs no callback).
+// While the gate is up the game is frozen (a time freeze) and multi-touch is on; closing it ends
+// the freeze, so the scene under it runs at the scale it asks for now (an advert under the gate
+// may have closed meanwhile), and puts multi-touch back (also when its scene unloads under it,
+// which runs no callback).
 // Each round logs the tiles it asks for ("Parental gate: round 1 of 2, hold Tile3 (fish) then
 // Tile6 (boat)"), so a scripted run of the real binary can find them; nothing of it is on screen.
 #include <array>
@@ -106,8 +108,7 @@ private:
     int _seqStep = 0;  // 0: first picture not yet held, 1: held, the second is next
     float _seqHeld = 0, _seqGap = 0;
     bool _waitRelease = false, _palmLock = false;
-    bool _open = false;
-    float _savedTimeScale = 1;
+    bool _open = false;  // holds a time freeze while true
     bool _savedMultiTouch = false;
 };
 

@@ -39,8 +39,7 @@ ParentsPanel* ParentsPanel::Open() {
 }
 
 void ParentsPanel::onCreate() {
-    _savedTimeScale = Time::timeScale();
-    Time::setTimeScale(0);
+    Time::freeze();
     _open = true;
     g_panel = this;
     if (GameObject* row = _fullScreenRow.get()) row->setActive(Screen::hasWindow());
@@ -51,7 +50,7 @@ void ParentsPanel::onCreate() {
 void ParentsPanel::restore() {
     if (!_open) return;
     _open = false;
-    Time::setTimeScale(_savedTimeScale);
+    Time::unfreeze();
     if (g_panel.get() == this) g_panel.reset();
 }
 

@@ -86,8 +86,8 @@ void AdsFormatBase::PauseGame() {
     // Shown again while already up: the time scale saved the first time is the one to restore.
     if (_gamePaused) return;
     _gamePaused = true;
-    currentTimeScale = engine::Time::timeScale();
-    engine::Time::setTimeScale(0);
+    currentTimeScale = engine::Time::requestedTimeScale();
+    engine::Time::freeze();
     _pausedSources.clear();
     auto& scenes = engine::Runtime::current().scenes();
     std::vector<engine::AudioSource*> sources;
@@ -104,7 +104,9 @@ void AdsFormatBase::PauseGame() {
 void AdsFormatBase::ResumeGame() {
     if (!_gamePaused) return;
     _gamePaused = false;
-    engine::Time::setTimeScale(currentTimeScale);
+    // The scene under may have changed its scale meanwhile (a menu loaded at 1, a panel closed):
+    // ending the freeze leaves the scale it asks for now, not the one saved above.
+    engine::Time::unfreeze();
     for (auto& s : _pausedSources)
         if (engine::AudioSource* a = s.get()) a->unPause();
     _pausedSources.clear();

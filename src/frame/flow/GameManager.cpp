@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/effects/SpawnManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -69,6 +70,13 @@ void GameManager::Replay() {
     loadAfterDelay(GamePlayScene);
 }
 
+bool GameManager::GoodNightIfPlayTimeUp() {
+    if (!Parents::ParentsSettings::Get().PlayTimeUp()) return false;
+    Log::info("Play time is up: good night");
+    Runtime::current().scenes().loadScene(GoodNightScene);
+    return true;
+}
+
 void GameManager::Clear() { _mouseFx.Clear(); }
 
 FX::ParticleFX* GameManager::MouseFx() {
@@ -78,7 +86,16 @@ FX::ParticleFX* GameManager::MouseFx() {
     return GAMEPLAY::SpawnTouchSparkle(_mouseFx, canvas);
 }
 
+void GameManager::onApplicationPause(bool paused) {
+    if (paused && Instance() == this) Parents::ParentsSettings::Get().SavePlayTime();
+}
+
+void GameManager::onApplicationQuit() {
+    if (Instance() == this) Parents::ParentsSettings::Get().SavePlayTime();
+}
+
 void GameManager::onUpdate() {
+    if (Instance() == this) Parents::ParentsSettings::Get().TickPlayTime(Time::unscaledDeltaTime());
     if (!Input::getMouseButtonUp(0)) return;
     if (auto* s = GAMEPLAY::SpawnManager::Instance())
         s->MouseFx();

@@ -41,13 +41,17 @@ public:
     // "GAME1".."GAME10"
     static bool IsGameKey(const std::string& key);
 
+    // Once the grown-ups' play time is up: loads the good-night screen and answers true.
+    static bool GoodNightIfPlayTimeUp();
     static void NextLevel();
     static void Replay();
     void Clear();
     FX::ParticleFX* MouseFx();
 
     void onCreate() override;
-    void onUpdate() override;
+    void onUpdate() override;  // also counts the day's play time
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
     void onDestroy() override;
 };
 

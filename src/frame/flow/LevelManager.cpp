@@ -1,5 +1,7 @@
 #include "src/frame/flow/LevelManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -9,6 +11,7 @@
 #include "src/frame/effects/FadeTween.h"
 #include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/Singleton.h"
+#include "src/parents/ParentsSettings.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
@@ -76,6 +79,8 @@ void LevelManager::SetLevelGame(const std::string& selectLevel) {
     if (selectLevel != current) {
         if (GameManager::IsGameKey(selectLevel) && gm) {
             tween::killAll();
+            // Another game once the play time is up: good night instead (the running one may resume).
+            if (GameManager::GoodNightIfPlayTimeUp()) return;
             gm->SetGameLevel(selectLevel);
             Runtime::current().scenes().loadScene(GameManager::GamePlayScene);
         }
@@ -86,10 +91,30 @@ void LevelManager::SetLevelGame(const std::string& selectLevel) {
 }
 
 void LevelManager::FinishGame() {
-    JRB::Ads::AdsManager::Instance()->ShowInterstitial();
+    _leavingFinish = false;
     All::AudioManager::Play_SFX_AnMung();
     if (GameObject* b = _btnGame.get()) b->setActive(false);
     if (GameObject* m = _menuFinish.get()) m->setActive(true);
+    Log::info("GamePlay: finish menu");
+    // Time is up: the reward and the menu for a moment, then good night; no advert.
+    _interstitialOwed = !Parents::ParentsSettings::Get().PlayTimeUp();
+    if (!_interstitialOwed)
+        sequence()->appendInterval(kGoodNightAfter)->appendCallback([this] { LeaveFinishMenu({}); })->setUpdate(true);
+}
+
+void LevelManager::LeaveFinishMenu(std::function<void()> go) {
+    if (_leavingFinish) return;
+    _leavingFinish = true;
+    if (GameManager::GoodNightIfPlayTimeUp()) return;
+    if (!std::exchange(_interstitialOwed, false)) {
+        if (go) go();
+        return;
+    }
+    Log::info("GamePlay: finish menu left, asking for the interstitial");
+    // The load waits for the advert: it is asked for only once the advert is gone (or none came).
+    JRB::Ads::AdsManager::Instance()->ShowInterstitial([go](bool) {
+        if (go) go();
+    });
 }
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

@@ -1,5 +1,8 @@
 #include "src/frame/flow/MenuManager.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -59,27 +62,45 @@ void MenuManager::BtnOnClick(Button* button) {
     if (GameManager::IsGameKey(name)) {
         if (auto* lm = LevelManager::Instance()) lm->SetLevelGame(name);
     } else if (name == GameManager::HOME2) {
-        if (auto* gm = GameManager::Instance()) {
-            gm->SetGameLevel(GameManager::HOME2);
-            gm->Clear();
-        }
-        GameManager::SetNextGame(GameManager::GAME1);
         auto* ads = JRB::Ads::AdsManager::Instance();
         if (ads->HasInters()) ads->ShowInterstitial();
-        // The panel may have frozen time; the menu's title sequence runs on scaled time.
-        Time::setTimeScale(1);
-        Runtime::current().scenes().loadScene(GameManager::MenuScene);
+        GoHome();
     }
 }
 
+void MenuManager::GoHome() {
+    if (auto* gm = GameManager::Instance()) {
+        gm->SetGameLevel(GameManager::HOME2);
+        gm->Clear();
+    }
+    GameManager::SetNextGame(GameManager::GAME1);
+    // The panel may have frozen time; the menu's title sequence runs on scaled time.
+    Time::setTimeScale(1);
+    Runtime::current().scenes().loadScene(GameManager::MenuScene);
+}
+
+namespace {
+void leaveFinish(std::function<void()> go) {
+    if (auto* lm = LevelManager::Instance())
+        lm->LeaveFinishMenu(std::move(go));
+    else
+        go();
+}
+}  // namespace
+
 void MenuManager::BtnReplay() {
     AudioManager::Play_SFX_Button();
-    GameManager::Replay();
+    leaveFinish([] { GameManager::Replay(); });
 }
 
 void MenuManager::BtnNextLevel() {
     AudioManager::Play_SFX_Button();
-    GameManager::NextLevel();
+    leaveFinish([] { GameManager::NextLevel(); });
+}
+
+void MenuManager::BtnHome() {
+    AudioManager::Play_SFX_Button();
+    leaveFinish([] { GoHome(); });
 }
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

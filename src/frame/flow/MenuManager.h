@@ -1,6 +1,7 @@
 #pragma once
 // The gameplay scene's menu buttons: game-select buttons named by level key, the home button
-// "HOME2", the panel's open and close buttons, and the finish menu's replay and next.
+// "HOME2", the panel's open and close buttons, and the finish menu's home, replay and next (which
+// leave through LevelManager::LeaveFinishMenu, so the owed interstitial comes first).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ public:
     void BtnOnClick(engine::Button* button);
     void BtnReplay();
     void BtnNextLevel();
+    void BtnHome();
 
     void onCreate() override;
     void onEnable() override;
@@ -27,6 +29,8 @@ public:
     void onDestroy() override;
 
 private:
+    // The home button's way out: the chain reset and the menu, at time scale 1.
+    static void GoHome();
     // Listener ids, so a re-enabled menu does not answer a click twice.
     std::vector<std::pair<engine::Ref<engine::Button>, int>> listeners_;
 };
