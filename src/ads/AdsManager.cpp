@@ -25,7 +25,7 @@ AdsManager* AdsManager::Instance() {
 void AdsManager::onCreate() { Game::Singleton<AdsManager>::Register(this); }
 
 void AdsManager::onDestroy() {
-    if (admobControl && rewardListener_) admobControl->OnRewardAdLoaded.removeListener(rewardListener_);
+    if (admobControl && _rewardListener) admobControl->OnRewardAdLoaded.removeListener(_rewardListener);
     Game::Singleton<AdsManager>::Forget(this);
 }
 
@@ -38,7 +38,7 @@ void AdsManager::SetUp() {
     veyAdsControl->Setup();
     inter_interval = admobControl->Config().inter_interval;
     rv_interval = admobControl->Config().rv_interval;
-    rewardListener_ = admobControl->OnRewardAdLoaded.addListener(this, [this] {
+    _rewardListener = admobControl->OnRewardAdLoaded.addListener(this, [this] {
         if (OnRewardAvailable) OnRewardAvailable();
     });
 }

@@ -46,8 +46,8 @@ public:
 
 private:
     bool dragging_ = false;
-    bool jumpingHome_ = false;
-    engine::Vec3 jumpSlotStart_;
+    bool _jumpingHome = false;
+    engine::Vec3 _jumpSlotStart;
 };
 
 }  // namespace Game::Scripts::Gameplay::Game6
