@@ -15,8 +15,7 @@ namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
 void ItemGame6Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    TakeCanvasGroup();
     _canvas = findObjectOfType<engine::Canvas>();
 }
 
@@ -35,7 +34,7 @@ void ItemGame6Controller::onLateUpdate() {
 
 void ItemGame6Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem || _afterDrag) return;  // given, or still jumping back
-    dragging_ = true;
+    _dragging = true;
     AudioManager::Play_SFX_PopUp();
     if (_canvasGroup) _canvasGroup->blocksRaycasts = false;
     _isDrag = _afterDrag = true;
@@ -47,14 +46,14 @@ void ItemGame6Controller::onBeginDrag(PointerEventData&) {
 }
 
 void ItemGame6Controller::onDrag(PointerEventData& data) {
-    if (!dragging_ || _correctItem) return;
+    if (!_dragging || _correctItem) return;
     dd::MoveByPointerDelta(gameObject(), data.delta, _canvas.get());
     if (_scroll) _scroll->StopAutoMove();
 }
 
 void ItemGame6Controller::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     if (!_correctItem) {
         AudioManager::Play_SFX_Wrong();
         if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
