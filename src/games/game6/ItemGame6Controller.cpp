@@ -21,10 +21,10 @@ void ItemGame6Controller::onCreate() {
 
 void ItemGame6Controller::onLateUpdate() {
     if (!_followItem || _correctItem) return;
-    if (jumpingHome_) {
+    if (_jumpingHome) {
         // The jump aims at where the slot was when it began; the strip has moved on since, and the
         // item follows it, so it lands on the slot's current place.
-        transform().setPosition(transform().position() + (_followItem->transform().position() - jumpSlotStart_));
+        transform().setPosition(transform().position() + (_followItem->transform().position() - _jumpSlotStart));
         return;
     }
     // After the strips moved this frame, so the item never lags its slot.
@@ -58,12 +58,12 @@ void ItemGame6Controller::onEndDrag(PointerEventData&) {
         AudioManager::Play_SFX_Wrong();
         if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
         Vec3 slot = _followItem ? _followItem->transform().position() : transform().position();
-        jumpSlotStart_ = slot;
-        jumpingHome_ = true;
+        _jumpSlotStart = slot;
+        _jumpingHome = true;
         Ref<ItemGame6Controller> self = this;
         own(tw::jumpTo(&transform(), slot, 1, 1, 0.5f))->onComplete([self] {
             if (!self) return;
-            self->jumpingHome_ = false;
+            self->_jumpingHome = false;
             self->_isDrag = self->_afterDrag = false;
             if (self->_followItem) self->gameObject()->setParent(self->_followItem.get(), true);
         });
