@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SettingsFile.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace engine {
 std::string SettingsStore::filePath() { return Application::persistentDataPath() + "/settings.json"; }
 
 SettingsStore& SettingsStore::store() {
+    threads::expectMainThread("the settings store");
     SettingsStore& s = Runtime::current().service<SettingsStore>();
     if (!s.loaded_) s.load();
     return s;

@@ -51,7 +51,7 @@ private:
 
     std::string userToken;
     bool isTokenReady = false;
-    engine::RoutineHandle tokenRoutine_;
+    engine::RoutineHandle _tokenRoutine;
 };
 
 }  // namespace JRB::FirebaseLib::FCM

@@ -44,12 +44,12 @@ protected:
     bool enableLog = false;
     engine::Ref<SafeCallBack> safeCallBackControl;
     // Guards delayed steps and download answers against this object being gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
 public:
     DownloadAssets(const DownloadAssets&) = delete;
     DownloadAssets& operator=(const DownloadAssets&) = delete;
-    void Forget() { *alive_ = false; }
+    void Forget() { *_alive = false; }
 };
 
 class DownloadTex : public DownloadAssets {
@@ -63,9 +63,9 @@ public:
     const std::string& Address() const override { return url; }
 
 private:
-    size_t maxBytes_;
-    uint64_t maxPixels_;
-    double deadlineSeconds_;
+    size_t _maxBytes;
+    uint64_t _maxPixels;
+    double _deadlineSeconds;
 };
 
 class DownloadVideoClip : public DownloadAssets {
@@ -79,8 +79,8 @@ public:
     const std::string& Address() const override { return url; }
 
 private:
-    size_t maxBytes_;
-    double deadlineSeconds_;
+    size_t _maxBytes;
+    double _deadlineSeconds;
 };
 
 class AdAsset {
