@@ -3,8 +3,7 @@
 // written at once, atomically. A file that is no JSON object is moved aside and the store starts
 // empty; a single entry that does not fit (an integer past 32 bits, a float past a float's range)
 // is refused with one line and keeps its default (SettingsFile.h). A non-finite float is never
-// stored.
-// Main thread only (checked, MainThread.h).
+// stored. Main thread only (checked, MainThread.h).
 #include <map>
 #include <string>
 #include <variant>

@@ -309,8 +309,8 @@ TEST_F(ShowFixture, InterstitialFreezesTheGameClosesOnlyAfterItsCountDownAndRest
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(result);
-    ASSERT_TRUE(run->until([&] { return dev.server.counts().count == 1; }));
-    EXPECT_EQ(dev.server.counts().impression, 1);
+    // The two reports go out one after the other on their own connections, so either may land first.
+    ASSERT_TRUE(run->until([&] { return dev.server.counts().count == 1 && dev.server.counts().impression == 1; }));
     EXPECT_EQ(log.count("Analytics event: inter_show_vey_ads_"), 1);
 }
 
