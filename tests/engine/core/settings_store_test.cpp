@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
-#include <future>
 #include <limits>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -134,25 +135,26 @@ TEST(SettingsStoreTest, ANonFiniteFloatIsNeverStored) {
 // store starts with defaults and the first save puts a real file there.
 TEST(SettingsStoreTest, AFifoAsTheStoreIsRefusedWithoutBlocking) {
     testing_support::TestRuntime t{"settings-fifo"};
-    const std::string path = SettingsStore::filePath();
-    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(SettingsStore::filePath().c_str(), 0644), 0);
     LogCapture log;
-    // The store is main-thread only, so it is read here; a watchdog frees an open() that blocks on
-    // the FIFO after 5 s, so the test ends, and says so.
-    std::promise<void> done;
-    auto watchdog = std::async(std::launch::async, [&path, finished = done.get_future()] {
-        if (finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return false;
+    // The store is main-thread only: a watchdog frees a blocked open() by opening the other end.
+    std::atomic<bool> done{false}, freed{false};
+    std::string path = SettingsStore::filePath();
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done) return;
+        freed = true;
         int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
-        return true;
     });
-    const int value = SettingsStore::getInt("show_ads_count", 7);
-    done.set_value();
-    EXPECT_FALSE(watchdog.get()) << "opening the store blocked on the FIFO";
+    int value = SettingsStore::getInt("show_ads_count", 7);
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(freed) << "opening the store blocked on the FIFO";
     EXPECT_EQ(value, 7);
     EXPECT_EQ(log.count("not a regular file"), 1);
     SettingsStore::setInt("show_ads_count", 1);
-    EXPECT_TRUE(Files::exists(path));
+    EXPECT_TRUE(Files::exists(SettingsStore::filePath()));
 }
 
 TEST(FilesTest, ShortPathsThatLeaveTheFolderAreRefused) {
