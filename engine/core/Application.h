@@ -21,6 +21,9 @@ struct AppDescription {
     std::vector<std::string> resourceRoots;
     std::vector<std::string> assetRoots;
     std::vector<std::string> contentRoots;  // authored data files (the sound list)
+    // Run from an installed copy (a package, `cmake --install`), not from a build or source tree:
+    // development stand-ins that would show themselves to a user stay off.
+    bool installed = false;
 };
 
 enum class RuntimePlatform { LinuxDesktop, Headless };
