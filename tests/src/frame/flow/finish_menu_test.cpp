@@ -88,8 +88,8 @@ struct FinishMenu : ::testing::Test {
         t = std::make_unique<testing_support::TestRuntime>("finish-menu", o);
         input = std::make_unique<ScriptedInput>(t->runtime);
         Registrations::runAll(t->runtime);
-        for (auto f : {ads::AdFormat::Banner, ads::AdFormat::Interstitial, ads::AdFormat::Rewarded,
-                       ads::AdFormat::AppOpen})
+        for (auto f :
+             {ads::AdFormat::Banner, ads::AdFormat::Interstitial, ads::AdFormat::Rewarded, ads::AdFormat::AppOpen})
             ads::AdNetwork::get().behaviour(f) = ads::FormatBehaviour{0.1};
         JRB::Ads::AdsManager::Instance();
     }
