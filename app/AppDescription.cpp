@@ -13,6 +13,13 @@ engine::AppDescription appDescription(const InstallLayout* layout) {
     // The build and source trees lay the development settings (the simulated ad network, the
     // development house-ad server) over the shipped ones; an installed game has only the shipped.
     d.installed = layout && layout->installed;
+    // The simulated network's adverts sit above every game canvas and below the parental gate
+    // (order 1000 on the same layer), which a click on an advert opens.
+    d.advertLayer = "Overlay";
+    d.fullScreenAdvertOrder = 900;
+    d.bannerAdvertOrder = 800;
+    // DejaVu Sans Bold from fonts-dejavu-core: a round, heavy face that reads well for children.
+    d.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     if (layout) {
         d.resourceRoots = {layout->resources()};
         if (!layout->installed) d.resourceRoots.insert(d.resourceRoots.begin(), layout->devResources());

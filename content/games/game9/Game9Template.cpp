@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/ColourCues.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registrations.h"
@@ -51,8 +50,7 @@ GameObject* child(GameObject* parent, const Colour& c, Gender g) {
     std::string name = std::string(g == Gender::Boy ? "Boy_" : "Girl_") + c.file;
     GameObject* root = kit::group(parent, name, {0, 0}, {10, 10});
     kit::figure(root, "Figure", g == Gender::Boy ? "ChildBoy" : "ChildGirl", {0, -150}, kFigureScale, c.skin);
-    // The colour's shape printed on the shirt, for a child who cannot tell the colours apart.
-    kit::image(root, "Cue", std::string(kit::colourCue(c.colour).art), {-18, -46}, {44, 44});
+    // The colour skin has the colour's shape printed on the shirt already: no second badge over it.
     GameObject* hitBox = kit::group(root, "Hit", {0, 10}, {240, 340});
     auto* hit = hitBox->addComponent<Image>();
     hit->setColor({1, 1, 1, 0});

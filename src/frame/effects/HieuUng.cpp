@@ -11,15 +11,15 @@ HieuUng* HieuUng::Instance() { return Singleton<HieuUng>::Instance(); }
 void HieuUng::onCreate() { Singleton<HieuUng>::Register(this); }
 void HieuUng::onDestroy() { Singleton<HieuUng>::Forget(this); }
 
-void HieuUng::ShakeItem(GameObject* item, bool isLoop) {
+void HieuUng::ShakeItem(GameObject* item, bool isLoop, const ShakeLook& look) {
     if (!item) return;
     Transform* t = &item->transform();
-    constexpr float kDuration = 0.5f, kStrength = 0.1f, kRandomness = 90;
+    constexpr float kRandomness = 90;
     constexpr int kVibrato = 10;
     tween::TweenRef shakes[] = {
-        tween::shakePosition(t, kDuration, kStrength, kVibrato, kRandomness, false, true),
-        tween::shakeRotation(t, kDuration, kStrength, kVibrato, kRandomness, false, true),
-        tween::shakeScale(t, kDuration, kStrength, kVibrato, kRandomness, false, true),
+        tween::shakePosition(t, look.duration, look.position, kVibrato, kRandomness, false, true),
+        tween::shakeRotation(t, look.duration, look.rotation, kVibrato, kRandomness, false, true),
+        tween::shakeScale(t, look.duration, look.scale, kVibrato, kRandomness, false, true),
     };
     if (isLoop)
         for (auto& s : shakes) s->setLoops(-1, tween::LoopType::Yoyo);

@@ -250,7 +250,9 @@ void Game10ManagerV2::ShowHouse() {
         if (_state == Game10State::State2) {
             if (GameObject* s = cur->findChild("ShadowCandy")) {
                 s->setActive(true);
-                tw::scaleTo(&s->transform(), Vec3{0.3f, 0.3f, 1}, 0.3f);
+                auto* shadow = s->getComponent<CandyShadowGame10V2>();
+                float size = shadow ? shadow->_shownScale : 0.3f;
+                tw::scaleTo(&s->transform(), Vec3{size, size, 1}, 0.3f);
             }
         } else if (_state == Game10State::State3) {
             GameObject* g = cur->findChild("HopQua");

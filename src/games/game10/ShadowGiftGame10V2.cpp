@@ -26,7 +26,7 @@ void ShadowGiftGame10V2::onDrop(PointerEventData& data) {
         AudioManager::Stop_SFX_DropCorrect();
         AudioManager::Play_SFX_DropCorrect();
     });
-    LandOnSilhouette(seq, gift, gameObject(), [] {
+    LandOnSilhouette(seq, gift, gameObject(), _shownScale, [] {
         if (auto* m = Game10ManagerV2::Instance()) m->AddScore();
     });
 }

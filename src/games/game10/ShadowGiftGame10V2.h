@@ -9,6 +9,7 @@ namespace Game::Scripts::Gameplay::Game10V2 {
 class ShadowGiftGame10V2 : public engine::Component, public engine::IDropHandler {
 public:
     Game::Scripts::Manager::All::ItemColor _houseColor = Game::Scripts::Manager::All::ItemColor::Red;
+    float _shownScale = 0.3f;  // the placed gift's size
     void onDrop(engine::PointerEventData& data) override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "src/ads/AdsManager.h"
@@ -143,14 +144,22 @@ void Game5Manager::XuatHienBongNghi() {
     seq->appendCallback([this] {
         _isClick = true;
         _countClick = CountClick::One;
+        _hintPending = true;
+        _hintTime = kHintDelay;
     });
-    seq->appendInterval(1);
-    seq->appendCallback([this] {
-        // Not if the child has already found the egg.
-        if (_countClick != CountClick::One || !_questionEggs) return;
-        if (auto* tm = JRB::Tutorial::TutorialManager::Instance())
-            tm->StartPointer(TapPoint(_questionEggs.get()), true);
-    });
+}
+
+void Game5Manager::onUpdate() {
+    if (!_hintPending) return;
+    // Not if the child has already found the egg.
+    if (_countClick != CountClick::One || !_questionEggs || _ended) {
+        _hintPending = false;
+        return;
+    }
+    _hintTime -= Time::deltaTime();
+    if (_hintTime > 0) return;
+    _hintPending = false;
+    if (auto* tm = JRB::Tutorial::TutorialManager::Instance()) tm->StartPointer(TapPoint(_questionEggs.get()), true);
 }
 
 void Game5Manager::CheckEggsClick(ItemGame5Controller* eggs) {
@@ -163,6 +172,7 @@ void Game5Manager::CheckEggsClick(ItemGame5Controller* eggs) {
         return;
     }
     _isClick = true;
+    _hintTime = kHintDelay;  // a child trying eggs is not idle
     if (eggs) FailItem(eggs->gameObject());
     AudioManager::Play_SFX_Wrong();
 }

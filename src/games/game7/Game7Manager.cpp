@@ -294,6 +294,14 @@ void Game7Manager::Finish() {
         first = false;
     }
     seq->appendCallback([this] {
+        // The walker is one of the friends who come to celebrate: it vanishes in a puff rather
+        // than stand beside its own twin.
+        if (GameObject* walker = _satan.get(); walker && walker->activeSelf()) {
+            tw::kill(&walker->transform());
+            if (auto* sm = Game::Scripts::Manager::GAMEPLAY::SpawnManager::Instance())
+                sm->SpawnSmokeFx(walker->transform().position(), gameObject());
+            walker->setActive(false);
+        }
         if (_zbAndFriends) _zbAndFriends->setActive(true);
     });
     seq->appendInterval(2);
