@@ -49,7 +49,7 @@ public:
     FX::ParticleFX* MouseFx();
 
     void onCreate() override;
-    void onUpdate() override;  // also counts the day's play time
+    void onUpdate() override;  // also counts the day's play time, and Esc asks before quitting
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onDestroy() override;
