@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -145,6 +146,7 @@ private:
 
     RuntimeOptions options_;
     Runtime* previous_ = nullptr;
+    std::thread::id previousMainThread_;
     Time::State time_;
     Input::State input_;
     Calm calm_;

@@ -63,7 +63,7 @@ void AdsAdmob::Setup() {
     }
     config = *loaded;
     config.android = !UseIosConfig;
-    configured_ = true;
+    _configured = true;
     if (config.isBlockAds) return;
     if (!NetworkAvailable(config.network, name)) {
         config.SetIsBlockAds(true);  // every read answers "nothing loaded", nothing is ever shown
@@ -115,7 +115,7 @@ bool AdsAdmob::IsInternetAvailable() const {
 
 void AdsAdmob::Request(const char* title, bool enabled, bool& requesting, int& retry, const char* text,
                        void (AdsAdmob::*load)()) {
-    if (!configured_ || config.isBlockAds || !enabled || requesting) return;
+    if (!_configured || config.isBlockAds || !enabled || requesting) return;
     if (retry >= kRetryCount) retry = kRetryCount - 1;
     int delay = retryTimes[retry];
     requesting = true;
@@ -256,7 +256,7 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
     ad.OnAdFullScreenContentOpened = queued<>([this] {
         Log(kInter, "Interstitial ad opening.");
         Log(kInter, "OnAdOpened...");
-        if (auto shown = std::exchange(onShown_, nullptr)) shown();
+        if (auto shown = std::exchange(_onShown, nullptr)) shown();
     });
     ad.OnAdImpressionRecorded = queued<>([this] {
         Log(kInter, "Interstitial ad recorded an impression.");
@@ -272,7 +272,7 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
     });
     ad.OnAdFullScreenContentFailed = queued<const AdError&>([this](const AdError& e) {
         Log(kInter, "Interstitial ad failed to show with error: " + e.message);
-        onShown_ = nullptr;
+        _onShown = nullptr;
         // The caller hears that nothing was shown, and the next advert is fetched.
         if (auto cb = std::exchange(onInterSuccess, nullptr)) SafeCallback([cb] { cb(false); });
         RequestInterstitial();
@@ -284,20 +284,20 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
 }
 
 bool AdsAdmob::HasInter() {
-    if (!configured_ || config.isBlockAds) return false;
+    if (!_configured || config.isBlockAds) return false;
     if (inter && inter->CanShowAd()) return true;
     RequestInterstitial();
     return false;
 }
 
 bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::function<void()> onShown) {
-    if (!configured_ || config.isBlockAds) {
+    if (!_configured || config.isBlockAds) {
         if (callback) callback(false);
         return false;
     }
     if (HasInter()) {
         onInterSuccess = std::move(callback);
-        onShown_ = std::move(onShown);
+        _onShown = std::move(onShown);
         Log(kInter, "Show start..");
         inter->Show();
         return true;
@@ -350,7 +350,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
     ad.OnAdFullScreenContentOpened = queued<>([this] {
         Log(kReward, "Rewarded ad opening.");
         Log(kReward, "OnAdOpening...");
-        if (auto shown = std::exchange(onShown_, nullptr)) shown();
+        if (auto shown = std::exchange(_onShown, nullptr)) shown();
     });
     ad.OnAdImpressionRecorded = queued<>([this] { Log(kReward, "Rewarded ad recorded an impression."); });
     ad.OnAdClicked = queued<>([this] { Log(kReward, "Rewarded ad recorded a click."); });
@@ -363,7 +363,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
     });
     ad.OnAdFullScreenContentFailed = queued<const AdError&>([this](const AdError& e) {
         LogError(kReward, "OnAdFailedToShow: " + e.message + ".");
-        onShown_ = nullptr;
+        _onShown = nullptr;
         if (auto cb = std::exchange(onRewardClose, nullptr)) SafeCallback(cb);
         onRewardSuccess = nullptr;
         RequestRewardVideo();
@@ -376,7 +376,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
 }
 
 bool AdsAdmob::HasRewardVideo() {
-    if (!configured_ || config.isBlockAds) return false;
+    if (!_configured || config.isBlockAds) return false;
     if (rewardVideo && rewardVideo->CanShowAd()) return true;
     RequestRewardVideo();
     return false;
@@ -384,14 +384,14 @@ bool AdsAdmob::HasRewardVideo() {
 
 bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onClosed,
                                std::function<void()> onShown) {
-    if (configured_ && config.isBlockAds) {
+    if (_configured && config.isBlockAds) {
         if (onSuccess) onSuccess();
         return false;
     }
     if (HasRewardVideo()) {
         onRewardSuccess = std::move(onSuccess);
         onRewardClose = std::move(onClosed);
-        onShown_ = std::move(onShown);
+        _onShown = std::move(onShown);
         Log(kReward, "Show start...");
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));

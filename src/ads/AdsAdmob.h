@@ -33,7 +33,7 @@ public:
     // Whether the settings' `network` can serve adverts here (one log line when not).
     static bool NetworkAvailable(const std::string& network, const std::string& asset);
     const AdmobConfig& Config() const { return config; }
-    bool Configured() const { return configured_; }
+    bool Configured() const { return _configured; }
 
     bool HasInter();
     bool HasRewardVideo();
@@ -100,8 +100,8 @@ private:
     // A failed interstitial or rewarded load: retried on the delay table while requestOnLoadFailed.
     void LoadFailed(bool& requesting, int& retry, void (AdsAdmob::*request)());
 
-    bool configured_ = false;
-    std::function<void()> onShown_;  // the facade's bookkeeping of the advert being put up
+    bool _configured = false;
+    std::function<void()> _onShown;  // the facade's bookkeeping of the advert being put up
 };
 
 }  // namespace JRB::Ads

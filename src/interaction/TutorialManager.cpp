@@ -15,14 +15,14 @@ namespace JRB::Tutorial {
 using namespace engine;
 namespace tw = engine::tween;
 
-Ref<TutorialManager> TutorialManager::instance_;
+Ref<TutorialManager> TutorialManager::_instance;
 
 TutorialManager* TutorialManager::Instance() {
-    if (!instance_) Setup();
-    return instance_.get();
+    if (!_instance) Setup();
+    return _instance.get();
 }
 
-TutorialManager* TutorialManager::Current() { return instance_.get(); }
+TutorialManager* TutorialManager::Current() { return _instance.get(); }
 
 void TutorialManager::Setup() {
     auto tpl = JRB::Common::LoadSource::LoadObject<TemplateRef>(kTemplateName);
@@ -33,7 +33,7 @@ void TutorialManager::Setup() {
         if (copy) GameObject::destroy(copy);
         return;
     }
-    instance_ = tm;
+    _instance = tm;
     if (auto* canvas = copy->getComponent<Canvas>()) {
         canvas->worldCamera = Camera::main();
         canvas->sortingLayerName = tm->sortingLayer;
@@ -43,14 +43,14 @@ void TutorialManager::Setup() {
 }
 
 void TutorialManager::onCreate() {
-    sceneListener_ =
+    _sceneListener =
         Runtime::current().scenes().subscribeSceneLoaded(this, [this](const std::string& s) { Event_sceneLoaded(s); });
 }
 
 void TutorialManager::onDestroy() {
-    if (sceneListener_) Runtime::current().scenes().unsubscribeSceneLoaded(sceneListener_);
-    sceneListener_ = 0;
-    if (instance_.get() == this) instance_.reset();
+    if (_sceneListener) Runtime::current().scenes().unsubscribeSceneLoaded(_sceneListener);
+    _sceneListener = 0;
+    if (_instance.get() == this) _instance.reset();
 }
 
 void TutorialManager::onStart() { AttachCamera(); }

@@ -61,8 +61,8 @@ private:
     void MovePointer(engine::Vec3 startPos, engine::Vec3 endPos);
     void StopPointer();
 
-    static engine::Ref<TutorialManager> instance_;
-    int sceneListener_ = 0;
+    static engine::Ref<TutorialManager> _instance;
+    int _sceneListener = 0;
 };
 
 }  // namespace JRB::Tutorial

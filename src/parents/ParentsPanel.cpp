@@ -23,7 +23,7 @@ void setToggle(const Ref<Image>& img, bool on) {
 
 ParentsPanel* ParentsPanel::Current() {
     ParentsPanel* p = g_panel.get();
-    return p && p->open_ && !p->destroyRequested() ? p : nullptr;
+    return p && p->_open && !p->destroyRequested() ? p : nullptr;
 }
 
 ParentsPanel* ParentsPanel::Open() {
@@ -40,7 +40,7 @@ ParentsPanel* ParentsPanel::Open() {
 
 void ParentsPanel::onCreate() {
     Time::freeze();
-    open_ = true;
+    _open = true;
     g_panel = this;
     if (GameObject* row = _fullScreenRow.get()) row->setActive(Screen::hasWindow());
     Refresh();
@@ -48,8 +48,8 @@ void ParentsPanel::onCreate() {
 }
 
 void ParentsPanel::restore() {
-    if (!open_) return;
-    open_ = false;
+    if (!_open) return;
+    _open = false;
     Time::unfreeze();
     if (g_panel.get() == this) g_panel.reset();
 }
@@ -57,7 +57,7 @@ void ParentsPanel::restore() {
 void ParentsPanel::onDestroy() { restore(); }
 
 void ParentsPanel::Close() {
-    if (!open_) return;
+    if (!_open) return;
     restore();
     Log::info("Parents panel: closed");
     GameObject::destroy(gameObject());

@@ -49,7 +49,7 @@ public:
 
 private:
     void restore();
-    bool open_ = false;  // holds a time freeze while true
+    bool _open = false;  // holds a time freeze while true
 };
 
 }  // namespace Game::Scripts::Parents

@@ -58,15 +58,15 @@ const char* ParentsSettings::GroupName(Group g) {
 
 ParentsSettings::ParentsSettings() {
     for (Group g : {Group::Music, Group::SFX, Group::Voice})
-        volume_[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
-    muted_ = SettingsStore::getInt(kMuteKey, 0) != 0;
-    duck_ = SettingsStore::getInt(kDuckKey, 1) != 0;
+        _volume[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
+    _muted = SettingsStore::getInt(kMuteKey, 0) != 0;
+    _duck = SettingsStore::getInt(kDuckKey, 1) != 0;
     const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
-    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
-    day_ = Today();
-    if (SettingsStore::getString(kPlayDayKey) == day_) {
+    _playLimit = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
+    _day = Today();
+    if (SettingsStore::getString(kPlayDayKey) == _day) {
         const float saved = SettingsStore::getFloat(kPlayedKey, 0);
-        played_ = std::isfinite(saved) && saved > 0 ? double(saved) : 0.0;
+        _played = std::isfinite(saved) && saved > 0 ? double(saved) : 0.0;
     }
     if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed())
         engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
@@ -85,45 +85,45 @@ std::string ParentsSettings::Today() {
 
 void ParentsSettings::rollDay() {
     std::string today = Today();
-    if (today == day_) return;
-    day_ = std::move(today);
-    played_ = 0;
-    unsaved_ = kSaveEverySeconds;  // written at once
+    if (today == _day) return;
+    _day = std::move(today);
+    _played = 0;
+    _unsaved = kSaveEverySeconds;  // written at once
 }
 
 void ParentsSettings::TickPlayTime(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return;
     seconds = std::min(seconds, double(engine::Time::kMaxDelta));
-    sinceDayCheck_ += seconds;
-    if (sinceDayCheck_ >= 1) {
-        sinceDayCheck_ = 0;
+    _sinceDayCheck += seconds;
+    if (_sinceDayCheck >= 1) {
+        _sinceDayCheck = 0;
         rollDay();
     }
-    played_ += seconds;
-    unsaved_ += seconds;
-    if (unsaved_ >= kSaveEverySeconds) SavePlayTime();
+    _played += seconds;
+    _unsaved += seconds;
+    if (_unsaved >= kSaveEverySeconds) SavePlayTime();
 }
 
 void ParentsSettings::SavePlayTime() {
-    unsaved_ = 0;
-    SettingsStore::setString(kPlayDayKey, day_);
-    SettingsStore::setFloat(kPlayedKey, float(played_));
+    _unsaved = 0;
+    SettingsStore::setString(kPlayDayKey, _day);
+    SettingsStore::setFloat(kPlayedKey, float(_played));
 }
 
 void ParentsSettings::SetVolume(Group g, float v) {
     const char* key = volumeKey(g);
     if (!key) return;
-    volume_[size_t(g)] = sane(v);
-    SettingsStore::setFloat(key, volume_[size_t(g)]);
+    _volume[size_t(g)] = sane(v);
+    SettingsStore::setFloat(key, _volume[size_t(g)]);
 }
 
 void ParentsSettings::SetMuted(bool on) {
-    muted_ = on;
+    _muted = on;
     SettingsStore::setInt(kMuteKey, on ? 1 : 0);
 }
 
 void ParentsSettings::SetDuckMusic(bool on) {
-    duck_ = on;
+    _duck = on;
     SettingsStore::setInt(kDuckKey, on ? 1 : 0);
 }
 
@@ -133,10 +133,10 @@ void ParentsSettings::SetFullScreen(bool on) {
 }
 
 void ParentsSettings::SetPlayLimitMinutes(int minutes) {
-    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
-    SettingsStore::setInt(kPlayLimitKey, playLimit_);
+    _playLimit = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
+    SettingsStore::setInt(kPlayLimitKey, _playLimit);
     rollDay();
-    played_ = 0;
+    _played = 0;
     SavePlayTime();
 }
 

@@ -30,24 +30,24 @@ public:
 
     ParentsSettings();
 
-    float Volume(Group g) const { return volume_[size_t(g)]; }
+    float Volume(Group g) const { return _volume[size_t(g)]; }
     void SetVolume(Group g, float v);
-    bool Muted() const { return muted_; }
+    bool Muted() const { return _muted; }
     void SetMuted(bool on);
     // Music drops to kDuckLevel of its volume while a voice plays (on by default).
-    bool DuckMusic() const { return duck_; }
+    bool DuckMusic() const { return _duck; }
     void SetDuckMusic(bool on);
     // What a source of the group plays at, times its own volume: 0 while muted.
-    float Gain(Group g) const { return muted_ ? 0.0f : volume_[size_t(g)]; }
+    float Gain(Group g) const { return _muted ? 0.0f : _volume[size_t(g)]; }
     // The window's mode (the backend's, from the command line or the install), changed here for
     // good; a saved choice applies from the next start unless the command line picks the mode.
     bool FullScreen() const;
     void SetFullScreen(bool on);
-    int PlayLimitMinutes() const { return playLimit_; }
+    int PlayLimitMinutes() const { return _playLimit; }
     void SetPlayLimitMinutes(int minutes);  // one of kPlayLimits, else 0
     // Today's play time in seconds.
-    double PlayedSeconds() const { return played_; }
-    bool PlayTimeUp() const { return playLimit_ > 0 && played_ >= playLimit_ * 60.0; }
+    double PlayedSeconds() const { return _played; }
+    bool PlayTimeUp() const { return _playLimit > 0 && _played >= _playLimit * 60.0; }
     // One frame of play: adds `seconds` (clamped to a frame's worth) and writes the count now and
     // then. A new day starts the count from 0.
     void TickPlayTime(double seconds);
@@ -69,12 +69,12 @@ public:
     static constexpr double kSaveEverySeconds = 5;
 
 private:
-    std::array<float, 4> volume_{1, 1, 1, 1};
-    bool muted_ = false, duck_ = true;
+    std::array<float, 4> _volume{1, 1, 1, 1};
+    bool _muted = false, _duck = true;
     void rollDay();
-    int playLimit_ = 0;
-    double played_ = 0, unsaved_ = 0, sinceDayCheck_ = 0;
-    std::string day_;
+    int _playLimit = 0;
+    double _played = 0, _unsaved = 0, _sinceDayCheck = 0;
+    std::string _day;
 };
 
 }  // namespace Game::Scripts::Parents

@@ -556,7 +556,7 @@ void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic,
 }
 
 void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
-                      const FillSpec& fill) {
+                      const FillStyle& fill) {
     bool straight = isStraight(q);
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
@@ -636,7 +636,7 @@ void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, 
 
 void SdlPainter::drawImage(const ui::DrawItem& item, const Image& image, const Quad& q) {
     RGBA8 c = toRGBA8(item.color);
-    FillSpec fill;
+    FillStyle fill;
     if (image.isFilled()) fill = {fillOf(image.fillMethod), image.fillOrigin, image.fillClockwise, image.fillAmount()};
     UnitRect part;
     const RectTransform* rt = image.rectTransform();
@@ -665,14 +665,14 @@ void SdlPainter::drawSprite(const ui::DrawItem& item, const SpriteRenderer& sr, 
     const SdlPicture* t =
         textures_.get(sprite->texture, q.width() * float(sprite->texture->width) / std::max(1.0f, spriteW));
     if (!t) return;
-    emit(t, q, UnitRect{}, uvOf(*sprite), toRGBA8(item.color), FillSpec{});
+    emit(t, q, UnitRect{}, uvOf(*sprite), toRGBA8(item.color), FillStyle{});
 }
 
 void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, const Quad& q) {
     RGBA8 c = toRGBA8(item.color);
     const auto& tex = raw.texture();
     if (!tex) {
-        emit(nullptr, q, UnitRect{}, UvRect{}, c, FillSpec{});
+        emit(nullptr, q, UnitRect{}, UvRect{}, c, FillStyle{});
         return;
     }
     Rect uv = raw.uvRect;
@@ -701,7 +701,7 @@ void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, con
             if (uv.width < 0) std::swap(u0, u1);
             float vb = b0 - float(cy), vt = b1 - float(cy);
             if (uv.height < 0) std::swap(vb, vt);
-            emit(t, q, part, UvRect{u0, 1 - vt, u1, 1 - vb}, c, FillSpec{});
+            emit(t, q, part, UvRect{u0, 1 - vt, u1, 1 - vb}, c, FillStyle{});
         }
 }
 
@@ -782,7 +782,7 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     part.t1 += py;
     RGBA8 c = toRGBA8(item.color);
     if (!pic.tintable) c.r = c.g = c.b = 255;
-    emit(&pic.picture, q, part, UvRect{}, c, FillSpec{});
+    emit(&pic.picture, q, part, UvRect{}, c, FillStyle{});
 }
 
 }  // namespace engine

@@ -92,7 +92,7 @@ private:
     bool textStyle(const Text& text, const Quad& q, TextStyle& style, float& scale) const;
     void prepareTexts(const GameObject* g);
     void emit(const SdlPicture* picture, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 color,
-              const FillSpec& fill);
+              const FillStyle& fill);
     void use(const SdlPicture* picture, const SDL_Rect& clip);
     void flush();
     void clearArea(const SDL_Rect& area, RGBA8 background, const SDL_Rect& pic, bool covered);

@@ -49,18 +49,18 @@ void CrossPromoScreen::OnAdClose() { Send(2); }
 
 void CrossPromoScreen::BeginShow() {
     OnAdDidRecordImpression.invoke();
-    if (!frozen_) Time::freeze();
-    frozen_ = true;
+    if (!_frozen) Time::freeze();
+    _frozen = true;
     startRoutine(CloseFill());
 }
 
 Routine CrossPromoScreen::CloseFill() {
-    fillT_ = 0;
+    _fillT = 0;
     co_await WaitSecondsRealtime(kFillDelay);
-    while (fillT_ < kFillSeconds) {
-        fillT_ += float(Time::unscaledDeltaTime());
-        if (fillCloseButton) fillCloseButton->setFillAmount(std::min(1.0f, fillT_ / kFillSeconds));
-        if (fillT_ >= kFillSeconds) break;
+    while (_fillT < kFillSeconds) {
+        _fillT += float(Time::unscaledDeltaTime());
+        if (fillCloseButton) fillCloseButton->setFillAmount(std::min(1.0f, _fillT / kFillSeconds));
+        if (_fillT >= kFillSeconds) break;
         co_await nextFrame();
     }
     if (buttonClose) buttonClose->interactable = true;
@@ -88,7 +88,7 @@ void CrossPromoScreen::PrepareVideo(CurrentResolution shape, bool playWhenReady)
 }
 
 void CrossPromoScreen::Thaw() {
-    if (std::exchange(frozen_, false)) Time::unfreeze();
+    if (std::exchange(_frozen, false)) Time::unfreeze();
 }
 
 void CrossPromoScreen::Hide() { gameObject()->setActive(false); }

@@ -44,7 +44,7 @@ public:
 
     // State a test or bot may read.
     bool CanClose() const { return buttonClose && buttonClose->interactable; }
-    float FillSeconds() const { return fillT_; }
+    float FillSeconds() const { return _fillT; }
 
     void onCreate() override;
 
@@ -62,8 +62,8 @@ protected:
 private:
     engine::Routine CloseFill();
     void Send(int which);
-    float fillT_ = 0;
-    bool frozen_ = false;
+    float _fillT = 0;
+    bool _frozen = false;
 };
 
 }  // namespace JRB::CrossPromoIAA

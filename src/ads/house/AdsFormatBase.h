@@ -32,7 +32,7 @@ public:
     engine::tween::TweenRef TweenChangeAlphaImage(engine::Graphic* image, float start, float to, float duration,
                                                   bool isUsingUnscaleTime);
 
-    bool IsGamePaused() const { return gamePaused_; }
+    bool IsGamePaused() const { return _gamePaused; }
 
     // The house-advert screen on screen now (the most recently shown), or null. For players that
     // act from outside, such as the autoplay bot: wait while one is up, press its close button once
@@ -53,8 +53,8 @@ protected:
     std::string urlGame;
 
 private:
-    bool gamePaused_ = false;
-    std::vector<engine::Ref<engine::AudioSource>> pausedSources_;
+    bool _gamePaused = false;
+    std::vector<engine::Ref<engine::AudioSource>> _pausedSources;
 };
 
 }  // namespace JRB::Ads::Format

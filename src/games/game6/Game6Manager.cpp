@@ -16,6 +16,7 @@
 #include "src/games/common/LevelStart.h"
 #include "src/games/game6/CharacterGame6Controller.h"
 #include "src/games/game6/ItemGame6Controller.h"
+#include "src/interaction/GhostItem.h"
 
 namespace Game::Scripts::Gameplay::Game6 {
 
@@ -106,6 +107,14 @@ void Game6Manager::GetItem() {
         g->setActive(true);
         _activeItem.push_back(item);
     }
+    // A belt carries only trays with something on them.
+    for (auto& slot : _ghostItem) ShowTray(slot.get(), false);
+}
+
+void Game6Manager::ShowTray(GameObject* slot, bool shown) {
+    auto* ghost = slot ? slot->getComponent<JRB::ActionLib::GhostItem>() : nullptr;
+    // Faded rather than switched off, so a press on it still scrolls the belt as before.
+    if (ghost && ghost->image) ghost->image->setAlpha(shown ? 1.0f : 0.0f);
 }
 
 void Game6Manager::ShowItem() {
@@ -141,6 +150,7 @@ void Game6Manager::RemoveItem(ItemGame6Controller* item, GameObject* character) 
     auto it = std::find_if(_activeItem.begin(), _activeItem.end(),
                            [&](const Ref<ItemGame6Controller>& i) { return i.get() == item; });
     if (it != _activeItem.end()) _activeItem.erase(it);
+    ShowTray(item->FollowItem(), false);  // no empty tray left behind on the belt
     Vec3 end = _endPos ? _endPos->transform().position() : character->transform().position();
     Ref<GameObject> given = item->gameObject(), who = character;
     auto seq = sequence();

@@ -53,6 +53,8 @@ public:
     void GetCharacter();
     void GetItem();
     void GetScrollItem();
+    // A slot's tray picture, shown while it carries an item.
+    void ShowTray(engine::GameObject* slot, bool shown);
     void SetImageShadow();
     void ShowBongNghi();
     void ShowItem();

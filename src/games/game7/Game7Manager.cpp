@@ -302,7 +302,11 @@ void Game7Manager::Finish() {
                 sm->SpawnSmokeFx(walker->transform().position(), gameObject());
             walker->setActive(false);
         }
-        if (_zbAndFriends) _zbAndFriends->setActive(true);
+        // In front of the placed objects, whose column each drag moved to the top.
+        if (_zbAndFriends) {
+            _zbAndFriends->setAsLastSibling();
+            _zbAndFriends->setActive(true);
+        }
     });
     seq->appendInterval(2);
     seq->appendCallback([] {

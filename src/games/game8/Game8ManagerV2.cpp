@@ -204,7 +204,15 @@ void Game8ManagerV2::RemoveItem(ItemGame8Controller* item, GameObject* gift) {
         if (_cloneItem) _cloneItem->setActive(false);
     });
     seq->appendInterval(0.5f);
-    seq->appendCallback([this] { RemoveBox(); });
+    seq->appendCallback([this] {
+        // The last turn's filled boxes stay on the shelf and hop for joy: the game ends on a room
+        // full of gifts, not an empty one.
+        auto* score = ScoreManager::Instance();
+        if (score && score->Score() < score->MaxScore())
+            RemoveBox();
+        else
+            HopBoxes();
+    });
     seq->appendInterval(0.25f);
     seq->appendCallback([this] {
         auto* score = ScoreManager::Instance();
@@ -230,6 +238,16 @@ void Game8ManagerV2::FailItem(GameObject* item) {
     seq->appendCallback([graphic] {
         if (graphic) graphic->setColor(Color::white());
     });
+}
+
+void Game8ManagerV2::HopBoxes() {
+    float delay = 0;
+    for (auto& b : _activeGiftBox) {
+        if (!b || !b->activeInHierarchy()) continue;
+        Transform* t = &b->transform();
+        tw::jumpTo(t, t->position(), 0.5f, 1, 0.35f)->setDelay(delay);
+        delay += 0.1f;
+    }
 }
 
 void Game8ManagerV2::RemoveBox() {

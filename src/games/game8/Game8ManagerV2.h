@@ -52,6 +52,7 @@ public:
     void RemoveItem(ItemGame8Controller* item, engine::GameObject* gift);
     void FailItem(engine::GameObject* item);
     void RemoveBox();
+    void HopBoxes();  // the last turn's boxes, instead of RemoveBox
 
     void onCreate() override;
     void onStart() override;

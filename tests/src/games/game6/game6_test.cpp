@@ -12,6 +12,7 @@
 #include "src/frame/flow/GameManager.h"
 #include "src/games/game6/Game6Manager.h"
 #include "src/games/game6/ItemGame6Controller.h"
+#include "src/interaction/GhostItem.h"
 
 using namespace engine;
 using namespace Game::Scripts::Gameplay::Game6;
@@ -72,6 +73,24 @@ TEST_F(Game6Test, FifteenItemsRideTheBeltsAndTheChainGoesOnToGame7) {
     EXPECT_EQ(gm->ActiveItem().size(), 15u);
     EXPECT_EQ(movers(), 3);
     for (auto& i : gm->ActiveItem()) EXPECT_NEAR(i->transform().localScale().x, 0.8f, 1e-4);
+}
+
+TEST_F(Game6Test, OnlyTraysCarryingAnItemAreShown) {
+    auto shownTrays = [&] {
+        int n = 0;
+        for (GameObject* m : {gm->_mask.get(), gm->_mask1.get(), gm->_mask2.get()})
+            for (int i = 0; i < m->childCount(); ++i)
+                if (auto* ghost = m->child(i)->getComponent<JRB::ActionLib::GhostItem>();
+                    ghost && ghost->image && ghost->image->color().a > 0)
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ(shownTrays(), 15) << "the belts' spare slots are not empty boxes";
+    ItemGame6Controller* wanted = onScreen(true);
+    ASSERT_NE(wanted, nullptr);
+    dragToCharacter(wanted);
+    ASSERT_TRUE(wanted->CorrectItem());
+    EXPECT_EQ(shownTrays(), 14) << "a given item's tray goes with it";
 }
 
 TEST_F(Game6Test, AWrongItemSoundsWrongAndJumpsBackToItsMovingSlot) {

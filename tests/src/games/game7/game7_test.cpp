@@ -230,6 +230,8 @@ TEST_F(Game7Test, TheGameEndsOnlyWhenTheBoxAndTheColumnAreEmpty) {
     }
     EXPECT_TRUE(gm->_zbAndFriends->activeSelf());
     EXPECT_FALSE(gm->_satan->activeSelf()) << "the walker joins the friends rather than stand by its twin";
+    GameObject* scene = gm->_zbAndFriends->parent();
+    EXPECT_EQ(scene->child(scene->childCount() - 1), gm->_zbAndFriends.get()) << "the friends stand in front";
     ASSERT_TRUE(runUntil(
         t, [&] { return games_test::finishMenuShown(); }, 3));
     EXPECT_TRUE(sounds.has("Cuoi"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../GameTestKit.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/GameObject.h"
@@ -128,6 +130,11 @@ TEST_F(Game8Test, ThreeTurnsFinishTheGameAndTheChainGoesOnToGame9) {
     }
     ASSERT_TRUE(runUntil(t, games_test::finishMenuShown, 5));
     EXPECT_EQ(Game::Scripts::Manager::All::GameManager::NextGame(), "GAME9");
+    t.seconds(1);
+    std::set<GameObject*> shown;  // a box may come again in a later turn
+    for (auto& b : gm->ActiveGiftBox())
+        if (b->activeInHierarchy() && b->transform().localScale().x > 0.99f) shown.insert(b.get());
+    EXPECT_EQ(shown.size(), 3u) << "the last turn's filled boxes stay in the room";
 }
 
 TEST_F(Game8Test, WithNothingLeftForTheExtraPlaceTheTurnHasNoneAndStillEnds) {
