@@ -20,8 +20,7 @@ GameObject* buildQuitConfirm(GameObject* staging) {
     auto* quit = root->addComponent<QuitConfirm>();
     // Takes every press that misses the panel, so nothing under the question reacts.
     kit::fullScreenColor(root, "Dimmer", {0.10f, 0.12f, 0.22f, 0.72f});
-    GameObject* panel =
-        kit::image(root, "Panel", "art/ui/panel_select.svg", {0, 0}, {1300, 800}, true)->gameObject();
+    GameObject* panel = kit::image(root, "Panel", "art/ui/panel_select.svg", {0, 0}, {1300, 800}, true)->gameObject();
     parents::label(panel, "Question", "Leave the game?", {0, 185}, {1100, 130}, 84);
 
     quit->_btnStay = kit::button(panel, "Stay", "art/ui/btn_play.svg", {-260, -60}, {320, 320});

@@ -43,7 +43,8 @@ void QuitConfirm::onCreate() {
     Time::freeze();
     open_ = true;
     g_current = this;
-    if (Button* b = _btnStay.get()) b->onClick.addListener(this, [this] {
+    if (Button* b = _btnStay.get())
+        b->onClick.addListener(this, [this] {
             AudioManager::Play_SFX_Button();
             Close();
         });
