@@ -9,8 +9,10 @@
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
+#include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
 #include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
 
 namespace JRB::Ads {
 
@@ -173,6 +175,7 @@ void AdsAdmob::SubscribeBanner(BannerView& view) {
         isRequestingBanner = false;
         retryBanner = 0;
         if (config.autoShowBanner || waitToShowBanner) ShowBanner();
+        SyncBanner();
     });
     view.OnBannerAdLoadFailed = queued<const AdError&>([this, v](const AdError& e) {
         if (bannerView.get() != v) return;
@@ -195,6 +198,7 @@ void AdsAdmob::ShowBanner() {
         waitToShowBanner = true;
         RequestBanner();
     }
+    SyncBanner();
 }
 
 void AdsAdmob::HideBanner() {
@@ -202,6 +206,7 @@ void AdsAdmob::HideBanner() {
     waitToShowBanner = false;
     isBannerShowing = false;
     bannerView->Hide();
+    SyncBanner();
 }
 
 void AdsAdmob::DestroyBanner() {
@@ -210,9 +215,37 @@ void AdsAdmob::DestroyBanner() {
     isBannerShowing = false;
     bannerView->Destroy();
     bannerView.reset();
+    SyncBanner();
 }
 
 float AdsAdmob::BannerHeight() const { return bannerView ? bannerView->GetHeightInPixels() : 0; }
+
+bool AdsAdmob::BannerVisible() const { return bannerView && bannerView->visible() && bannerView->loaded(); }
+
+void AdsAdmob::onUpdate() {
+    SafeCallBack::onUpdate();
+    SyncBanner();
+}
+
+void AdsAdmob::SyncBanner() {
+    // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
+    // The advert put up is followed, not the one held: a new one may load while it is still up.
+    if (shownAd_ && !shownAd_->onScreen()) shownAd_.reset();
+    const bool covered = shownAd_ || JRB::Ads::Format::AdsFormatBase::Shown() ||
+                         Game::Scripts::Parents::ParentalGate::IsOpen() ||
+                         Game::Scripts::Parents::ParentsPanel::IsOpen();
+    if (bannerView) {
+        const bool want = isBannerShowing && !covered;
+        if (want && !bannerView->visible()) bannerView->Show();
+        if (!want && bannerView->visible()) bannerView->Hide();
+    }
+    // The scene is laid out above (or below) the banner, never under it.
+    const float height = BannerVisible() ? BannerHeight() : 0;
+    if (height == reservedFor_) return;
+    reservedFor_ = height;
+    const bool bottom = !bannerView || bannerView->position() == AdPosition::Bottom;
+    engine::Screen::setReservedEdges(bottom ? height : 0, bottom ? 0 : height);
+}
 
 // --- interstitial ---
 
@@ -299,6 +332,7 @@ bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::functio
         onInterSuccess = std::move(callback);
         _onShown = std::move(onShown);
         Log(kInter, "Show start..");
+        shownAd_ = inter;
         inter->Show();
         return true;
     }
@@ -393,6 +427,7 @@ bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<vo
         onRewardClose = std::move(onClosed);
         _onShown = std::move(onShown);
         Log(kReward, "Show start...");
+        shownAd_ = rewardVideo;
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));
             Log(kReward, "OnEarnedReward successfully.");
@@ -451,6 +486,7 @@ void AdsAdmob::ShowAppOpenAd(std::function<void()> onSuccess, std::function<void
         return;
     }
     engine::Log::info("Showing app open ad.");
+    shownAd_ = appOpenAd;
     appOpenAd->Show();
 }
 

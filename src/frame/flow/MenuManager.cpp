@@ -17,17 +17,13 @@ namespace Game::Scripts::Manager::GAMEPLAY {
 using namespace engine;
 using All::AudioManager;
 using All::GameManager;
+using All::LevelKey;
 
-MenuManager* MenuManager::Instance() { return Singleton<MenuManager>::Instance(); }
-
-void MenuManager::onCreate() {
-    if (!Singleton<MenuManager>::Register(this)) return;
+void MenuManager::OnRegistered() {
     auto* ads = JRB::Ads::AdsManager::Instance();
     ads->HideBanner();
     ads->ShowBanner();
 }
-
-void MenuManager::onDestroy() { Singleton<MenuManager>::Forget(this); }
 
 void MenuManager::onEnable() {
     for (auto& ref : _btnList)
@@ -58,7 +54,7 @@ void MenuManager::ShowSelectGameMenu() {
 void MenuManager::BtnOnClick(Button* button) {
     AudioManager::Play_SFX_Button();
     if (!button) return;
-    const std::string& name = button->gameObject()->name();
+    const LevelKey name(button->gameObject()->name());
     if (GameManager::IsGameKey(name)) {
         if (auto* lm = LevelManager::Instance()) lm->SetLevelGame(name);
     } else if (name == GameManager::HOME2) {
