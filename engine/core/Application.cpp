@@ -4,6 +4,7 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StoredIds.h"
 
 namespace engine {
 
@@ -118,12 +120,19 @@ void Application::forceReachability(int value) { Runtime::current().setForcedRea
 std::string Application::deviceUniqueIdentifier() {
     // A random id made once and kept in the data folder, like a device id.
     std::string path = persistentDataPath() + "/device_id";
-    if (auto text = Files::readText(path); text && text->size() >= 16) return *text;
+    std::string error;
+    if (auto text = Files::readText(path, &error)) {
+        if (stored_ids::isDeviceId(*text)) return *text;
+        Log::warning("Device id: the kept one is not an id (" + std::to_string(text->size()) +
+                     " bytes); a new one replaces it");
+    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        Log::warning("Device id: " + error + "; a new one replaces it");
+    }
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-    if (std::string error; !Files::writeTextAtomic(path, id, &error))
+    if (!Files::writeTextAtomic(path, id, &error))
         Log::warning("Device id: cannot keep it (" + error + "); a new one is made next time");
     return id;
 }
@@ -141,5 +150,32 @@ void Screen::setNeverSleep(bool on) { Runtime::current().setNeverSleep(on); }
 bool Screen::hasWindow() { return Runtime::current().hasWindow(); }
 bool Screen::fullScreen() { return Runtime::current().fullScreen(); }
 void Screen::setFullScreen(bool on) { Runtime::current().setFullScreen(on); }
+
+void Screen::setReservedEdges(float bottom, float top) {
+    const float h = float(height());
+    bottom = std::max(0.0f, bottom);
+    top = std::max(0.0f, top);
+    // A strip too tall for the screen would leave the scene nothing: it is cut back.
+    const float most = h * 0.9f;
+    if (bottom + top > most) {
+        const float k = most / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    Runtime::current().setReservedEdges(bottom, top);
+}
+
+float Screen::reservedBottom() { return Runtime::current().reservedBottom(); }
+float Screen::reservedTop() { return Runtime::current().reservedTop(); }
+
+Rect Screen::sceneRect() {
+    const float w = float(width()), h = float(height());
+    const float bottom = reservedBottom(), top = reservedTop();
+    if (bottom <= 0 && top <= 0) return {0, 0, w, h};
+    // Scaled as a whole, so the scene keeps its shape and its layout.
+    const float sh = h - bottom - top;
+    const float sw = w * sh / h;
+    return {(w - sw) * 0.5f, bottom, sw, sh};
+}
 
 }  // namespace engine

@@ -10,9 +10,11 @@
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
+#include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
 #include "src/frame/connectivity/InternetManager.h"
 #include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
 
 namespace JRB::Ads {
 
@@ -155,6 +157,7 @@ void AdsAdmob::SubscribeBanner(BannerView& view) {
         isRequestingBanner = false;
         retryBanner = 0;
         if (config.autoShowBanner || waitToShowBanner) ShowBanner();
+        SyncBanner();
     });
     view.OnBannerAdLoadFailed = queued<const AdError&>([this, v](const AdError& e) {
         if (bannerView.get() != v) return;
@@ -177,6 +180,7 @@ void AdsAdmob::ShowBanner() {
         waitToShowBanner = true;
         RequestBanner();
     }
+    SyncBanner();
 }
 
 void AdsAdmob::HideBanner() {
@@ -184,6 +188,7 @@ void AdsAdmob::HideBanner() {
     waitToShowBanner = false;
     isBannerShowing = false;
     bannerView->Hide();
+    SyncBanner();
 }
 
 void AdsAdmob::DestroyBanner() {
@@ -192,9 +197,37 @@ void AdsAdmob::DestroyBanner() {
     isBannerShowing = false;
     bannerView->Destroy();
     bannerView.reset();
+    SyncBanner();
 }
 
 float AdsAdmob::BannerHeight() const { return bannerView ? bannerView->GetHeightInPixels() : 0; }
+
+bool AdsAdmob::BannerVisible() const { return bannerView && bannerView->IsVisible() && bannerView->IsLoaded(); }
+
+void AdsAdmob::onUpdate() {
+    SafeCallBack::onUpdate();
+    SyncBanner();
+}
+
+void AdsAdmob::SyncBanner() {
+    // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
+    // The advert put up is followed, not the one held: a new one may load while it is still up.
+    if (_shownAd && !_shownAd->IsOnScreen()) _shownAd.reset();
+    const bool covered = _shownAd || JRB::Ads::Format::AdsFormatBase::Shown() ||
+                         Game::Scripts::Parents::ParentalGate::IsOpen() ||
+                         Game::Scripts::Parents::ParentsPanel::IsOpen();
+    if (bannerView) {
+        const bool want = isBannerShowing && !covered;
+        if (want && !bannerView->IsVisible()) bannerView->Show();
+        if (!want && bannerView->IsVisible()) bannerView->Hide();
+    }
+    // The scene is laid out above (or below) the banner, never under it.
+    const float height = BannerVisible() ? BannerHeight() : 0;
+    if (height == _reservedFor) return;
+    _reservedFor = height;
+    const bool bottom = !bannerView || bannerView->Position() == AdPosition::Bottom;
+    engine::Screen::setReservedEdges(bottom ? height : 0, bottom ? 0 : height);
+}
 
 // --- interstitial ---
 
@@ -281,6 +314,7 @@ bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::functio
         onInterSuccess = std::move(callback);
         _onShown = std::move(onShown);
         Log(kInter, "Show start..");
+        _shownAd = inter;
         inter->Show();
         return true;
     }
@@ -375,6 +409,7 @@ bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<vo
         onRewardClose = std::move(onClosed);
         _onShown = std::move(onShown);
         Log(kReward, "Show start...");
+        _shownAd = rewardVideo;
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));
             Log(kReward, "OnEarnedReward successfully.");
@@ -433,6 +468,7 @@ void AdsAdmob::ShowAppOpenAd(std::function<void()> onSuccess, std::function<void
         return;
     }
     engine::Log::info("Showing app open ad.");
+    _shownAd = appOpenAd;
     appOpenAd->Show();
 }
 

@@ -48,6 +48,9 @@ public:
     void HideBanner();
     void DestroyBanner();
     float BannerHeight() const;
+    // Whether the banner is on screen now: shown, loaded, and not set aside for a full-screen
+    // advert, the parental gate or the parents' panel.
+    bool BannerVisible() const;
     bool IsInternetAvailable() const;
     bool IsAOAAvailable() const;
     void ShowAppOpenAd(std::function<void()> onSuccess, std::function<void()> onClosed);
@@ -77,7 +80,14 @@ public:
     int retryBanner = 0, retryInters = 0, retryRewardItem = 0;
     AdmobConfig config;
 
+    void onUpdate() override;
+
 private:
+    // Puts the banner view and the screen strip the scene leaves free for it in line with what
+    // is asked and what covers the screen.
+    void SyncBanner();
+    float _reservedFor = 0;
+    std::shared_ptr<engine::ads::FullScreenAd> _shownAd;  // the full-screen advert last put up
     // Returns an SDK callback that, called on any thread, queues `handler` with its arguments.
     template <class... Args, class F>
     std::function<void(Args...)> queued(F handler) {

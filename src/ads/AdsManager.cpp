@@ -22,11 +22,9 @@ AdsManager* AdsManager::Instance() {
     return m;
 }
 
-void AdsManager::onCreate() { Game::Singleton<AdsManager>::Register(this); }
-
 void AdsManager::onDestroy() {
-    if (admobControl && rewardListener_) admobControl->OnRewardAdLoaded.removeListener(rewardListener_);
-    Game::Singleton<AdsManager>::Forget(this);
+    if (admobControl && _rewardListener) admobControl->OnRewardAdLoaded.removeListener(_rewardListener);
+    SceneSingleton::onDestroy();
 }
 
 void AdsManager::SetUp() {
@@ -38,7 +36,7 @@ void AdsManager::SetUp() {
     veyAdsControl->Setup();
     inter_interval = admobControl->Config().inter_interval;
     rv_interval = admobControl->Config().rv_interval;
-    rewardListener_ = admobControl->OnRewardAdLoaded.addListener(this, [this] {
+    _rewardListener = admobControl->OnRewardAdLoaded.addListener(this, [this] {
         if (OnRewardAvailable) OnRewardAvailable();
     });
 }

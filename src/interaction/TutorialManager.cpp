@@ -1,5 +1,8 @@
 #include "src/interaction/TutorialManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenSpace.h"
 #include "src/toolkit/LoadSource.h"
 
 namespace JRB::Tutorial {
@@ -201,5 +205,22 @@ void TutorialManager::StartPointer(Vec3 startPos, Vec3 endPos, bool isRight) {
 }
 
 void TutorialManager::Stop() { startRoutine(IEStop()); }
+
+void TutorialManager::onLateUpdate() {
+    RectTransform* p = pointerTrans.get();
+    RectTransform* img = imageTrans.get();
+    if (!p || !img || !p->gameObject()->activeInHierarchy()) return;
+    Camera* cam = ui::cameraFor(p->gameObject());
+    const Vec2 tip = ui::worldToScreen(p->position(), cam);
+    // The hand's height on screen, and how far its tap motion takes it beyond that.
+    const float h = ui::screenRect(*img, cam).height;
+    const float size = std::max(1.0f, img->sizeDelta().y);
+    const float reach = h + std::fabs(vt.y) * h / size;
+    const float bottom = cam ? cam->viewport().y : 0.0f;
+    const bool down = tip.y - reach < bottom;
+    const Vec3 scale = p->localScale();
+    const float y = down ? -1.0f : 1.0f;
+    if (scale.y != y) p->setLocalScale({scale.x, y, scale.z});
+}
 
 }  // namespace JRB::Tutorial

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -29,10 +30,14 @@ void stretch(GameObject* g) {
     rt->setAnchoredPosition({0, 0});
 }
 
-// On the app's advert layer, at the order the app gives the kind of screen.
+// On the app's advert layer, at the order the app gives the kind of screen, seen through the
+// overlay camera: an advert and the banner cover the whole screen, also the strip the scene
+// leaves free for the banner.
 GameObject* rootCanvas(const std::string& name, int order) {
     const AppDescription& app = Application::description();
     Canvas* c = Canvas::createRoot(name, order);
+    c->worldCamera = Camera::overlayCamera();
+    c->updatePlacement();
     if (!app.advertLayer.empty())
         c->sortingLayerName = app.advertLayer;
     else if (!app.sortingLayers.empty())

@@ -44,7 +44,7 @@ void LoadMenu::onCreate() {
     seq->appendCallback([this] { _canClickBtn = true; });
 
     GameManager::SetNextGame(GameManager::GAME1);
-    Log::info(std::string("Menu: next level ") + GameManager::NextGame());
+    Log::info("Menu: next level " + GameManager::NextGame().str());
     JRB::Ads::AdsManager::Instance()->HideBanner();
 }
 

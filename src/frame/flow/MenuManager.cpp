@@ -17,32 +17,28 @@ namespace Game::Scripts::Manager::GAMEPLAY {
 using namespace engine;
 using All::AudioManager;
 using All::GameManager;
+using All::LevelKey;
 
-MenuManager* MenuManager::Instance() { return Singleton<MenuManager>::Instance(); }
-
-void MenuManager::onCreate() {
-    if (!Singleton<MenuManager>::Register(this)) return;
+void MenuManager::OnRegistered() {
     auto* ads = JRB::Ads::AdsManager::Instance();
     ads->HideBanner();
     ads->ShowBanner();
 }
 
-void MenuManager::onDestroy() { Singleton<MenuManager>::Forget(this); }
-
 void MenuManager::onEnable() {
     for (auto& ref : _btnList)
         if (Button* b = ref.get())
-            listeners_.emplace_back(b, b->onClick.addListener(this, [this, b] { BtnOnClick(b); }));
+            _listeners.emplace_back(b, b->onClick.addListener(this, [this, b] { BtnOnClick(b); }));
     if (Button* b = _btnHideSelectGame.get())
-        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { HideSelectGameMenu(); }));
+        _listeners.emplace_back(b, b->onClick.addListener(this, [this] { HideSelectGameMenu(); }));
     if (Button* b = _btnShowSelectGame.get())
-        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { ShowSelectGameMenu(); }));
+        _listeners.emplace_back(b, b->onClick.addListener(this, [this] { ShowSelectGameMenu(); }));
 }
 
 void MenuManager::onDisable() {
-    for (auto& [ref, id] : listeners_)
+    for (auto& [ref, id] : _listeners)
         if (Button* b = ref.get()) b->onClick.removeListener(id);
-    listeners_.clear();
+    _listeners.clear();
 }
 
 void MenuManager::HideSelectGameMenu() {
@@ -58,7 +54,7 @@ void MenuManager::ShowSelectGameMenu() {
 void MenuManager::BtnOnClick(Button* button) {
     AudioManager::Play_SFX_Button();
     if (!button) return;
-    const std::string& name = button->gameObject()->name();
+    const LevelKey name(button->gameObject()->name());
     if (GameManager::IsGameKey(name)) {
         if (auto* lm = LevelManager::Instance()) lm->SetLevelGame(name);
     } else if (name == GameManager::HOME2) {

@@ -6,15 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
-class MenuManager : public engine::Component {
+class MenuManager : public Game::SceneSingleton<MenuManager> {
 public:
     std::vector<engine::Ref<engine::Button>> _btnList;
     engine::Ref<engine::Button> _btnHideSelectGame, _btnShowSelectGame;
-
-    static MenuManager* Instance();
 
     void HideSelectGameMenu();
     void ShowSelectGameMenu();
@@ -23,16 +22,15 @@ public:
     void BtnNextLevel();
     void BtnHome();
 
-    void onCreate() override;
+    void OnRegistered() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     // The home button's way out: the chain reset and the menu, at time scale 1.
     static void GoHome();
     // Listener ids, so a re-enabled menu does not answer a click twice.
-    std::vector<std::pair<engine::Ref<engine::Button>, int>> listeners_;
+    std::vector<std::pair<engine::Ref<engine::Button>, int>> _listeners;
 };
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

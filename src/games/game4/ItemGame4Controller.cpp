@@ -15,26 +15,25 @@ using Game::Scripts::Manager::All::AudioManager;
 namespace dd = Game::Scripts::Common::DragDrop;
 
 void ItemGame4Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    TakeCanvasGroup();
     _canvas = findObjectOfType<engine::Canvas>();
 }
 
 void ItemGame4Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem) return;
-    dragging_ = true;
+    _dragging = true;
     tween::kill(&transform());  // a jump home still under way
     dd::BeginDrag(gameObject(), _canvasGroup.get());
 }
 
 void ItemGame4Controller::onDrag(PointerEventData& data) {
-    if (!dragging_ || _correctItem) return;
+    if (!_dragging || _correctItem) return;
     dd::MoveByPointerDelta(gameObject(), data.delta, _canvas.get());
 }
 
 void ItemGame4Controller::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     dd::EndDrag();
     if (_correctItem) return;
     AudioManager::Play_SFX_Wrong();

@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -34,15 +33,6 @@ void SetState(GameObject* character, StateAnim state) {
     if (auto* a = c ? c->AnimControl() : nullptr) a->SetAnimationState(state);
 }
 }  // namespace
-
-Game6Manager* Game6Manager::Instance() { return Game::Singleton<Game6Manager>::Instance(); }
-
-void Game6Manager::onCreate() {
-    if (!Game::Singleton<Game6Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME7");
-}
-
-void Game6Manager::onDestroy() { Game::Singleton<Game6Manager>::Forget(this); }
 
 void Game6Manager::onStart() {
     Game::Scripts::Common::StartLevel(6, true);

@@ -111,7 +111,7 @@ struct FinishMenu : ::testing::Test {
         close->getComponent<Button>()->press();
         t->frames(2);
     }
-    void intoGame(const char* level) {
+    void intoGame(Game::Scripts::Manager::All::LevelKey level) {
         t->runtime.scenes().loadSceneNow("Menu");
         t->frames(1);
         GameManager::SetNextGame(level);
@@ -127,7 +127,7 @@ TEST_F(FinishMenu, TheInterstitialComesOnlyOnceTheChildLeavesTheFinishMenuThenTh
     struct Case {
         const char* button;
         const char* leadsTo;  // scene after the advert and the load
-        const char* level;
+        Game::Scripts::Manager::All::LevelKey level;
     };
     const Case cases[] = {{"Next", "GamePlay", "GAME3"}, {"Replay", "GamePlay", "GAME2"}, {"Home", "Menu", "HOME2"}};
     for (const Case& c : cases) {

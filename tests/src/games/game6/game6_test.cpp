@@ -20,18 +20,10 @@ using games_test::runUntil;
 
 namespace {
 
-class Game6Test : public ::testing::Test {
+class Game6Test : public games_test::GameFixture<Game6Manager> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game6"};
-    ScriptedInput input;
-    Game6Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(3);
-        games_test::openLevel(t, sounds, "GAME6");
-        gm = Game6Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game6Test() : GameFixture("game6", "GAME6", 3) {}
+    void Ready() override {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->BubbleReady(); }, 10));
     }

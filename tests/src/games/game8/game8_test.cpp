@@ -21,19 +21,9 @@ namespace {
 
 ItemGame8Controller* toy(GameObject* g) { return g ? g->getComponent<ItemGame8Controller>() : nullptr; }
 
-class Game8Test : public ::testing::Test {
+class Game8Test : public games_test::GameFixture<Game8ManagerV2> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game8"};
-    ScriptedInput input;
-    Game8ManagerV2* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(8);
-        games_test::openLevel(t, sounds, "GAME8");
-        gm = Game8ManagerV2::Instance();
-        ASSERT_NE(gm, nullptr);
-    }
+    Game8Test() : GameFixture("game8", "GAME8", 8) {}
     void waitForTurn() {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->TurnReady(); }, 5));
