@@ -65,7 +65,10 @@ public:
     static bool openURL(const std::string& url);
     static bool isAcceptedURL(const std::string& url);
 
-    // Reachability: a non-loopback interface that is up means a network. Tests can force it.
+    // Reachability: a non-loopback interface that is up means a network. The system is asked at
+    // most once every kReachabilityCheckSeconds of real time (a change shows within that); a
+    // forced value (tests) holds at once.
+    static constexpr double kReachabilityCheckSeconds = 2.0;
     static NetworkReachability internetReachability();
     static void forceReachability(int value);  // -1: detect; otherwise a NetworkReachability value
 

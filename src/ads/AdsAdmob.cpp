@@ -5,12 +5,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
+#include "src/frame/connectivity/InternetManager.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 
@@ -129,14 +131,14 @@ void AdsAdmob::Request(const char* title, bool enabled, bool& requesting, int& r
             return;
         }
         LogError(t, "Request: Waiting for internet...");
-        startRoutine(WaitInternetThen(t, load));
+        engine::Runtime::current().routines().setAmbient(startRoutine(WaitInternetThen(t, load)));
     });
 }
 
 engine::Routine AdsAdmob::WaitInternetThen(std::string /*title*/, void (AdsAdmob::*load)()) {
-    AdsAdmob* self = this;
-    engine::WaitUntil online([self] { return self->IsInternetAvailable(); });
-    co_await online;
+    // A timer, not a check every frame: a window waiting for the network stays calm.
+    do co_await engine::WaitSecondsRealtime(JRB::Common::InternetManager::kWaitCheckSeconds);
+    while (!IsInternetAvailable());
     (this->*load)();
 }
 
