@@ -23,6 +23,9 @@ struct AppDescription {
     std::vector<std::string> resourceRoots;
     std::vector<std::string> assetRoots;
     std::vector<std::string> contentRoots;  // authored data files (the sound list)
+    // Run from an installed copy (a package, `cmake --install`), not from a build or source tree:
+    // development stand-ins that would show themselves to a user stay off.
+    bool installed = false;
     // Where the simulated ad network draws its screens: a sorting layer (empty: the frontmost of
     // sortingLayers) and the canvas orders of the full-screen advert and of the banner within it.
     // A screen the game opens from an advert goes above both.

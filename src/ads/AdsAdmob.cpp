@@ -42,6 +42,22 @@ void AdsAdmob::LogError(const std::string& adType, const std::string& msg) {
     engine::Log::error("[Ads.Admob." + adType + "] " + msg);
 }
 
+bool AdsAdmob::NetworkAvailable(const std::string& network, const std::string& asset) {
+    if (network.empty()) {
+        engine::Log::info("Ads: no ad network named in \"" + asset + "\": no network adverts");
+        return false;
+    }
+    if (network != AdmobConfig::SimulatedNetwork) {
+        engine::Log::warning("Ads: there is no ad network \"" + network + "\" on this platform: no network adverts");
+        return false;
+    }
+    if (engine::Application::description().installed) {
+        engine::Log::warning("Ads: the simulated ad network is a development tool; an installed game shows none");
+        return false;
+    }
+    return true;
+}
+
 void AdsAdmob::Setup() {
     const char* name = AdmobConfig::AssetName(UseIosConfig);
     auto loaded = engine::Resources::loadSettings<AdmobConfig>(name);
@@ -53,6 +69,10 @@ void AdsAdmob::Setup() {
     config.android = !UseIosConfig;
     _configured = true;
     if (config.isBlockAds) return;
+    if (!NetworkAvailable(config.network, name)) {
+        config.SetIsBlockAds(true);  // every read answers "nothing loaded", nothing is ever shown
+        return;
+    }
     if (!config.useTestID) {
         if (config.useBannerAd && config.BannerID().empty())
             AdsManager::LogError(ConstValue::Banner, "slot id was not config!");
