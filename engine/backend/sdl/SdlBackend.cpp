@@ -4,8 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +147,7 @@ struct SdlBackend::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Surface* shadow = nullptr;  // drawn into when the window surface has another layout
     bool drew = false;              // this frame drew something to present
+    int refreshesPerFrame = 1;      // browser: display refreshes per frame
     bool fullScreen = false;
 
     WindowGeometry geometry() const {
@@ -199,6 +204,13 @@ struct SdlBackend::Impl {
         const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         bool useSoftware = forced && std::strcmp(forced, "software") == 0;
         std::string reason = useSoftware ? "asked for" : "";
+#ifdef __EMSCRIPTEN__
+        // The browser: the painter's changed regions go to the canvas; WebGL would redraw it all.
+        if (!forced) {
+            useSoftware = true;
+            reason = "the browser's canvas";
+        }
+#endif
         if (!useSoftware && !forced && !gpuDevicePresent()) {
             // Any GL there is would draw on the CPU; making its context first costs a third of
             // the start-up.
@@ -475,8 +487,19 @@ void SdlBackend::endFrame(Runtime& rt) {
     // While only ambient animation runs, frames come at the lower ambient rate.
     const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
     const bool calm = fps != Time::targetFrameRate();
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame on its display refresh; a lower rate skips refreshes.
+    const int every = std::max(1, int(std::lround(60.0 / std::max(1, fps))));
+    if (every != m.refreshesPerFrame) {
+        m.refreshesPerFrame = every;
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
+    }
+    (void)presented;
+    (void)calm;
+#else
     double wait = m.pacer.wait(m.seconds(), fps);
     if (!(presented && m.vsync) || calm) m.waitFor(wait, calm);  // a vsync present has waited a refresh
+#endif
 }
 
 SdlAudioDevice* SdlBackend::audioDevice() const { return impl_->audio.get(); }
