@@ -32,6 +32,15 @@
 #include "src/frame/GameManager.h"
 #include "src/games/game10_first/Game10Arrangement.h"
 
+#ifdef __EMSCRIPTEN__
+// The page's tests find objects on screen as --dump-ui-at prints them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zubby_dump_ui() {
+    static std::string text;
+    text = zubby::dumpUi(zubby::levelKeyForDump());
+    return text.c_str();
+}
+#endif
+
 int main(int argc, char** argv) {
     engine::HeapPolicy::apply();
     std::vector<std::string> args(argv + 1, argv + argc);

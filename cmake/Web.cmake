@@ -110,9 +110,9 @@ target_link_libraries(zubby PRIVATE zubby_app idbfs.js)
 target_link_options(zubby PRIVATE
   -sPTHREAD_POOL_SIZE=8 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=1073741824
   -sTOTAL_STACK=1048576 -sDEFAULT_PTHREAD_STACK_SIZE=524288 -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV,addRunDependency,removeRunDependency]"
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV,addRunDependency,removeRunDependency,UTF8ToString]"
   # The socket syscalls that reachability pulls in need these, which this emscripten forgets.
-  "-sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs]"
+  "-sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs,_zubby_dump_ui]"
   # SDL's audio calls these from its inline JavaScript (a file: a shell would eat the '$').
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-js-deps.json"
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js ${web_files})

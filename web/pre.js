@@ -14,7 +14,7 @@
   Module['arguments'] = args;
 
   var DATA = '/data';
-  var syncing = false, again = false, timer = 0;
+  var syncing = false, again = false, timer = 0, failures = 0;
   function save() {
     timer = 0;
     if (syncing) { again = true; return; }
@@ -23,8 +23,11 @@
     // either the old or the new set, never half of it.
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.error('Data folder: saving to IndexedDB failed: ' + err);
-      if (again) { again = false; save(); }
+      // A file renamed or removed while the set was read (a temporary file of an atomic write)
+      // fails this round; the next one sees the folder as it is now.
+      if (err && ++failures > 20) console.error('Data folder: saving to IndexedDB keeps failing: ' + err);
+      if (!err) failures = 0;
+      if (err || again) { again = false; if (!timer) timer = setTimeout(save, err ? 200 : 0); }
     });
   }
   function changed(path) {

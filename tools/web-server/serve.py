@@ -54,19 +54,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self._send(head=True)
 
     def _send(self, head):
-        if self.path.split('?', 1)[0] == '/dev-config.js':
-            body, ext, full = self.extra_js, '.js', None
-        else:
-            full = self._file()
-            if full is None:
-                self.send_error(404)
-                return
-            ext = os.path.splitext(full)[1]
-            with open(full, 'rb') as f:
-                body = f.read()
+        full = self._file()
+        if full is None:
+            self.send_error(404)
+            return
+        ext = os.path.splitext(full)[1]
+        with open(full, 'rb') as f:
+            body = f.read()
+        if self.extra_js and os.path.basename(full) == 'index.html':
+            body = body.replace(b'<!--dev-config-->', b'<script>' + self.extra_js + b'</script>')
         encoding = None
         if ext in COMPRESSED and 'gzip' in self.headers.get('Accept-Encoding', ''):
-            key = (full, len(body), os.path.getmtime(full) if full else 0)
+            key = (full, len(body), os.path.getmtime(full))
             with self._lock:
                 packed = self._gz.get(key)
                 if packed is None:
