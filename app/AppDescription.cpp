@@ -10,6 +10,13 @@ engine::AppDescription appDescription(const InstallLayout* layout) {
     d.dataFolderName = "zubby";
     d.sortingLayers = {"Background", "Default", "Character", "UI", "Effect", "Tutorial", "Popup", "Overlay"};
     d.defaultSortingLayer = "Default";
+    // The simulated network's adverts sit above every game canvas and below the parental gate
+    // (order 1000 on the same layer), which a click on an advert opens.
+    d.advertLayer = "Overlay";
+    d.fullScreenAdvertOrder = 900;
+    d.bannerAdvertOrder = 800;
+    // DejaVu Sans Bold from fonts-dejavu-core: a round, heavy face that reads well for children.
+    d.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     if (layout) {
         d.resourceRoots = {layout->resources()};
         d.assetRoots = {layout->assets()};

@@ -29,7 +29,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsAdmob.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/games/game10_first/Game10Arrangement.h"
 
 #ifdef __EMSCRIPTEN__

@@ -41,6 +41,7 @@ void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
     opts.dataDir = "/tmp/zubby-bench";
     engine::Runtime rt(opts);
     rt.service<engine::HttpService>().defaultTimeouts.stallSeconds = 3600;
+    rt.service<engine::HttpService>().defaultTimeouts.deadlineSeconds = 3600;
     auto* host = engine::GameObject::create("host")->addComponent<Host>();
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port) + "/x";
     float lastProgress = 0;

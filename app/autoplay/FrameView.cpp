@@ -1,9 +1,9 @@
 #include "app/autoplay/FrameView.h"
 
 #include "engine/core/Find.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/LoadMenu.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/LoadMenu.h"
 
 namespace zubby::autoplay {
 
@@ -41,7 +41,7 @@ engine::GameObject* replayButtonShown() { return finishButton("Replay"); }
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
-#include "src/frame/MenuManager.h"
+#include "src/frame/flow/MenuManager.h"
 
 namespace zubby::autoplay {
 

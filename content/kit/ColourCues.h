@@ -12,7 +12,7 @@
 #include <array>
 #include <string_view>
 
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace content::kit {
 

@@ -8,10 +8,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "src/frame/AnimControl.h"
-#include "src/frame/FxBong.h"
-#include "src/frame/ParticleEmitter.h"
-#include "src/frame/ParticleFX.h"
+#include "src/frame/effects/AnimControl.h"
+#include "src/frame/effects/FxBong.h"
+#include "src/frame/effects/ParticleEmitter.h"
+#include "src/frame/effects/ParticleFX.h"
 #include "src/interaction/AnimationSpineController.h"
 
 namespace content::kit {

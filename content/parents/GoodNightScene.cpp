@@ -5,7 +5,7 @@
 #include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 

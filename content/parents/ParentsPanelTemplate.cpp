@@ -4,7 +4,7 @@
 #include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/parents/ParentsPanel.h"
 #include "src/parents/SentData.h"
 

@@ -4,10 +4,10 @@
 #include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/BtnPlay.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/LoadMenu.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/BtnPlay.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LoadMenu.h"
 
 namespace content::scenes {
 

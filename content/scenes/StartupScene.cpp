@@ -3,7 +3,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "src/ads/Bootstrap.h"
-#include "src/frame/FirstSceneInit.h"
+#include "src/frame/startup/FirstSceneInit.h"
 
 namespace content::scenes {
 

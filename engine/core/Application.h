@@ -21,6 +21,14 @@ struct AppDescription {
     std::vector<std::string> resourceRoots;
     std::vector<std::string> assetRoots;
     std::vector<std::string> contentRoots;  // authored data files (the sound list)
+    // Where the simulated ad network draws its screens: a sorting layer (empty: the frontmost of
+    // sortingLayers) and the canvas orders of the full-screen advert and of the banner within it.
+    // A screen the game opens from an advert goes above both.
+    std::string advertLayer;
+    int fullScreenAdvertOrder = 900;
+    int bannerAdvertOrder = 800;
+    // The TrueType face every text is drawn with.
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
 
 enum class RuntimePlatform { LinuxDesktop, Headless };

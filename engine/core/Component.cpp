@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
-#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -32,8 +31,5 @@ RoutineHandle Component::startRoutine(Routine routine) {
 }
 void Component::stopRoutine(RoutineHandle handle) { Runtime::current().routines().stop(handle); }
 void Component::stopAllRoutines() { Runtime::current().routines().stopAll(this); }
-
-tween::TweenRef Component::sequence() { return tween::sequence()->setOwner(this); }
-tween::TweenRef Component::own(tween::TweenRef t) { return t->setOwner(this); }
 
 }  // namespace engine

@@ -53,6 +53,7 @@ public:
     void stopAllRoutines();
 
     // A new sequence owned by this component: dropped, callbacks and all, once it is destroyed.
+    // This and own() are defined by the tween layer (engine/tween/ComponentTweens.cpp).
     tween::TweenRef sequence();
     // Binds a tween (or sequence) made by a free factory to this component and hands it back:
     //   own(tween::scaleTo(&t, 1.2f, 0.3f))->onComplete([this] { ... });

@@ -92,21 +92,25 @@ int HttpRequest::onTransfer(void* self, int64_t dlTotal, int64_t dlNow, int64_t 
 
 bool HttpRequest::start(HttpService& service) {
     globalInit();
+    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
+    if (deadline_) timeouts_.deadlineSeconds = *deadline_;
+    started_ = lastProgress_ = std::chrono::steady_clock::now();
+    if (!(rule_ ? rule_(url_) : isSecureOrLocal(url_))) {
+        finish(HttpResult::ConnectionError, "Address refused (not https): " + urlForLog(url_));
+        return false;
+    }
     CURL* e = curl_easy_init();
     if (!e) {
         finish(HttpResult::DataProcessingError, "cannot create a request");
         return false;
     }
     easy_ = e;
-    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
-    curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(e, CURLOPT_PRIVATE, this);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are followed here, hop by hop through the address rule (followRedirect).
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
@@ -121,7 +125,20 @@ bool HttpRequest::start(HttpService& service) {
             return onTransfer(self, dt, dn, ut, un);
         });
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    configure(url_);
 
+    curl_slist* list = nullptr;
+    for (auto& [k, v] : requestHeaders_) list = curl_slist_append(list, (k + ": " + v).c_str());
+    // No "Expect: 100-continue" round trip for small bodies.
+    if (!body_.empty()) list = curl_slist_append(list, "Expect:");
+    headers_ = list;
+    if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+    return true;
+}
+
+void HttpRequest::configure(const std::string& url) {
+    auto* e = static_cast<CURL*>(easy_);
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     if (method_ == "GET") {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else if (method_ == "HEAD") {
@@ -133,14 +150,44 @@ bool HttpRequest::start(HttpService& service) {
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.data());
         }
     }
-    curl_slist* list = nullptr;
-    for (auto& [k, v] : requestHeaders_) list = curl_slist_append(list, (k + ": " + v).c_str());
-    // No "Expect: 100-continue" round trip for small bodies.
-    if (!body_.empty()) list = curl_slist_append(list, "Expect:");
-    headers_ = list;
-    if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+}
 
-    lastProgress_ = std::chrono::steady_clock::now();
+void HttpRequest::resetReply() {
+    data_.clear();
+    replyHeaders_.clear();
+    statusLine_.clear();
+    status_ = 0;
+    dlTotal_ = dlNow_ = ulTotal_ = ulNow_ = 0;
+    errorBuffer_[0] = 0;
+}
+
+bool HttpRequest::followRedirect(HttpService& service, const std::string& target) {
+    std::string hop = "Redirect from " + urlForLog(effectiveUrl()) + " to " + urlForLog(target);
+    if (!followRedirects_) {
+        finish(HttpResult::ProtocolError, hop + " refused: this request follows none");
+        return false;
+    }
+    if (redirects_ >= kMaxRedirects) {
+        finish(HttpResult::ConnectionError, "Too many redirects (more than " + std::to_string(kMaxRedirects) + ")");
+        return false;
+    }
+    if (!(rule_ ? rule_(target) : isSecureOrLocal(target))) {
+        finish(HttpResult::ProtocolError, hop + " refused (not https)");
+        return false;
+    }
+    ++redirects_;
+    hopUrl_ = target;
+    // 301, 302 and 303 turn a request with a body into a GET, as browsers do; 307 and 308 keep it.
+    if (status_ == 303 || ((status_ == 301 || status_ == 302) && method_ == "POST")) {
+        method_ = "GET";
+        body_.clear();
+    }
+    resetReply();
+    configure(hopUrl_);
+    if (curl_multi_add_handle(static_cast<CURLM*>(service.multi_), static_cast<CURL*>(easy_)) != CURLM_OK) {
+        finish(HttpResult::DataProcessingError, "cannot queue the request");
+        return false;
+    }
     return true;
 }
 
@@ -214,6 +261,14 @@ void HttpService::poll() {
         CURLcode code = msg->data.result;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r->status_);
         curl_multi_remove_handle(m, msg->easy_handle);
+        if (code == CURLE_OK && r->status_ >= 300 && r->status_ < 400) {
+            char* location = nullptr;
+            curl_easy_getinfo(static_cast<CURL*>(r->easy_), CURLINFO_REDIRECT_URL, &location);
+            if (location && *location) {
+                r->followRedirect(*this, location);
+                continue;
+            }
+        }
         if (code == CURLE_OK) {
             if (r->status_ >= 400) {
                 std::string line = r->statusLine_.empty() ? "HTTP " + std::to_string(r->status_) : r->statusLine_;
@@ -234,6 +289,13 @@ void HttpService::poll() {
     auto now = std::chrono::steady_clock::now();
     for (auto& r : active_) {
         if (r->done_) continue;
+        double deadline = r->timeouts_.deadlineSeconds;
+        if (deadline > 0 && std::chrono::duration<double>(now - r->started_).count() > deadline) {
+            curl_multi_remove_handle(m, static_cast<CURL*>(r->easy_));
+            r->finish(HttpResult::ConnectionError,
+                      "Request ended at its deadline: not complete after " + secondsText(deadline) + " s");
+            continue;
+        }
         if (r->movedBytes_ != r->movedAtLastCheck_) {
             r->movedAtLastCheck_ = r->movedBytes_;
             r->lastProgress_ = now;

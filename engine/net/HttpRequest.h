@@ -1,5 +1,5 @@
 #pragma once
-// HTTP(S) requests on libcurl's multi interface (in the browser, on its fetch: engine/net/web/). The runtime's
+// HTTP(S) requests on libcurl's multi interface (in the browser on its fetch, engine/net/web/). The runtime's
 // HttpService polls every request once per frame (Input phase, before routines resume), so a routine can send a request
 // and wait frame by frame until `isDone()`:
 //
@@ -8,12 +8,21 @@
 //   while (!req->isDone()) { report(req->downloadProgress()); co_await nextFrame(); }
 //   if (req->result() == HttpResult::Success) use(req->text());
 //
-// Certificates are always verified; only http and https are followed. Every request has a
-// connect time-out and a stall time-out (no bytes moved for that long), so a dead or stalled
-// server ends in a ConnectionError instead of a request that never finishes.
+// Certificates are always verified; only http and https are spoken. Every request has a connect
+// time-out, a stall time-out (no bytes moved for that long) and a deadline for the whole request,
+// so a dead, stalled or trickling server ends in a ConnectionError instead of a request that
+// never finishes.
+//
+// Every address a request goes to passes its address rule (by default isSecureOrLocal: https, or
+// plain http to this machine), the first one and each redirect's: curl never follows a redirect
+// by itself, because its own following would send the body and headers on to any address. A
+// refused address ends the request before anything is sent there. setFollowRedirects(false) makes
+// any redirect a ProtocolError (for requests that carry private values).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +43,8 @@ const char* toString(HttpResult r);
 
 struct HttpTimeouts {
     double connectSeconds = 10;
-    double stallSeconds = 30;  // no bytes sent or received for this long
+    double stallSeconds = 30;      // no bytes sent or received for this long
+    double deadlineSeconds = 300;  // the whole request, redirects included; 0: none
 };
 
 class HttpService;
@@ -60,6 +70,16 @@ public:
         timeoutsSet_ = true;
     }
     void setMaxReplyBytes(size_t n) { maxBytes_ = n; }
+    // Overrides only the deadline of the time-outs in use (seconds; 0: none).
+    void setDeadline(double seconds) { deadline_ = seconds; }
+    using AddressRule = std::function<bool(std::string_view url)>;
+    void setAddressRule(AddressRule rule) { rule_ = std::move(rule); }
+    void setFollowRedirects(bool on) { followRedirects_ = on; }
+    static constexpr int kMaxRedirects = 5;
+
+    // https with a host, or http to 127.0.0.1, [::1] or localhost (no user part that could hide
+    // the host).
+    static bool isSecureOrLocal(std::string_view url);
 
     // Hands the request to the current runtime's HttpService. Sending twice is ignored.
     void send();
@@ -67,6 +87,9 @@ public:
     void abort();
 
     const std::string& url() const { return url_; }
+    // Where the request went last (after redirects); url() until then.
+    const std::string& effectiveUrl() const { return hopUrl_.empty() ? url_ : hopUrl_; }
+    int redirects() const { return redirects_; }
     // The address as a log line may show it: no query or fragment (they may carry keys), no
     // user name or password.
     static std::string urlForLog(std::string_view url);
@@ -90,6 +113,10 @@ private:
     friend class HttpService;
     HttpRequest(std::string method, std::string url);
     bool start(HttpService& service);
+    void configure(const std::string& url);
+    void resetReply();
+    // A 3xx with a Location: true when the request went on to the next address.
+    bool followRedirect(HttpService& service, const std::string& target);
     void finish(HttpResult r, std::string error);
     void noteProgress();
 
@@ -103,6 +130,11 @@ private:
     HttpTimeouts timeouts_;
     bool timeoutsSet_ = false;
     size_t maxBytes_ = size_t(256) << 20;
+    std::optional<double> deadline_;
+    AddressRule rule_;
+    bool followRedirects_ = true;
+    std::string hopUrl_;
+    int redirects_ = 0;
 
     void* easy_ = nullptr;     // CURL* (browser: emscripten_fetch_t*)
     void* headers_ = nullptr;  // curl_slist* (browser: the header list handed to fetch)
@@ -116,7 +148,7 @@ private:
     std::vector<uint8_t> data_;
     int64_t dlTotal_ = 0, dlNow_ = 0, ulTotal_ = 0, ulNow_ = 0;
     uint64_t movedBytes_ = 0, movedAtLastCheck_ = 0;
-    std::chrono::steady_clock::time_point lastProgress_;
+    std::chrono::steady_clock::time_point lastProgress_, started_;
 };
 
 // Drives every request of a runtime: one non-blocking curl pass per frame.

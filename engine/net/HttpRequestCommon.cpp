@@ -1,5 +1,5 @@
 // The parts of HttpRequest that do not depend on the transport (libcurl on the desktop, the
-// browser's fetch on the web).
+// browser's fetch on the web: engine/net/web/).
 #include <algorithm>
 #include <cctype>
 
@@ -87,6 +87,30 @@ std::string HttpRequest::responseHeader(std::string_view name) const {
     for (auto& h : replyHeaders_)
         if (equalsNoCase(h.first, name)) return h.second;
     return {};
+}
+
+bool HttpRequest::isSecureOrLocal(std::string_view url) {
+    auto startsNoCase = [&](std::string_view prefix) {
+        return url.size() >= prefix.size() && equalsNoCase(url.substr(0, prefix.size()), prefix);
+    };
+    std::string_view rest;
+    bool secure = startsNoCase("https://");
+    if (secure)
+        rest = url.substr(8);
+    else if (startsNoCase("http://"))
+        rest = url.substr(7);
+    else
+        return false;
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    if (secure) return true;
+    if (authority.starts_with("[::1]")) return authority.size() == 5 || authority[5] == ':';
+    std::string_view host = authority.substr(0, authority.find(':'));
+    if (authority.size() > host.size()) {
+        std::string_view port = authority.substr(host.size() + 1);
+        if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    }
+    return host == "127.0.0.1" || equalsNoCase(host, "localhost");
 }
 
 std::string HttpRequest::urlForLog(std::string_view url) {

@@ -44,14 +44,14 @@ Loaded open() {
             if (void* p = dlsym(h, name)) return p;
         return nullptr;
     };
-#define ZUBBY_FFMPEG_FIND(name)                                     \
+#define ENGINE_FFMPEG_FIND(name)                                    \
     r.libs.name = reinterpret_cast<decltype(&::name)>(find(#name)); \
     if (!r.libs.name) {                                             \
         r.error = "video libraries lack " #name;                    \
         return r;                                                   \
     }
-    ZUBBY_FFMPEG_FUNCTIONS(ZUBBY_FFMPEG_FIND)
-#undef ZUBBY_FFMPEG_FIND
+    ENGINE_FFMPEG_FUNCTIONS(ENGINE_FFMPEG_FIND)
+#undef ENGINE_FFMPEG_FIND
     r.ok = true;
     return r;
 }

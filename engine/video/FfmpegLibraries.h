@@ -15,7 +15,9 @@ namespace engine {
 
 struct FfmpegLibraries {
 // clang-format off
-#define ZUBBY_FFMPEG_FUNCTIONS(X) \
+#define ENGINE_FFMPEG_FUNCTIONS(X) \
+    X(av_dict_free) \
+    X(av_dict_set) \
     X(av_find_best_stream) \
     X(av_frame_alloc) \
     X(av_frame_free) \
@@ -44,9 +46,9 @@ struct FfmpegLibraries {
     X(sws_scale) \
     X(sws_freeContext)
 // clang-format on
-#define ZUBBY_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
-    ZUBBY_FFMPEG_FUNCTIONS(ZUBBY_FFMPEG_POINTER)
-#undef ZUBBY_FFMPEG_POINTER
+#define ENGINE_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+    ENGINE_FFMPEG_FUNCTIONS(ENGINE_FFMPEG_POINTER)
+#undef ENGINE_FFMPEG_POINTER
 
     // Opens the libraries of the major versions this was built against, once per process; later
     // calls give the same answer. nullptr with the reason when one is missing or lacks a function.

@@ -88,7 +88,27 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
     if (int rc = av().avformat_open_input(&f, path.c_str(), nullptr, nullptr); rc < 0)
         return fail("cannot open " + path + ": " + avError(rc));
     format_ = f;
-    if (int rc = av().avformat_find_stream_info(f, nullptr); rc < 0) return fail("not a video file: " + avError(rc));
+    auto tooLarge = [&](int w, int h) {
+        return fail("video of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than the limit of " +
+                    std::to_string(maxWidth_) + "x" + std::to_string(maxHeight_));
+    };
+    // Reading the stream info decodes a few frames: refuse a size the container's header gives
+    // first, and hold those probing decoders to the limit too (a raw stream names no size).
+    auto oversized = [&]() -> const AVCodecParameters* {
+        for (unsigned i = 0; i < f->nb_streams; ++i) {
+            const AVCodecParameters* p = f->streams[i]->codecpar;
+            if (p->codec_type == AVMEDIA_TYPE_VIDEO && (p->width > maxWidth_ || p->height > maxHeight_)) return p;
+        }
+        return nullptr;
+    };
+    if (const AVCodecParameters* p = oversized()) return tooLarge(p->width, p->height);
+    std::vector<AVDictionary*> probeOptions(f->nb_streams, nullptr);
+    std::string maxPixels = std::to_string(int64_t(maxWidth_) * int64_t(maxHeight_));
+    for (AVDictionary*& d : probeOptions) av().av_dict_set(&d, "max_pixels", maxPixels.c_str(), 0);
+    int info = av().avformat_find_stream_info(f, probeOptions.empty() ? nullptr : probeOptions.data());
+    for (AVDictionary*& d : probeOptions) av().av_dict_free(&d);
+    if (const AVCodecParameters* p = oversized()) return tooLarge(p->width, p->height);
+    if (info < 0) return fail("not a video file: " + avError(info));
     // The image readers take a lone picture for a one-frame video; a picture is not a video.
     std::string reader = f->iformat && f->iformat->name ? f->iformat->name : "";
     if (reader == "image2" || reader.find("_pipe") != std::string::npos) return fail("not a video file: a picture");
@@ -97,13 +117,17 @@ bool VideoDecoder::open(const std::string& path, std::string& error) {
     if (stream_ < 0 || !decoder) return fail("no video stream with a decoder");
     AVStream* st = f->streams[stream_];
     if (st->codecpar->width <= 0 || st->codecpar->height <= 0) return fail("video stream without a frame size");
+    if (st->codecpar->width > maxWidth_ || st->codecpar->height > maxHeight_)
+        return tooLarge(st->codecpar->width, st->codecpar->height);
 
     AVCodecContext* c = av().avcodec_alloc_context3(decoder);
     codec_ = c;
     if (!c || av().avcodec_parameters_to_context(c, st->codecpar) < 0) return fail("cannot set up the decoder");
     c->thread_count = 1;  // one worker per player is enough for advert-sized videos
+    c->max_pixels = int64_t(maxWidth_) * int64_t(maxHeight_);
     if (int rc = av().avcodec_open2(c, decoder, nullptr); rc < 0)
         return fail("cannot open the decoder: " + avError(rc));
+    if (c->width > maxWidth_ || c->height > maxHeight_) return tooLarge(c->width, c->height);
 
     width_ = c->width;
     height_ = c->height;
@@ -178,6 +202,10 @@ bool VideoDecoder::rewind() {
 bool VideoDecoder::receive(std::vector<uint8_t>& rgba, double& pts) {
     AVFrame* fr = static_cast<AVFrame*>(frame_);
     if (av().avcodec_receive_frame(cdc(codec_), fr) < 0) return false;
+    if (fr->width > maxWidth_ || fr->height > maxHeight_) {
+        av().av_frame_unref(fr);
+        return false;
+    }
     int64_t raw = fr->best_effort_timestamp != AV_NOPTS_VALUE ? fr->best_effort_timestamp : fr->pts;
     pts = raw != AV_NOPTS_VALUE ? double(raw - startPts_) * timeBase_ : lastPts_ + frameDuration_;
     if (pts < 0) pts = 0;

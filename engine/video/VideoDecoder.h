@@ -5,7 +5,9 @@
 // open() checks the whole file before it says yes: the container must parse, hold a video stream
 // with a decoder, every packet must lie inside the file and (when the container counts its frames)
 // all of them must be there, and the first frame must decode. So a file that is not a video or was
-// cut off fails at open() with one readable reason, never halfway through playback.
+// cut off fails at open() with one readable reason, never halfway through playback. A video
+// larger than the size limit is refused from its header, before the decoder is opened; the
+// decoder itself is held to as many pixels, so a stream that grows later fails to decode.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,13 @@ public:
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // Largest frame accepted (both > 0); set before open().
+    void setMaxSize(int width, int height) {
+        maxWidth_ = width;
+        maxHeight_ = height;
+    }
+    static constexpr int kDefaultMaxSide = 4096;
 
     // False with the reason in `error` (the decoder is then closed).
     bool open(const std::string& path, std::string& error);
@@ -47,6 +56,7 @@ private:
     void* packet_ = nullptr;  // AVPacket*
     int stream_ = -1;
     int width_ = 0, height_ = 0;
+    int maxWidth_ = kDefaultMaxSide, maxHeight_ = kDefaultMaxSide;
     double timeBase_ = 0, frameDuration_ = 1.0 / 30, duration_ = 0;
     int64_t startPts_ = 0;
     bool flushing_ = false;

@@ -87,8 +87,9 @@ void VideoPlayer::prepare() {
         shared_->counter = Runtime::current().asyncCounter();
         shared_->hold();
     }
-    worker_ = std::thread([s = shared_, path = url] {
+    worker_ = std::thread([s = shared_, path = url, w = maxWidth, h = maxHeight] {
         VideoDecoder decoder;
+        decoder.setMaxSize(w, h);
         std::string error;
         bool ok = decoder.open(path, error);
         {

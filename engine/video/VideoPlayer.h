@@ -27,6 +27,7 @@
 #include "engine/core/Calm.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ public:
 
     std::string url;  // file path of the video
     bool isLooping = false;
+    // A video larger than this fails prepare before any frame is decoded.
+    int maxWidth = VideoDecoder::kDefaultMaxSide;
+    int maxHeight = VideoDecoder::kDefaultMaxSide;
     Ref<RawImage> targetImage;  // null: the RawImage on this object, if any
 
     void prepare();

@@ -8,7 +8,7 @@
 #include "src/ads/AdsAdmob.h"
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/VeyAdsManager.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace JRB::Ads {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeSlot.h"
 #include "engine/services/PushTokenService.h"
-#include "src/frame/DDOL.h"
+#include "src/frame/startup/DDOL.h"
 #include "src/toolkit/LoadSource.h"
 
 namespace JRB::FirebaseLib::FCM {

@@ -189,6 +189,9 @@ void TutorialManager::StartPointer(Transform* target, bool isRight) {
 void TutorialManager::StartPointer(Vec3 startPos, Vec3 endPos, bool isRight) {
     WaitUserNoReact([this, startPos, endPos, isRight] {
         SetupPointer(transform().position(), isRight, false);
+        // A drag is shown with the fingertip on the path, from the thing to pick up to where it goes;
+        // the tap motion's rest offset would draw the whole gesture beside both.
+        if (imageTrans) imageTrans->setAnchoredPosition(Vec2{0, 0});
         MovePointer(startPos, endPos);
         startRoutine(IEWaitUserClick([this, startPos, endPos, isRight] {
             StopPointer();

@@ -31,6 +31,10 @@ engine::Routine runRequest(std::shared_ptr<engine::HttpRequest> request, const F
         co_await engine::nextFrame();
     }
 }
+void limit(engine::HttpRequest& request, size_t maxBytes, double deadlineSeconds) {
+    if (maxBytes) request.setMaxReplyBytes(maxBytes);
+    if (deadlineSeconds > 0) request.setDeadline(deadlineSeconds);
+}
 // "Error: " and the request's reason, then who asked and the address without its query.
 void logFailure(const engine::HttpRequest& request) {
     engine::Log::error("Error: " + request.error() + " (FileLib: " + request.method() + " " +
@@ -90,27 +94,32 @@ std::shared_ptr<engine::Sprite> FileLib::ConvertBytesToSprite(const std::vector<
 }
 
 engine::RoutineHandle FileLib::DownloadTexture(engine::Component* host, const std::string& imageURL,
-                                               SpriteDone onComplete, Progress onProgress, size_t maxBytes) {
+                                               SpriteDone onComplete, Progress onProgress, size_t maxBytes,
+                                               double deadlineSeconds) {
     if (!host) return {};
-    return host->startRoutine(DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress), maxBytes));
+    return host->startRoutine(
+        DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress), maxBytes, deadlineSeconds));
 }
 
 engine::RoutineHandle FileLib::DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
-                                            Progress onProgress) {
+                                            Progress onProgress, size_t maxBytes, double deadlineSeconds) {
     if (!host) return {};
-    return host->startRoutine(DownloadTextIE(URL, std::move(onComplete), std::move(onProgress)));
+    return host->startRoutine(
+        DownloadTextIE(URL, std::move(onComplete), std::move(onProgress), maxBytes, deadlineSeconds));
 }
 
 engine::RoutineHandle FileLib::DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                     const std::string& shortPath, FileDone onComplete,
-                                                    Progress onProgress, size_t maxBytes) {
+                                                    Progress onProgress, size_t maxBytes, double deadlineSeconds) {
     if (!host) return {};
-    return host->startRoutine(
-        DownloadAndSaveVideoIE(videoURL, shortPath, std::move(onComplete), std::move(onProgress), maxBytes));
+    return host->startRoutine(DownloadAndSaveVideoIE(videoURL, shortPath, std::move(onComplete), std::move(onProgress),
+                                                     maxBytes, deadlineSeconds));
 }
 
-engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress) {
+engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress, size_t maxBytes,
+                                        double deadlineSeconds) {
     auto request = engine::HttpRequest::get(URL);
+    limit(*request, maxBytes, deadlineSeconds);
     co_await runRequest(request, onProgress);
     if (request->result() == engine::HttpResult::Success) {
         if (onComplete) onComplete(true, request->text());
@@ -121,9 +130,9 @@ engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Pr
 }
 
 engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress,
-                                           size_t maxBytes) {
+                                           size_t maxBytes, double deadlineSeconds) {
     auto request = engine::HttpRequest::get(imageURL);
-    if (maxBytes) request->setMaxReplyBytes(maxBytes);
+    limit(*request, maxBytes, deadlineSeconds);
     co_await runRequest(request, onProgress);
     if (request->result() != engine::HttpResult::Success) {
         logFailure(*request);
@@ -141,7 +150,7 @@ engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onCo
 }
 
 engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
-                                                Progress onProgress, size_t maxBytes) {
+                                                Progress onProgress, size_t maxBytes, double deadlineSeconds) {
     std::string full = ConvertShortPathToFullPath(shortPath);
     if (full.empty()) {
         engine::Log::error("Error: no place to save " + engine::HttpRequest::urlForLog(videoURL) + " (FileLib)");
@@ -149,7 +158,7 @@ engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::strin
         co_return;
     }
     auto request = engine::HttpRequest::get(videoURL);
-    if (maxBytes) request->setMaxReplyBytes(maxBytes);
+    limit(*request, maxBytes, deadlineSeconds);
     co_await runRequest(request, onProgress);
     if (request->result() != engine::HttpResult::Success) {
         logFailure(*request);

@@ -40,20 +40,27 @@ public:
     // A sprite over the whole decoded image, pivot (0, 0); null (logged) when the bytes do not decode.
     static std::shared_ptr<engine::Sprite> ConvertBytesToSprite(const std::vector<uint8_t>& bytes);
 
+    // maxBytes: a longer reply is a failure (0: the HTTP layer's own limit). deadlineSeconds: the
+    // whole download ends as a failure after that long, however slowly bytes trickle in (0: the
+    // HTTP layer's own deadline).
     static engine::RoutineHandle DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
-                                              Progress onProgress = {});
-    // maxBytes: a longer reply is a failure (0: the HTTP layer's own limit).
+                                              Progress onProgress = {}, size_t maxBytes = 0,
+                                              double deadlineSeconds = 0);
     static engine::RoutineHandle DownloadTexture(engine::Component* host, const std::string& imageURL,
-                                                 SpriteDone onComplete, Progress onProgress = {}, size_t maxBytes = 0);
+                                                 SpriteDone onComplete, Progress onProgress = {}, size_t maxBytes = 0,
+                                                 double deadlineSeconds = 0);
     static engine::RoutineHandle DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                       const std::string& shortPath, FileDone onComplete,
-                                                      Progress onProgress = {}, size_t maxBytes = 0);
+                                                      Progress onProgress = {}, size_t maxBytes = 0,
+                                                      double deadlineSeconds = 0);
 
-    static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {});
+    static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {},
+                                          size_t maxBytes = 0, double deadlineSeconds = 0);
     static engine::Routine DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress = {},
-                                             size_t maxBytes = 0);
+                                             size_t maxBytes = 0, double deadlineSeconds = 0);
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
-                                                  Progress onProgress = {}, size_t maxBytes = 0);
+                                                  Progress onProgress = {}, size_t maxBytes = 0,
+                                                  double deadlineSeconds = 0);
 };
 
 }  // namespace JRB::Common

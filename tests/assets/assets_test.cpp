@@ -475,6 +475,7 @@ const char* const kRequiredArt[] = {
     "game1/peg.svg",
     "game1/basket.svg",
     "game1/intro.svg",
+    "game1/picked.svg",
     "game2/hills.svg",
     "game2/exhaust_smoke.svg",
     "game2/bus_stop.svg",

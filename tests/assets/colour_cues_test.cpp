@@ -64,4 +64,21 @@ TEST(ColourCues, ClothesFriendsAndBusesCarryTheirColoursCue) {
     }
 }
 
+// Game10's friends wear a shirt of the car colour they stand for, with its shape on the chest.
+TEST(ColourCues, Game10FriendsWearTheirCarsColourAndShape) {
+    const struct {
+        const char* rig;
+        const char* fileColour;
+        const char* shape;
+    } outfits[] = {{"Tizzy", "orange", "diamond"},
+                   {"Moffle", "red", "star"},
+                   {"Dorla", "violet", "flower"},
+                   {"Gusko", "white", "moon"}};
+    for (const auto& o : outfits) {
+        const fs::path body = kAssets / "art/characters" / o.rig / ("body_" + std::string(o.fileColour) + ".svg");
+        const std::string text = Slurp(body);
+        EXPECT_NE(text.find("class=\"cue-" + std::string(o.shape)), std::string::npos) << body;
+    }
+}
+
 }  // namespace

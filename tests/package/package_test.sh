@@ -13,7 +13,7 @@ for tool in cpack dpkg-deb desktop-file-validate appstreamcli lintian; do
 done
 tmp="$(mktemp -d)"
 server_pid=""
-trap '[ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+trap '[ -z "$server_pid" ] || { kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; }; rm -rf "$tmp"' EXIT
 
 (cd "$build_dir" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb="$(ls "$tmp"/pkg/zubby_*.deb)"

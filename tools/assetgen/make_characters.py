@@ -243,6 +243,33 @@ def dracura_cape():
 <path d="M34 200 Q90 190 150 206 Q210 190 266 200" fill="none" stroke="#7B4FB0" stroke-width="6"/>""")
 
 
+# The colour a friend stands for where a game matches friends by colour (Game10's train): the friend
+# wears a shirt and a cap of that colour with its cue printed on them, so the figure and the car agree.
+FRIEND_OUTFITS = {"Tizzy": "orange", "Moffle": "red", "Dorla": "violet", "Gusko": "white"}
+
+
+def outfit_body(main, col, cue):
+    """A friend's body in a colour shirt: the shirt covers the belly, the cue sits on its chest."""
+    dark = shade(col, -0.22)
+    return svg(170, 150, f"""
+<path d="M24 140 Q8 140 8 110 L8 70 Q8 8 85 8 Q162 8 162 70 L162 110 Q162 140 146 140 Z" fill="{main}"/>
+<path d="M22 140 Q12 140 12 112 L12 62 Q14 22 56 14 Q85 34 114 14 Q156 22 158 62 L158 112 Q158 140 148 140 Z" fill="{col}"/>
+<path d="M14 122 L156 122" fill="none" stroke="{dark}" stroke-width="6"/>
+<path d="M40 40 Q52 30 64 32" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.55"/>
+{cue_svg(cue, 85, 76, 70)}""")
+
+
+def outfit_head(head_svg, col, cue):
+    """The friend's head with a cap of its colour, which still shows when it rides in a car."""
+    dark = shade(col, -0.22)
+    cap = f"""
+<path d="M62 68 Q62 10 125 10 Q188 10 188 68 Z" fill="{col}"/>
+<path d="M40 70 Q125 88 210 70 L204 56 Q125 74 46 56 Z" fill="{dark}"/>
+<path d="M84 30 Q100 18 118 16" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.55"/>
+{cue_svg(cue, 125, 42, 38)}"""
+    return head_svg.replace("\n</g>\n</svg>\n", cap + "\n</g>\n</svg>\n")
+
+
 def make_monster(name, main, belly, head_fn, face_opts):
     d = os.path.join(ART, "characters", name)
     dark = shade(main, -0.25)
@@ -255,6 +282,15 @@ def make_monster(name, main, belly, head_fn, face_opts):
     skins = {"default": {p: (p if p != "cape" else "blank") + ".svg" for p in files}}
     for p, text in files.items():
         write(os.path.join(d, ("blank" if p == "cape" else p) + ".svg"), text)
+    if name in FRIEND_OUTFITS:
+        colour = FRIEND_OUTFITS[name]
+        col = CLOTHES[colour]
+        outfit = {"body": outfit_body(main, col, colour), "head": outfit_head(files["head"], col, colour),
+                  "arm_l": arm(main, main, sleeve=col), "arm_r": arm(main, main, sleeve=col)}
+        for p, text in outfit.items():
+            write(os.path.join(d, p + "_" + colour + ".svg"), text)
+        skin_name = next(k for k, v in SKIN_COLOURS if v == colour)
+        skins[skin_name] = {p: p + "_" + colour + ".svg" for p in outfit}
     if name == "Zubby":
         suit = "#4A2C6E"
         dr = {

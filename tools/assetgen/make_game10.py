@@ -1,25 +1,24 @@
 #!/usr/bin/env python3
 """Writes Game10's journey art beside the train (make_train.py): candies, gift boxes and their
-silhouettes in the four colours, the friends' colour badges and door silhouette, the pieces of the
+silhouettes in the four colours, the friends' door silhouette, the pieces of the
 scenery panels and of the sky, and content/games/game10/Game10Scenery.h, which places the pieces.
 
 Placement (pixels, y down from the top of each picture):
   candy_<c>.svg / candy_shadow_<c>.svg  260x260, centred; the colour cue on a white plate at (130, 130), radius 38.
   gift_<c>.svg / gift_shadow_<c>.svg    280x280; the box y 100..266; the colour cue on a white plate at (140, 186), r 40.
-  badge_<c>.svg   100x100: a round colour badge a friend wears; the colour cue on a white plate at (50, 50), r 30.
   friend_shadow.svg 300x420: where a friend goes in at a door; feet at the bottom centre.
   Panels cover the 1920x1080 screen (the sky shows through above the ground): school, road, candy_shop,
     house_<c> (red, white, orange, violet), house_zubby. Each is the shared ground.svg (opaque, from
     y 636 down; the ground starts at y 640, the rails lie at y 960..990) and its own pieces, each cut
     tight round what it draws: the buildings school, candy_shop, house_<c>, house_zubby; flag; trees
     tree_<percent of full size> (foot at the bottom centre); the road's fence of post.svg and two
-    flat-colour rails; a house's bench and crate; Zubby's four mat.svg. Game10Scenery.h has each
+    flat-colour rails; a house's bench and crate; Zubby's four gift_table.svg. Game10Scenery.h has each
     panel's pieces in drawing order with their boxes on the screen.
     A house's door is x 860..1060, y 380..640; the colour cue over it is centred at (960, 300), r 44.
     The candy shop's counter top is at y 560 (candies stand on it at x 360, 760, 1160, 1560).
-    Zubby's house has four gift mats at x 240, 490, 1430, 1680, y 450.
-  The sky: a flat colour, and over it one screen of cloud.svg and sun.svg pieces that tiles sideways
-    (nothing crosses the left or right edge), two copies side by side.
+    Zubby's house has four gift tables at x 240, 490, 1430, 1680, their tops at y 534, legs on the grass.
+  The sky: a flat colour with the sun (still), and over it one screen of cloud.svg pieces that tiles
+    sideways (nothing crosses the left or right edge), two copies side by side.
 """
 
 import os
@@ -58,7 +57,9 @@ def shadow_note(what):
 
 def candy_shadow(name):
     c = CLOTHES[name]
-    body = candy_shape(c, c, 'opacity="0.45" stroke-dasharray="18 14"')
+    # A pale underlay first, so the silhouette reads on a house wall of its own colour.
+    body = (candy_shape("#FFFFFF", "#FFFFFF", 'opacity="0.7" stroke="none"')
+            + candy_shape(c, c, 'opacity="0.45" stroke-dasharray="18 14"'))
     return head(260, 260, shadow_note("candy")) + body + """
 <circle cx="130" cy="130" r="38" fill="#FFFFFF" opacity="0.8" stroke-width="6"/>
 """ + cue_svg(name, 130, 130, 52, opacity=0.7) + TAIL
@@ -87,14 +88,6 @@ def gift_shadow(name):
     return head(280, 280, shadow_note("gift")) + gift_shape(name, 'opacity="0.45" stroke-dasharray="18 14"') + """
 <circle cx="140" cy="196" r="40" fill="#FFFFFF" opacity="0.8" stroke-width="6"/>
 """ + cue_svg(name, 140, 196, 54, opacity=0.7) + TAIL
-
-
-def badge(name):
-    c = CLOTHES[name]
-    return head(100, 100, "a friend's colour badge; the white plate carries the colour cue") + f"""
-<circle cx="50" cy="50" r="44" fill="{c}"/>
-<circle cx="50" cy="50" r="30" fill="#FFFFFF" stroke-width="6"/>
-""" + cue_svg(name, 50, 50, 42) + TAIL
 
 
 def friend_shadow():
@@ -231,9 +224,15 @@ def crate_piece():
                  "the crate beside a friend's house: the gift box stands on it")
 
 
-def mat_piece():
-    return Piece("mat", (-106, 438, 212, 64), '<ellipse cx="0" cy="470" rx="100" ry="26" fill="#FFE04A" opacity="0.7"/>',
-                 "a gift mat at Zubby's house")
+def gift_table_piece():
+    # A little table standing on the grass behind the train, so a placed gift rests on something.
+    return Piece("gift_table", (-106, 528, 212, 118), """
+<rect x="-82" y="560" width="18" height="80" rx="6" fill="#C98A4E"/>
+<rect x="64" y="560" width="18" height="80" rx="6" fill="#C98A4E"/>
+<rect x="-100" y="534" width="200" height="28" rx="12" fill="#E7A866"/>
+<ellipse cx="0" cy="534" rx="80" ry="9" fill="#FFE04A" stroke="none" opacity="0.8"/>
+<path d="M-84 546 L60 546" fill="none" stroke="#FFFFFF" stroke-width="5" opacity="0.5"/>
+""", "a gift table at Zubby's house: a gift stands on its top (y 534), its legs on the grass")
 
 
 def house_zubby_piece():
@@ -245,9 +244,10 @@ def house_zubby_piece():
 <rect x="860" y="380" width="200" height="260" rx="24" fill="#FFE9C2"/>
 <circle cx="1030" cy="520" r="9" fill="#9B5CE0" stroke-width="5"/>
 <path d="M900 300 Q960 250 1020 300" fill="none" stroke="#FFFFFF" stroke-width="12"/>
-""", "Zubby's house: the gifts go on the four mats")
+""", "Zubby's house: the gifts go on the four tables beside it")
 
 
+GIFT_TABLES = (240, 490, 1430, 1680)
 CLOUDS = [(180, 160), (720, 110), (1180, 220), (1560, 130), (420, 360), (1320, 420)]
 SUN = (1750, 90)
 
@@ -261,7 +261,7 @@ def cloud_piece():
 
 
 def sun_piece():
-    return Piece("sun", (-66, -66, 132, 132), '<circle cx="0" cy="0" r="56" fill="#FFE04A"/>', "the sun of the sliding sky",
+    return Piece("sun", (-66, -66, 132, 132), '<circle cx="0" cy="0" r="56" fill="#FFE04A"/>', "the sun of the still sky",
                  stroke=7)
 
 
@@ -272,7 +272,7 @@ SKY = "#C9EEFF"
 
 def pieces():
     out = [ground_piece(), school_piece(), flag_piece(), post_piece(), candy_shop_piece(), bench_piece(),
-           crate_piece(), mat_piece(), house_zubby_piece(), cloud_piece(), sun_piece()]
+           crate_piece(), gift_table_piece(), house_zubby_piece(), cloud_piece(), sun_piece()]
     out += [tree_piece(p) for p in TREE_SIZES]
     out += [house_piece(c) for c in COLOURS]
     return {p.name: p for p in out}
@@ -293,9 +293,10 @@ def layouts(ps):
         "candy_shop": ground + [("candy_shop", 0, 0)],
         # The four friends' houses: one layout, the building in the house's colour.
         "house": ground + [tree(200, 90), ("house_" + COLOUR, 0, 0), ("bench", 0, 0), ("crate", 0, 0), tree(1800, 70)],
-        "house_zubby": ground + [("mat", x, 0) for x in (240, 490, 1430, 1680)] + [("house_zubby", 0, 0)],
-        "sky": [(0, 0, 1920, 1080, SKY)],
-        "clouds": [("cloud", x, y) for x, y in CLOUDS] + [("sun", SUN[0], SUN[1])],
+        "house_zubby": ground + [("gift_table", x, 0) for x in GIFT_TABLES] + [("house_zubby", 0, 0)],
+        # The sun stays put while the clouds drift past it: one sun, however far the sky has slid.
+        "sky": [(0, 0, 1920, 1080, SKY), ("sun", SUN[0], SUN[1])],
+        "clouds": [("cloud", x, y) for x, y in CLOUDS],
     }
     return out
 
@@ -368,7 +369,6 @@ def main():
         write(os.path.join(d, "candy_shadow_%s.svg" % name), candy_shadow(name))
         write(os.path.join(d, "gift_%s.svg" % name), gift(name))
         write(os.path.join(d, "gift_shadow_%s.svg" % name), gift_shadow(name))
-        write(os.path.join(d, "badge_%s.svg" % name), badge(name))
     write(os.path.join(d, "friend_shadow.svg"), friend_shadow())
     ps = pieces()
     for p in ps.values():

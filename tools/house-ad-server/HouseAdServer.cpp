@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <list>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <vector>
 
 namespace house_ads {
@@ -19,7 +22,8 @@ using nlohmann::json;
 
 namespace {
 
-const char* kModes[] = {"none", "http500", "code404", "notjson", "stall", "cutoff", "oversized"};
+const char* kModes[] = {"none",      "http500",  "code404",       "notjson", "stall",       "cutoff",
+                        "oversized", "redirect", "redirectfiles", "trickle", "tricklefiles"};
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -77,6 +81,46 @@ std::string contentType(const std::string& name) {
     return "application/octet-stream";
 }
 
+// The counts as this server writes them; false when any member is of another kind, so a file
+// such as {"token":"abc"} is set aside instead of read half.
+bool readCounts(const json& c, Counts& k, std::string& why) {
+    if (!c.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    const std::pair<const char*, int64_t*> numbers[] = {{"token", &k.token},
+                                                        {"ad-get", &k.adGet},
+                                                        {"ad-impression", &k.impression},
+                                                        {"ad-count", &k.count},
+                                                        {"ad-click", &k.click}};
+    for (auto [key, out] : numbers) {
+        auto it = c.find(key);
+        if (it == c.end()) continue;
+        if (!it->is_number_integer()) {
+            why = std::string("\"") + key + "\" is not a whole number";
+            return false;
+        }
+        *out = it->get<int64_t>();
+    }
+    if (auto it = c.find("devices"); it != c.end()) {
+        if (!it->is_object()) {
+            why = "\"devices\" is not an object";
+            return false;
+        }
+        for (auto& [id, tok] : it->items()) {
+            if (!tok.is_string()) {
+                why = "a device's token is not a string";
+                return false;
+            }
+            k.devices[id] = tok.get<std::string>();
+        }
+    }
+    return true;
+}
+
+// Longest device id and push token kept; longer ones are counted but not remembered.
+constexpr size_t kMaxDeviceIdBytes = 128, kMaxTokenBytes = 1024;
+
 }  // namespace
 
 bool parseMisbehaviour(const std::string& name, Misbehaviour& out) {
@@ -92,11 +136,46 @@ const char* toString(Misbehaviour m) { return kModes[int(m)]; }
 
 struct HouseAdServer::Impl {
     httplib::Server http;
-    std::thread thread;
+    std::thread thread, flusher;
     json catalogue;
-    mutable std::mutex countsMutex;
+    mutable std::mutex countsMutex;  // counts, order, dirty
+    std::condition_variable wake;
     Counts counts;
+    // Devices from the least to the most recently registered, for dropping the oldest.
+    std::list<std::string> order;
+    std::unordered_map<std::string, std::list<std::string>::iterator> orderOf;
+    bool dirty = false, writeFailed = false;
+    std::atomic<int64_t> writes{0};
     std::atomic<bool> stopping{false};
+
+    void remember(const std::string& id, const std::string& token, size_t most) {
+        if (id.size() > kMaxDeviceIdBytes || token.size() > kMaxTokenBytes) return;
+        if (auto it = orderOf.find(id); it != orderOf.end()) order.erase(it->second);
+        order.push_back(id);
+        orderOf[id] = std::prev(order.end());
+        counts.devices[id] = token;
+        while (counts.devices.size() > most && !order.empty()) {
+            counts.devices.erase(order.front());
+            orderOf.erase(order.front());
+            order.pop_front();
+        }
+    }
+    // Writes the counts when they changed; the file is replaced whole, outside the lock.
+    void flush(const std::string& path) {
+        json saved;
+        {
+            std::lock_guard lk(countsMutex);
+            if (!dirty) return;
+            dirty = false;
+            const Counts& k = counts;
+            saved = {{"token", k.token},    {"ad-get", k.adGet},   {"ad-impression", k.impression},
+                     {"ad-count", k.count}, {"ad-click", k.click}, {"devices", k.devices}};
+        }
+        bool ok = writeFileAtomic(path, saved.dump(2) + "\n");
+        ++writes;
+        if (!ok && !writeFailed) std::cerr << "house-ad-server: cannot write " << path << std::endl;
+        writeFailed = !ok;
+    }
 };
 
 HouseAdServer::HouseAdServer(ServerOptions options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {
@@ -113,6 +192,8 @@ Counts HouseAdServer::counts() const {
     std::lock_guard lk(impl_->countsMutex);
     return impl_->counts;
 }
+
+int64_t HouseAdServer::countsWrites() const { return impl_->writes; }
 
 bool HouseAdServer::start(std::string& error) {
     std::string text;
@@ -131,26 +212,30 @@ bool HouseAdServer::start(std::string& error) {
     }
     // Counts of an earlier run; a damaged file is kept aside and counting starts again.
     if (readFile(options_.countsFile, text)) {
-        json c = json::parse(text, nullptr, false);
-        if (c.is_object()) {
-            Counts& k = impl_->counts;
-            k.token = c.value("token", int64_t(0));
-            k.adGet = c.value("ad-get", int64_t(0));
-            k.impression = c.value("ad-impression", int64_t(0));
-            k.count = c.value("ad-count", int64_t(0));
-            k.click = c.value("ad-click", int64_t(0));
-            if (c.contains("devices") && c["devices"].is_object())
-                for (auto& [id, tok] : c["devices"].items())
-                    if (tok.is_string()) k.devices[id] = tok.get<std::string>();
+        Counts loaded;
+        std::string why;
+        if (readCounts(json::parse(text, nullptr, false), loaded, why)) {
+            for (auto& [id, tok] : loaded.devices) impl_->remember(id, tok, options_.maxDevices);
+            loaded.devices = impl_->counts.devices;
+            impl_->counts = std::move(loaded);
         } else {
             std::error_code ec;
             fs::rename(options_.countsFile, options_.countsFile + ".damaged", ec);
+            std::cerr << "house-ad-server: the counts file " << options_.countsFile << " is damaged (" << why
+                      << "); moved aside to " << options_.countsFile << ".damaged, counting starts again" << std::endl;
         }
     }
 
     auto& http = impl_->http;
     http.set_keep_alive_max_count(1);
     http.set_payload_max_length(64 * 1024);
+    // A client that sends or reads nothing for this long is dropped, and enough workers stand by
+    // that a crowd of slow ones cannot hold every one of them.
+    auto micros = [](double s) { return std::chrono::microseconds(int64_t(std::max(0.001, s) * 1e6)); };
+    http.set_read_timeout(micros(options_.readTimeoutSeconds));
+    http.set_write_timeout(micros(options_.writeTimeoutSeconds));
+    int workers = std::max(1, options_.workers);
+    http.new_task_queue = [workers] { return new httplib::ThreadPool(size_t(workers)); };
     auto log = [this](const std::string& line) {
         if (!options_.quiet) std::cout << "house-ad-server: " << line << std::endl;
     };
@@ -166,6 +251,29 @@ bool HouseAdServer::start(std::string& error) {
                               {"Access-Control-Allow-Methods", "GET, POST"},
                               {"Access-Control-Allow-Headers", "Content-Type"}});
     http.Options(R"(.*)", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+
+    // Misbehaviours shared by commands and downloads.
+    auto redirect = [this](const httplib::Request& req, httplib::Response& res) {
+        std::string to =
+            options_.redirectTo.empty() ? "http://127.0.0.2:" + std::to_string(port_) : options_.redirectTo;
+        while (!to.empty() && to.back() == '/') to.pop_back();
+        res.status = 307;
+        res.set_header("Location", to + req.target);
+        res.set_content(R"({"code":307,"message":"moved"})", "application/json");
+    };
+    auto trickle = [this](httplib::Response& res) {
+        auto started = std::chrono::steady_clock::now();
+        res.set_content_provider(
+            size_t(1) << 20, "application/octet-stream", [this, started](size_t, size_t, httplib::DataSink& sink) {
+                auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.trickleSeconds);
+                while (!impl_->stopping && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                if (impl_->stopping || spent > options_.stallSeconds) return false;
+                return sink.write("{", 1);
+            });
+    };
+
     http.Get("/health", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"server":"zubby-house-ad-server"})", "application/json");
     });
@@ -187,7 +295,8 @@ bool HouseAdServer::start(std::string& error) {
                    {"query", "127.0.0.1"}};
         res.set_content(ip.dump(), "application/json");
     });
-    http.Get(R"(/files/([^/]+))", [this, stall, log](const httplib::Request& req, httplib::Response& res) {
+    http.Get(R"(/files/([^/]+))", [this, stall, log, redirect, trickle](const httplib::Request& req,
+                                                                        httplib::Response& res) {
         ++requests_;
         std::string name = req.matches[1];
         Misbehaviour m = misbehaviour_;
@@ -197,6 +306,8 @@ bool HouseAdServer::start(std::string& error) {
             res.status = 503;
             return;
         }
+        if (m == Misbehaviour::RedirectFiles) return redirect(req, res);
+        if (m == Misbehaviour::TrickleFiles) return trickle(res);
         if (m == Misbehaviour::Oversized) {
             constexpr size_t kBig = size_t(64) << 20;
             res.set_content_provider(kBig, contentType(name),
@@ -225,7 +336,8 @@ bool HouseAdServer::start(std::string& error) {
         }
         res.set_content(bytes, contentType(name));
     });
-    http.Post(R"(/api/v1/([a-z-]+)/?)", [this, stall, log](const httplib::Request& req, httplib::Response& res) {
+    http.Post(R"(/api/v1/([a-z-]+)/?)", [this, stall, log, redirect, trickle](const httplib::Request& req,
+                                                                              httplib::Response& res) {
         ++requests_;
         std::string cmd = req.matches[1];
         Misbehaviour m = misbehaviour_;
@@ -256,6 +368,10 @@ bool HouseAdServer::start(std::string& error) {
                 stall();
                 res.status = 503;
                 return;
+            case Misbehaviour::Redirect:
+                return redirect(req, res);
+            case Misbehaviour::Trickle:
+                return trickle(res);
             default:
                 break;
         }
@@ -272,10 +388,11 @@ bool HouseAdServer::start(std::string& error) {
             if (cmd == "token") {
                 ++k.token;
                 if (device.contains("device_id") && device["device_id"].is_string())
-                    k.devices[device["device_id"].get<std::string>()] =
-                        device.contains("fb_token") && device["fb_token"].is_string()
-                            ? device["fb_token"].get<std::string>()
-                            : "";
+                    impl_->remember(device["device_id"].get<std::string>(),
+                                    device.contains("fb_token") && device["fb_token"].is_string()
+                                        ? device["fb_token"].get<std::string>()
+                                        : "",
+                                    options_.maxDevices);
             } else if (cmd == "ad-get") {
                 ++k.adGet;
             } else if (cmd == "ad-impression") {
@@ -285,11 +402,9 @@ bool HouseAdServer::start(std::string& error) {
             } else if (cmd == "ad-click") {
                 ++k.click;
             }
-            json saved = {{"token", k.token},    {"ad-get", k.adGet},   {"ad-impression", k.impression},
-                          {"ad-count", k.count}, {"ad-click", k.click}, {"devices", k.devices}};
-            if (!writeFileAtomic(options_.countsFile, saved.dump(2) + "\n"))
-                std::cerr << "house-ad-server: cannot write " << options_.countsFile << std::endl;
+            impl_->dirty = true;
         }
+        impl_->wake.notify_one();
         if (cmd == "ad-get") {
             // File names in the catalogue become addresses on this server; full addresses stay.
             std::string files = "http://" + options_.host + ":" + std::to_string(port_) + "/files/";
@@ -322,14 +437,33 @@ bool HouseAdServer::start(std::string& error) {
         return false;
     }
     impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+    // Changes are written together, at most once per flushSeconds, instead of once per request.
+    impl_->flusher = std::thread([this] {
+        auto pause = std::chrono::duration<double>(std::max(0.01, options_.flushSeconds));
+        while (!impl_->stopping) {
+            {
+                std::unique_lock lk(impl_->countsMutex);
+                impl_->wake.wait(lk, [this] { return impl_->dirty || impl_->stopping; });
+            }
+            impl_->flush(options_.countsFile);
+            std::unique_lock lk(impl_->countsMutex);
+            impl_->wake.wait_for(lk, pause, [this] { return impl_->stopping.load(); });
+        }
+    });
     while (!impl_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
 void HouseAdServer::stop() {
-    impl_->stopping = true;
+    {
+        std::lock_guard lk(impl_->countsMutex);  // so the flusher cannot miss the wake-up
+        impl_->stopping = true;
+    }
     impl_->http.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->wake.notify_all();
+    if (impl_->flusher.joinable()) impl_->flusher.join();
+    impl_->flush(options_.countsFile);
 }
 
 void HouseAdServer::wait(const std::atomic<bool>& stopFlag) {

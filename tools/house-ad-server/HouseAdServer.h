@@ -12,7 +12,13 @@
 //   GET  /health             {"server":"zubby-house-ad-server"}
 //
 // Counts of tokens, impressions, counts and clicks are kept in a small JSON file, replaced
-// atomically (temporary file, fsync, rename) after every change, so they survive a restart.
+// atomically (temporary file, fsync, rename) at most once per `flushSeconds` while they change and
+// once more at stop(), so they survive a restart without an fsync per request. A counts file that
+// is not what this server writes is moved aside ("<file>.damaged") with one line, and counting
+// starts again. The devices kept are bounded (`maxDevices`, the least recently registered go).
+//
+// Slow clients: every connection has read and write time-outs, and there are enough workers that a
+// few dozen idle or trickling connections leave /health and the commands answered.
 //
 // Misbehaviours, for tests and demos (one at a time, switchable while running):
 //   http500    every command answers HTTP 500
@@ -21,6 +27,10 @@
 //   stall      commands and downloads hang until the server stops (or `stallSeconds`)
 //   cutoff     downloads announce their full length and stop halfway
 //   oversized  downloads send far more than any advert file (64 MB)
+//   redirect       every command answers 307 to `redirectTo` (the same path there)
+//   redirectfiles  every download answers 307 to `redirectTo`
+//   trickle        every command's reply trickles, one byte every `trickleSeconds`
+//   tricklefiles   every download trickles the same way
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -31,7 +41,19 @@
 
 namespace house_ads {
 
-enum class Misbehaviour { None, Http500, Code404, NotJson, Stall, Cutoff, Oversized };
+enum class Misbehaviour {
+    None,
+    Http500,
+    Code404,
+    NotJson,
+    Stall,
+    Cutoff,
+    Oversized,
+    Redirect,
+    RedirectFiles,
+    Trickle,
+    TrickleFiles
+};
 
 // "none", "http500", ...; false for an unknown name.
 bool parseMisbehaviour(const std::string& name, Misbehaviour& out);
@@ -46,6 +68,12 @@ struct ServerOptions {
     std::string apiKey;         // the access key every command must carry
     double stallSeconds = 120;  // longest a stalled reply hangs
     bool quiet = false;         // no request log on stdout
+    size_t maxDevices = 10000;
+    double flushSeconds = 1;
+    double readTimeoutSeconds = 2, writeTimeoutSeconds = 5;
+    int workers = 64;
+    std::string redirectTo;  // base address the redirect modes send to (default http://127.0.0.2:<port>)
+    double trickleSeconds = 5;
 };
 
 struct Counts {
@@ -71,6 +99,7 @@ public:
     Misbehaviour misbehaviour() const { return misbehaviour_; }
     Counts counts() const;
     int64_t requests() const { return requests_; }
+    int64_t countsWrites() const;  // times the counts file was replaced
 
     // Blocks until stop() is called from another thread or a signal handler's flag is set.
     void wait(const std::atomic<bool>& stopFlag);

@@ -1,7 +1,8 @@
 // house-ad-server: the development house-ad server (see HouseAdServer.h for the protocol).
 //
 //   house-ad-server [--port N] [--port-file FILE] [--catalogue FILE] [--files DIR] [--counts FILE]
-//                   [--api-key KEY] [--config FILE] [--misbehave MODE] [--quiet]
+//                   [--api-key KEY] [--config FILE] [--misbehave MODE] [--quiet] [--host ADDRESS]
+//                   [--redirect-to URL] [--trickle-seconds S]
 //
 // The access key is --api-key, else $ZUBBY_HOUSE_AD_KEY, else the "apiKey" of the game's
 // "VeyAds config" settings asset (--config), so the shipped game and this server agree.
@@ -29,7 +30,9 @@ std::string defaultCounts() {
 int usage() {
     std::cerr << "usage: house-ad-server [--port N] [--port-file FILE] [--catalogue FILE] [--files DIR]\n"
                  "                       [--counts FILE] [--api-key KEY] [--config FILE]\n"
-                 "                       [--misbehave none|http500|code404|notjson|stall|cutoff|oversized] [--quiet]\n";
+                 "                       [--misbehave none|http500|code404|notjson|stall|cutoff|oversized|\n"
+                 "                                    redirect|redirectfiles|trickle|tricklefiles]\n"
+                 "                       [--quiet] [--host 127.0.0.x] [--redirect-to URL] [--trickle-seconds S]\n";
     return 2;
 }
 
@@ -62,10 +65,21 @@ int main(int argc, char** argv) {
             config = value();
         else if (a == "--quiet")
             o.quiet = true;
+        else if (a == "--host")
+            o.host = value();
+        else if (a == "--redirect-to")
+            o.redirectTo = value();
+        else if (a == "--trickle-seconds")
+            o.trickleSeconds = std::atof(value().c_str());
         else if (a == "--misbehave") {
             if (!house_ads::parseMisbehaviour(value(), mode)) return usage();
         } else
             return usage();
+    }
+    // A development server: it never listens beyond this machine.
+    if (o.host.rfind("127.", 0) != 0 && o.host != "::1") {
+        std::cerr << "house-ad-server: --host must be a loopback address (127.x.x.x or ::1)\n";
+        return 2;
     }
     if (o.apiKey.empty())
         if (const char* k = std::getenv("ZUBBY_HOUSE_AD_KEY")) o.apiKey = k;

@@ -13,7 +13,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/games/game1/Game1Manager.h"
 #include "src/games/game1/ItemGame1Controller.h"
@@ -77,8 +77,10 @@ void defineItem(Runtime& rt, const PairDef& p, bool left) {
         auto* item = root->addComponent<ItemGame1Controller>();
         item->_itemType = p.kind.type;
         item->_itemColor = p.colour.colour;
-        kit::picture(kit::group(root, "Picture", {0, 0}, {200, 200}),
-                     std::string("art/items/") + p.kind.file + "_" + p.colour.file + ".svg", true);
+        GameObject* pic = kit::group(root, "Picture", {0, 0}, {200, 200});
+        kit::picture(pic, std::string("art/items/") + p.kind.file + "_" + p.colour.file + ".svg", true);
+        // Drawn over the picture but open in the middle, so the picked item stays in plain sight.
+        kit::image(pic, "Picked", "art/game1/picked.svg", {0, 0}, {240, 240})->gameObject()->setActive(false);
         kit::picture(kit::group(root, "Peg", {0, 100}, {44, 96}), "art/game1/peg.svg");
         return root;
     });

@@ -54,18 +54,21 @@ inline constexpr ScenePiece kHouse[] = {
     {"art/game10/tree_70.svg", 1737, 458, 126, 188, 0x000000},
 };
 inline constexpr ScenePiece kHouseZubby[] = {
-    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000}, {"art/game10/mat.svg", 134, 438, 212, 64, 0x000000},
-    {"art/game10/mat.svg", 384, 438, 212, 64, 0x000000},    {"art/game10/mat.svg", 1324, 438, 212, 64, 0x000000},
-    {"art/game10/mat.svg", 1574, 438, 212, 64, 0x000000},   {"art/game10/house_zubby.svg", 594, 4, 732, 642, 0x000000},
+    {"art/game10/ground.svg", 0, 636, 1920, 444, 0x000000},
+    {"art/game10/gift_table.svg", 134, 528, 212, 118, 0x000000},
+    {"art/game10/gift_table.svg", 384, 528, 212, 118, 0x000000},
+    {"art/game10/gift_table.svg", 1324, 528, 212, 118, 0x000000},
+    {"art/game10/gift_table.svg", 1574, 528, 212, 118, 0x000000},
+    {"art/game10/house_zubby.svg", 594, 4, 732, 642, 0x000000},
 };
 inline constexpr ScenePiece kSky[] = {
     {nullptr, 0, 0, 1920, 1080, 0xC9EEFF},
+    {"art/game10/sun.svg", 1684, 24, 132, 132, 0x000000},
 };
 inline constexpr ScenePiece kClouds[] = {
     {"art/game10/cloud.svg", 154, 100, 224, 96, 0x000000},  {"art/game10/cloud.svg", 694, 50, 224, 96, 0x000000},
     {"art/game10/cloud.svg", 1154, 160, 224, 96, 0x000000}, {"art/game10/cloud.svg", 1534, 70, 224, 96, 0x000000},
     {"art/game10/cloud.svg", 394, 300, 224, 96, 0x000000},  {"art/game10/cloud.svg", 1294, 360, 224, 96, 0x000000},
-    {"art/game10/sun.svg", 1684, 24, 132, 132, 0x000000},
 };
 
 // In a piece's art: the panel's colour.

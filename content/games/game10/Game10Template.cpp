@@ -11,11 +11,12 @@
 //              A car takes drops over 340x400, from its wheels up to y -50
 //   friends    wait at the school at x -600, -200, 200, 600, y 0 (0.8 of their riding size);
 //              candies at the candy shop on the counter, same x, y 58
-//   a house    door x -100..100 from y -100 (ground) up; the candy silhouette on the bench at
-//              (-690, 110); the gift box on the crate at (670, 90); Zubby's house has four gift
-//              mats at x -720, -470, 470, 720, y 110
-// Friends' colours: Tizzy orange, Moffle red, Dorla violet, Gusko white (each wears a badge of
-// its colour and shape); Zubby's house takes Zubby, whose colour is orange.
+//   a house    door x -100..100 from y -100 (ground) up, where the friend stands; the candy
+//              silhouette on the wall beside the door at (220, -5); the gift box on the crate at
+//              (670, 90); Zubby's house has four gift tables at x -720, -470, 470, 720, a gift on
+//              each at y 44
+// Friends' colours: Tizzy orange, Moffle red, Dorla violet, Gusko white (each wears a shirt of its
+// colour with the colour's shape on the chest); Zubby's house takes Zubby, whose colour is orange.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game10/BackgroundHouseGame10V2.h"
 #include "src/games/game10/BanhXeAnim.h"
 #include "src/games/game10/CandyGame10V2.h"
@@ -55,15 +56,17 @@ using namespace Game::Scripts::Gameplay::Game10V2;
 // The journey is the same every time: four friends, four candies, four gifts, each with a stop of
 // its own (18 slides of 3 s, 54 s of travel) and 16 drags, so about two minutes at a preschooler's
 // pace. It ends by the four gifts at Zubby's house, not by turns.
-constexpr float kRiderScale = 0.6f;  // a friend's figure at its riding size
-constexpr float kCarBackRows = 124;  // of a car's 260-row back wall picture, the rows that show
+constexpr float kRiderScale = 0.6f;       // a friend's figure at its riding size
+constexpr float kCarBackRows = 124;       // of a car's 260-row back wall picture, the rows that show
+constexpr float kCandyShownScale = 0.6f;  // a candy's silhouette at a house, 156 px wide
 
 struct Colour {
     ItemColor colour;
     const char* file;
+    const char* skin;  // a friend's shirt of this colour
 };
-const Colour kRed{ItemColor::Red, "red"}, kWhite{ItemColor::Whilte, "white"}, kOrange{ItemColor::Orange, "orange"},
-    kViolet{ItemColor::Violet, "violet"};
+const Colour kRed{ItemColor::Red, "red", "Red"}, kWhite{ItemColor::Whilte, "white", "Whilte"},
+    kOrange{ItemColor::Orange, "orange", "Orange"}, kViolet{ItemColor::Violet, "violet", "Violet"};
 
 struct Friend {
     const char* rig;
@@ -106,18 +109,19 @@ GameObject* panel(GameObject* parent, const std::string& name, std::string_view 
 }
 
 // A rider: the figure first (the controller's animated figure), its feet 126 below the object, so
-// the object sits at the figure's middle; then an invisible hit area.
-GameObject* rider(GameObject* parent, const std::string& name, const std::string& rig, const Colour* badge) {
+// the object sits at the figure's middle; then an invisible hit area. `skin` dresses a friend in
+// its colour.
+GameObject* rider(GameObject* parent, const std::string& name, const std::string& rig,
+                  const std::string& skin = "default") {
     GameObject* root = kit::group(parent, name, {0, 0}, {10, 10});
     root->addComponent<CanvasGroup>();
-    kit::figure(root, "Figure", rig, {0, -126}, kRiderScale);
+    kit::figure(root, "Figure", rig, {0, -126}, kRiderScale, skin);
     hitArea(kit::group(root, "Hit", {0, 0}, {200, 280}));
-    if (badge) kit::image(root, "Badge", std::string("art/game10/badge_") + badge->file + ".svg", {0, -40}, {64, 64});
     return root;
 }
 
 GameObject* friendActor(GameObject* parent, const Friend& f) {
-    GameObject* root = rider(parent, f.rig, f.rig, &f.colour);
+    GameObject* root = rider(parent, f.rig, f.rig, f.colour.skin);
     auto* c = root->addComponent<CharacterGame10V2>();
     c->_itemColor = f.colour.colour;
     c->_gender = f.gender;
@@ -168,8 +172,10 @@ GameObject* housePanel(GameObject* parent, const Friend& f) {
     GameObject* p = panel(parent, std::string("Nha") + f.rig, "house", false, f.colour.file);
     p->addComponent<BackgroundHouseGame10V2>();
     door<HouseGame10v2>(p, f.colour.colour);
+    // The candy goes to the friend at the door: its silhouette waits on the wall beside the door, big.
     silhouette<CandyShadowGame10V2>(p, "ShadowCandy", std::string("art/game10/candy_shadow_") + f.colour.file + ".svg",
-                                    260, {-690, 110}, f.colour.colour);
+                                    260, {220, -5}, f.colour.colour)
+        ->_shownScale = kCandyShownScale;
     kit::marker(p, "HopQuaPos", {670, 90});
     GameObject* gift =
         load<GiftGame10V2>(p, "HopQua", std::string("art/game10/gift_") + f.colour.file + ".svg", 280, f.colour.colour);
@@ -233,12 +239,12 @@ GameObject* buildGame10(GameObject* staging) {
     gm->_nhaZubby = panel(panels, "NhaZubby", "house_zubby", false);
     auto* zbDoor = door<ZBHouseGame10V2>(gm->_nhaZubby.get(), ItemColor::Orange);
     const Colour giftOrder[] = {kRed, kWhite, kOrange, kViolet};
-    const float matX[] = {-720, -470, 470, 720};
+    const float tableX[] = {-720, -470, 470, 720};  // a gift stands on each table's top
     for (int i = 0; i < 4; ++i)
         zbDoor->_listShadowGift.push_back(
             silhouette<ShadowGiftGame10V2>(gm->_nhaZubby.get(), std::string("ShadowGift_") + giftOrder[i].file,
                                            std::string("art/game10/gift_shadow_") + giftOrder[i].file + ".svg", 280,
-                                           {matX[i], 110}, giftOrder[i].colour));
+                                           {tableX[i], 44}, giftOrder[i].colour));
 
     // The train: cars from the back, then the locomotive with Zubby behind its cab window.
     gm->_tauHoa = trainLayer;
@@ -252,7 +258,7 @@ GameObject* buildGame10(GameObject* staging) {
     GameObject* loco = kit::group(trainLayer, "DauTau", {700, -260}, {460, 360});
     gm->_dauTau = loco;
     kit::marker(loco, "ZBSpawnPos", {-134, 6});
-    GameObject* zubby = rider(loco, "Zubby", "Zubby", nullptr);
+    GameObject* zubby = rider(loco, "Zubby", "Zubby");
     zubby->rectTransform()->setAnchoredPosition({-134, 6});
     zubby->getComponent<CanvasGroup>()->blocksRaycasts = false;  // a driver until the finale
     auto* zb = zubby->addComponent<CharacterGame10V2>();

@@ -20,7 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game10_first/BackgroundScroll.h"
 #include "src/games/game10_first/CandyController.h"
 #include "src/games/game10_first/CharacterGame10Controller.h"

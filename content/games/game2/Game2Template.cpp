@@ -15,7 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game2/BusGame2Controller.h"
 #include "src/games/game2/CharacterGame2Controller.h"
 #include "src/games/game2/Game2Manager.h"

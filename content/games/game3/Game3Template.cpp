@@ -17,7 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game3/CharacterGame3Controller.h"
 #include "src/games/game3/Game3Manager.h"
 #include "src/games/game3/IntroGame3.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game6/CharacterGame6Controller.h"
 #include "src/games/game6/Game6Manager.h"
 #include "src/games/game6/ItemGame6Controller.h"

@@ -14,7 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/games/game8/Game8ManagerV2.h"
 #include "src/games/game8/GiftGame8Controller.h"
 #include "src/games/game8/ItemGame8Controller.h"

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/ColourCues.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 #include "src/games/game9/CharacterGame9Controller.h"
 #include "src/games/game9/Game9Manager.h"
 #include "src/games/game9/GiftGame9.h"
@@ -51,8 +50,7 @@ GameObject* child(GameObject* parent, const Colour& c, Gender g) {
     std::string name = std::string(g == Gender::Boy ? "Boy_" : "Girl_") + c.file;
     GameObject* root = kit::group(parent, name, {0, 0}, {10, 10});
     kit::figure(root, "Figure", g == Gender::Boy ? "ChildBoy" : "ChildGirl", {0, -150}, kFigureScale, c.skin);
-    // The colour's shape printed on the shirt, for a child who cannot tell the colours apart.
-    kit::image(root, "Cue", std::string(kit::colourCue(c.colour).art), {-18, -46}, {44, 44});
+    // The colour skin has the colour's shape printed on the shirt already: no second badge over it.
     GameObject* hitBox = kit::group(root, "Hit", {0, 10}, {240, 340});
     auto* hit = hitBox->addComponent<Image>();
     hit->setColor({1, 1, 1, 0});

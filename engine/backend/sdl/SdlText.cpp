@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/TextLayout.h"
 
@@ -104,7 +106,10 @@ SDL_Surface* renderPiece(TTF_Font* f, std::string_view text, RGBA8 c) {
 
 }  // namespace
 
-const char* SdlTextCache::fontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, RenderStats& stats)
+    : renderer_(renderer),
+      stats_(stats),
+      fontPath_(Runtime::exists() ? Application::description().fontPath : AppDescription{}.fontPath) {}
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [k, e] : entries_)
@@ -140,10 +145,9 @@ TTF_Font* SdlTextCache::font(int size, int outline) {
         }
         ttfStarted_ = true;  // counted by SDL_ttf: each cache starts and stops it once
     }
-    TTF_Font* f = TTF_OpenFont(fontPath(), size);
+    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
     if (!f) {
-        Log::error(std::string("Text: cannot open the font ") + fontPath() + " (" + TTF_GetError() +
-                   "); texts are not drawn (install fonts-dejavu-core)");
+        Log::error("Text: cannot open the font " + fontPath_ + " (" + TTF_GetError() + "); texts are not drawn");
         fontFailed_ = true;
         return nullptr;
     }

@@ -3,9 +3,9 @@
 // (runs with their colours, pixel size, wrap width, style), so a text that did
 // not change is never rasterised again; the alpha (fades) and, for untinted
 // texts with a black outline, the colour are applied when the picture is drawn,
-// so fades and colour tweens cost no rasterising either. Font: DejaVu Sans Bold
-// from fonts-dejavu-core (a round, heavy face that reads well for children),
-// with an outline or a soft drop shadow where a text asks for one.
+// so fades and colour tweens cost no rasterising either. Font: the app's
+// (AppDescription::fontPath, taken when the cache is made), with an outline or a
+// soft drop shadow where a text asks for one.
 // Limits: left-to-right text only; no per-glyph cache (whole strings are
 // cached); sizes are rounded up to a ladder and drawn scaled. Dependencies:
 // SDL2, SDL2_ttf.
@@ -44,7 +44,7 @@ struct TextPicture {
 class SdlTextCache {
 public:
     // With a null renderer the pictures are software-canvas images.
-    SdlTextCache(SDL_Renderer* renderer, RenderStats& stats) : renderer_(renderer), stats_(stats) {}
+    SdlTextCache(SDL_Renderer* renderer, RenderStats& stats);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -61,7 +61,7 @@ public:
     // CPU seconds spent rasterising texts so far.
     double renderSeconds() const { return renderSeconds_; }
 
-    static const char* fontPath();
+    const std::string& fontPath() const { return fontPath_; }
     static constexpr int kMaxPixelSize = 512;
     static constexpr int kMaxPicturePixels = 4096 * 2048;  // larger texts are not drawn (logged)
 
@@ -77,6 +77,7 @@ private:
     void render(Entry& e);
     SDL_Renderer* renderer_;
     RenderStats& stats_;
+    std::string fontPath_;
     std::unordered_map<uint64_t, Entry> entries_;  // by hash; the entry's own copy settles collisions
     // One face without an outline and one with, set to the size each text needs: opening a face
     // parses the font file again, about a millisecond, which a panel with texts at new sizes

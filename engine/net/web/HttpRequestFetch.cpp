@@ -2,7 +2,9 @@
 // the browser's own rules hold (CORS, mixed content, its certificate checks). Answers arrive on
 // the main thread from the browser's event loop between frames; poll() only ends stalled requests.
 // Limits: the reply is held by the browser until it ends, and the byte cap is enforced from the
-// progress events; redirects are followed by the browser (http and https only).
+// progress events. The address rule is checked on the first address only: the browser follows
+// redirects itself (under its CORS and mixed-content rules), so setFollowRedirects(false) and the
+// rule cannot stop a hop here, and redirects() stays 0.
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -45,11 +47,13 @@ void HttpRequest::finish(HttpResult r, std::string error) {
 }
 
 bool HttpRequest::start(HttpService& service) {
-    if (!url_.starts_with("http://") && !url_.starts_with("https://")) {
-        finish(HttpResult::ConnectionError, "Protocol not supported: only http and https are followed");
+    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
+    if (deadline_) timeouts_.deadlineSeconds = *deadline_;
+    started_ = lastProgress_ = std::chrono::steady_clock::now();
+    if (!(rule_ ? rule_(url_) : isSecureOrLocal(url_))) {
+        finish(HttpResult::ConnectionError, "Address refused (not https): " + urlForLog(url_));
         return false;
     }
-    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strncpy(attr.requestMethod, method_.c_str(), sizeof attr.requestMethod - 1);
@@ -83,7 +87,6 @@ bool HttpRequest::start(HttpService& service) {
         }
     };
     ulTotal_ = int64_t(body_.size());
-    lastProgress_ = std::chrono::steady_clock::now();
     easy_ = emscripten_fetch(&attr, url_.c_str());
     if (!easy_ && !done_) {
         finish(HttpResult::DataProcessingError, "cannot create a request");
@@ -127,8 +130,8 @@ void HttpRequest::onDone(void* fetch, bool ok) {
     if (ok) {
         finish(HttpResult::Success, {});
     } else if (status_ >= 400) {
-        finish(HttpResult::ProtocolError, "HTTP " + std::to_string(status_) +
-                                              (statusLine_.empty() ? "" : " " + statusLine_));
+        finish(HttpResult::ProtocolError,
+               "HTTP " + std::to_string(status_) + (statusLine_.empty() ? "" : " " + statusLine_));
     } else {
         // The browser tells no more than this (refused, unresolved, blocked by CORS, cut off).
         finish(HttpResult::ConnectionError, "Could not connect: the browser refused or lost the request");
@@ -167,6 +170,12 @@ void HttpService::poll() {
     auto now = std::chrono::steady_clock::now();
     for (auto& r : active_) {
         if (r->done_) continue;
+        const double deadline = r->timeouts_.deadlineSeconds;
+        if (deadline > 0 && std::chrono::duration<double>(now - r->started_).count() > deadline) {
+            r->finish(HttpResult::ConnectionError,
+                      "Request ended at its deadline: not complete after " + secondsText(deadline) + " s");
+            continue;
+        }
         // Before the first byte the connect time-out counts too.
         const double limit = r->timeouts_.stallSeconds + (r->movedBytes_ == 0 ? r->timeouts_.connectSeconds : 0);
         if (r->movedBytes_ != r->movedAtLastCheck_) {

@@ -21,7 +21,7 @@
 #endif
 #if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
 // The widest loops also exist for AVX2, compiled for it alone and chosen at run time.
-#define ZUBBY_SOFT_AVX2 1
+#define ENGINE_SOFT_AVX2 1
 #include <immintrin.h>
 #define AVX2_FN __attribute__((target("avx2")))
 #endif
@@ -36,7 +36,7 @@ std::atomic<bool> gAvx2Allowed{true};
 
 // AVX2 where the CPU has it and the caller allows it.
 inline bool useAvx2() {
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
     static const bool cpu = __builtin_cpu_supports("avx2");
     return cpu && gAvx2Allowed.load(std::memory_order_relaxed);
 #else
@@ -193,7 +193,7 @@ inline __m128i blend4(__m128i s, __m128i d, bool identity, __m128i f) {
 }
 #endif
 
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
 // The SSE2 helpers eight pixels wide; each 128-bit half works as the SSE2 code does, so the
 // pixels come out the same.
 AVX2_FN inline __m256i div255y(__m256i t) {
@@ -284,7 +284,7 @@ inline void blendGroup(uint32_t* d, __m128i sv, Group g, const GroupMod& m) {
 }
 #endif
 
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
 // Eight pixels at a time where both halves are groups of the same kind (so each pixel is made
 // exactly as the SSE2 loop makes it), each half by itself otherwise. Returns the pixel at which
 // the SSE2 loop goes on.
@@ -344,7 +344,7 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, const Factors& f) {
     int i = 0;
 #if defined(__SSE2__)
     const GroupMod gm(f);
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
     if (n >= 8 && useAvx2()) i = blendRowAvx2<Backwards>(d, s, n, gm);
 #endif
     for (; i + 4 <= n; i += 4) {
@@ -416,7 +416,7 @@ void fillRow(uint32_t* d, int n, uint32_t s) {
         return;
     }
     int i = 0;
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
     if (n >= 8 && useAvx2()) i = fillRowAvx2(d, n, s);
 #endif
 #if defined(__SSE2__)
@@ -555,7 +555,7 @@ void copyExact(const CopyJob& j) {
     storesDone(stream);
 }
 
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
 // Four pixels, each channel in the high byte of a 16-bit lane.
 AVX2_FN inline __m256i high4(const uint32_t* p) {
     return _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))), 8);
@@ -595,7 +595,7 @@ void verticalPass(uint64_t* out, int count, int first, const uint32_t* ra, const
     const __m128i z = _mm_setzero_si128();
     const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(65535 - w));
     const int shift = first - boxX;  // box column of out[k] is k + shift
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
     if (useAvx2()) k = verticalPassAvx2(out, k, in1, shift, ra, rb, w);
 #endif
     if (w) {
@@ -628,7 +628,7 @@ inline void put2(uint32_t* d, __m128i v, bool identity, __m128i fv, bool blend) 
 }
 #endif
 
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
 // The horizontal pass of a scaled copy, four destination pixels at a time: each pair comes out
 // as put2 makes it (a pair whose filtered pixels are both clear leaves the target as it is).
 // Returns the pixel at which the SSE2 loop goes on.
@@ -784,7 +784,7 @@ void copyScaled(const CopyJob& j) {
 #if defined(__SSE2__)
     const __m128i fv = factorsOf(j.f), ones = _mm_set1_epi32(-1);
 #endif
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
     const bool avx2 = useAvx2();
 #endif
     for (int y = j.py0; y < j.py1; ++y) {
@@ -838,7 +838,7 @@ void copyScaled(const CopyJob& j) {
                 end = firstFalse(i, n, [&](int k) { return tapB[k] >= k0; });
             }
         }
-#if defined(ZUBBY_SOFT_AVX2)
+#if defined(ENGINE_SOFT_AVX2)
         if (avx2) i = horizontalPassAvx2(row, i, end, wide, tapA, tapB, weights, j.f, j.blend);
 #endif
 #if defined(__SSE2__)

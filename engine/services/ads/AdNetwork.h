@@ -21,7 +21,7 @@
 // Draws for the fill rate come from the network's own generator (settings "seed"), so adverts
 // never change the game's random draws.
 //
-// On screen: full-screen adverts are drawn by the engine on the top layer ("Overlay"), framed apart
+// On screen: full-screen adverts are drawn by the engine on the app's advert layer (AppDescription), framed apart
 // from game panels and labelled "Advertisement"; the close button appears after
 // `closeDelaySeconds` of real time; a rewarded advert counts down `rewardSeconds` and grants its
 // reward at the end. A banner is a labelled strip across the screen's top or bottom edge.

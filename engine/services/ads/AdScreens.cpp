@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -17,9 +18,6 @@ namespace engine::ads {
 
 namespace {
 
-constexpr const char* kLayer = "Overlay";
-// Above every game canvas, below the parental gate (order 1000), which a click on an advert opens.
-constexpr int kFullScreenOrder = 900, kBannerOrder = 800;
 const Color kSlate{0.184f, 0.227f, 0.29f, 1};
 const Color kTag{1, 0.824f, 0.247f, 1};
 const Color kPaper{0.933f, 0.949f, 0.969f, 1};
@@ -31,9 +29,14 @@ void stretch(GameObject* g) {
     rt->setAnchoredPosition({0, 0});
 }
 
+// On the app's advert layer, at the order the app gives the kind of screen.
 GameObject* rootCanvas(const std::string& name, int order) {
+    const AppDescription& app = Application::description();
     Canvas* c = Canvas::createRoot(name, order);
-    c->sortingLayerName = kLayer;
+    if (!app.advertLayer.empty())
+        c->sortingLayerName = app.advertLayer;
+    else if (!app.sortingLayers.empty())
+        c->sortingLayerName = app.sortingLayers.back();
     Runtime::current().scenes().dontDestroyOnLoad(c->gameObject());
     return c->gameObject();
 }
@@ -99,7 +102,7 @@ void AdScreen::onUpdate() {
 
 GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double closeDelay, double rewardSeconds) {
     const bool rewarded = ad->format() == AdFormat::Rewarded;
-    GameObject* root = rootCanvas("Ad Network Advert", kFullScreenOrder);
+    GameObject* root = rootCanvas("Ad Network Advert", Application::description().fullScreenAdvertOrder);
     // The backdrop takes every press, so nothing of the game underneath can be hit.
     Image* dim = box(root, "Backdrop", {0, 0}, {0, 0}, {0.08f, 0.1f, 0.14f, 0.9f}, nullptr, true);
     stretch(dim->gameObject());
@@ -143,7 +146,7 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
 }
 
 GameObject* buildBannerStrip(const std::shared_ptr<BannerView>& view) {
-    GameObject* root = rootCanvas("Ad Network Banner", kBannerOrder);
+    GameObject* root = rootCanvas("Ad Network Banner", Application::description().bannerAdvertOrder);
     const AdSize& size = view->size();
     const bool bottom = view->position() == AdPosition::Bottom;
     GameObject* strip = GameObject::createUI("Banner", root);

@@ -5,7 +5,7 @@
 #include "src/ads/house/VeyAdsConfig.h"
 #include "src/ads/house/VeyAdsLog.h"
 #include "src/ads/house/VeyAdsNetworking.h"
-#include "src/frame/InternetManager.h"
+#include "src/frame/connectivity/InternetManager.h"
 #include "src/toolkit/FileLib.h"
 
 namespace JRB::Ads {
@@ -83,8 +83,12 @@ void DownloadAssets::OnDownloadFail() {
     RequestDownload();
 }
 
-DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes)
-    : DownloadAssets(std::move(name), control, log), url(std::move(u)), maxBytes_(maxBytes) {}
+DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes,
+                         double deadlineSeconds)
+    : DownloadAssets(std::move(name), control, log),
+      url(std::move(u)),
+      maxBytes_(maxBytes),
+      deadlineSeconds_(deadlineSeconds) {}
 
 void DownloadTex::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
@@ -98,12 +102,16 @@ void DownloadTex::DoRequestDownload() {
                     if (OnComplete) OnComplete(sprite);
                 });
         },
-        {}, maxBytes_);
+        {}, maxBytes_, deadlineSeconds_);
 }
 
 DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string name, SafeCallBack* control, bool log,
-                                     size_t maxBytes)
-    : DownloadAssets(std::move(name), control, log), url(std::move(u)), shortPath(std::move(sp)), maxBytes_(maxBytes) {}
+                                     size_t maxBytes, double deadlineSeconds)
+    : DownloadAssets(std::move(name), control, log),
+      url(std::move(u)),
+      shortPath(std::move(sp)),
+      maxBytes_(maxBytes),
+      deadlineSeconds_(deadlineSeconds) {}
 
 void DownloadVideoClip::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
@@ -117,7 +125,7 @@ void DownloadVideoClip::DoRequestDownload() {
                     if (OnComplete) OnComplete(fullPath);
                 });
         },
-        {}, maxBytes_);
+        {}, maxBytes_, deadlineSeconds_);
 }
 
 AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeCallBack* control, bool enableLog)
@@ -126,10 +134,11 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
     if (engine::Runtime::exists()) config = VeyAdsNetworking::Config();
     size_t maxImage = config ? size_t(config->maxImageBytes) : size_t(4) << 20;
     size_t maxVideo = config ? size_t(config->maxVideoBytes) : size_t(16) << 20;
-    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage);
-    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage);
+    double deadline = config ? config->downloadDeadlineSeconds : 300;
+    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage, deadline);
+    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage, deadline);
     downloadVideoClip = std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control,
-                                                            enableLog, maxVideo);
+                                                            enableLog, maxVideo, deadline);
     downloadIcon->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetIcon(std::move(s)); };
     downloadBanner->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetBanner(std::move(s)); };
     downloadVideoClip->OnComplete = [this](const std::string& p) { SetUrlVideoClip(p); };

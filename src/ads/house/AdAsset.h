@@ -53,7 +53,8 @@ public:
 
 class DownloadTex : public DownloadAssets {
 public:
-    DownloadTex(std::string url, std::string assetName, SafeCallBack* control, bool enableLog, size_t maxBytes);
+    DownloadTex(std::string url, std::string assetName, SafeCallBack* control, bool enableLog, size_t maxBytes,
+                double deadlineSeconds = 0);
     ~DownloadTex() override { Forget(); }
     std::string url;
     std::function<void(std::shared_ptr<engine::Sprite>)> OnComplete;
@@ -62,12 +63,13 @@ public:
 
 private:
     size_t maxBytes_;
+    double deadlineSeconds_;
 };
 
 class DownloadVideoClip : public DownloadAssets {
 public:
     DownloadVideoClip(std::string url, std::string shortPath, std::string assetName, SafeCallBack* control,
-                      bool enableLog, size_t maxBytes);
+                      bool enableLog, size_t maxBytes, double deadlineSeconds = 0);
     ~DownloadVideoClip() override { Forget(); }
     std::string url, shortPath;
     std::function<void(const std::string&)> OnComplete;
@@ -76,6 +78,7 @@ public:
 
 private:
     size_t maxBytes_;
+    double deadlineSeconds_;
 };
 
 class AdAsset {

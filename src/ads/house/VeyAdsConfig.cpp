@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/net/HttpRequest.h"
 #include "src/toolkit/Master.h"
 
 namespace JRB::Ads {
@@ -25,16 +26,7 @@ std::string VeyAdsConfig::IpLookupURL() const {
     return (path == std::string::npos ? base : base.substr(0, path)) + ipLookupUrl;
 }
 
-bool VeyAdsConfig::IsAllowedAddress(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    if (url.rfind("http://", 0) != 0) return false;
-    std::string rest = url.substr(7);
-    std::string host = rest.substr(0, rest.find_first_of("/?#"));
-    if (host.find('@') != std::string::npos) return false;  // no user part that could hide the host
-    if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
-    host = host.substr(0, host.find(':'));
-    return host == "127.0.0.1" || host == "localhost";
-}
+bool VeyAdsConfig::IsAllowedAddress(const std::string& url) { return engine::HttpRequest::isSecureOrLocal(url); }
 
 void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.enableLog = j.value("enableLog", false);
@@ -49,6 +41,11 @@ void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.ipLookupUrl = j.value("ipLookupUrl", std::string("/ip"));
     c.maxImageBytes = j.value("maxImageBytes", int64_t(4) << 20);
     c.maxVideoBytes = j.value("maxVideoBytes", int64_t(16) << 20);
+    c.maxAdsPerReply = j.value("maxAdsPerReply", 10);
+    c.requestDeadlineSeconds = j.value("requestDeadlineSeconds", 60.0);
+    c.downloadDeadlineSeconds = j.value("downloadDeadlineSeconds", 300.0);
+    c.maxVideoWidth = j.value("maxVideoWidth", 1920);
+    c.maxVideoHeight = j.value("maxVideoHeight", 1920);
 }
 
 }  // namespace JRB::Ads

@@ -5,7 +5,8 @@
 // is on, else URL_Main; the environment variable ZUBBY_HOUSE_ADS_URL replaces either (scripts/play
 // sets it when it starts the development server on a free port). Device records, access keys and
 // advert files travel only over https, or plain http to this machine (127.0.0.1, ::1, localhost):
-// any other address is refused (IsAllowedAddress).
+// any other address is refused (IsAllowedAddress), the first one of a request and each redirect's;
+// commands, which carry the device record and the key, follow no redirect at all.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -33,6 +34,15 @@ public:
     // Largest advert files kept; a bigger download is dropped as a failure.
     int64_t maxImageBytes = 4 << 20;
     int64_t maxVideoBytes = 16 << 20;
+    // Adverts of an ad-get reply that are used; the rest are dropped with one line.
+    int maxAdsPerReply = 10;
+    // Whole-request deadlines beside the HTTP layer's stall time-out: a command or IP lookup, and
+    // one advert file.
+    double requestDeadlineSeconds = 60;
+    double downloadDeadlineSeconds = 300;
+    // Largest advert video played; a bigger one is refused before any frame is decoded.
+    int maxVideoWidth = 1920;
+    int maxVideoHeight = 1920;
 
     bool EnableLog() const { return enableLog; }
     bool UseInterstitialAd() const { return useInterstitialAd; }

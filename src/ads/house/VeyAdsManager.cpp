@@ -1,5 +1,7 @@
 #include "src/ads/house/VeyAdsManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -48,7 +50,9 @@ void VeyAdsManager::Setup() {
         fcm->CheckAndGetToken([self](const std::string& token) {
             VeyAdsManager* m = self.get();
             if (!m) return;
-            AdsLog(ConstValue::VeyAds, "Get token success: " + token, m->enableLog());
+            // The token identifies this install: the line says only that it came.
+            AdsLog(ConstValue::VeyAds, "Get token success: " + std::string(token.empty() ? "(empty)" : "(hidden)"),
+                   m->enableLog());
             m->RequestInforAndDownloadAdsAssets();
         });
 }
@@ -127,6 +131,14 @@ void VeyAdsManager::RequestAdsInfor(std::function<void()> OnComplete) {
             if (ok2 && !AdGetData::FromJson(body, data, error)) {
                 AdsLogError(ConstValue::VeyAds, "Requesting ads infor fail: " + error);
                 ok2 = false;
+            }
+            // Each advert costs three downloads and a video on disk: a list of thousands is cut.
+            const VeyAdsConfig* config = Config();
+            size_t most = size_t(std::max(0, config ? config->maxAdsPerReply : 10));
+            if (ok2 && data.data.size() > most) {
+                AdsLogError(ConstValue::VeyAds, "The advert list has " + std::to_string(data.data.size()) +
+                                                    " adverts; only the first " + std::to_string(most) + " are used");
+                data.data.resize(most);
             }
             if (!ok2) {
                 AdsLog(ConstValue::VeyAds, "Requesting ads infor fail: " + body, log);

@@ -34,12 +34,13 @@ constexpr size_t kMaxReplyBytes = 1 << 20;
 
 std::string withoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
 
-// The request body as logged: the push token is a credential of this device and stays out of the
-// log (the server still receives it).
+// The request body as logged: the push token and the device id identify this device and stay out
+// of the log (the server still receives them). A body that is not a JSON object is not logged.
 std::string forLog(const std::string& body) {
     nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
-    if (!j.is_object() || !j.contains("fb_token")) return body;
-    j["fb_token"] = j["fb_token"].is_string() && !j["fb_token"].get<std::string>().empty() ? "(hidden)" : "";
+    if (!j.is_object()) return "(" + std::to_string(body.size()) + " bytes)";
+    for (const char* key : {"fb_token", "device_id"})
+        if (j.contains(key)) j[key] = j[key].is_string() && !j[key].get<std::string>().empty() ? "(hidden)" : "";
     return j.dump();
 }
 
@@ -63,7 +64,8 @@ void startIpLookup(NetworkingState& st) {
         finish(false, {});
         return;
     }
-    JRB::Common::FileLib::DownloadText(st.host.get(), url, finish);
+    JRB::Common::FileLib::DownloadText(st.host.get(), url, finish, {}, kMaxReplyBytes,
+                                       config ? config->requestDeadlineSeconds : 0);
 }
 
 }  // namespace
@@ -158,6 +160,9 @@ engine::Routine VeyAdsNetworking::RequestServer(std::string cmd, RequestMethob r
     req->setBody(data);
     req->setHeader("Content-Type", "application/json");
     req->setMaxReplyBytes(kMaxReplyBytes);
+    // The body carries the device record and the address the key: a redirect would hand them on.
+    req->setFollowRedirects(false);
+    if (config && config->requestDeadlineSeconds > 0) req->setDeadline(config->requestDeadlineSeconds);
     req->send();
     engine::HttpRequest* raw = req.get();
     engine::WaitUntil done([raw] { return raw->isDone(); });
@@ -168,8 +173,12 @@ engine::Routine VeyAdsNetworking::RequestServer(std::string cmd, RequestMethob r
         case engine::HttpResult::Success:
             break;
         case engine::HttpResult::ProtocolError:
-            AdsLogError(ConstValue::VeyAds, body.empty() ? req->error() : body);
-            if (onComplete) onComplete(false, body);
+            // A refused redirect is told by its reason, an error status by the server's reply.
+            {
+                std::string why = body.empty() || req->responseCode() < 400 ? req->error() : body;
+                AdsLogError(ConstValue::VeyAds, why);
+                if (onComplete) onComplete(false, why);
+            }
             co_return;
         default:
             AdsLogError(ConstValue::VeyAds, req->error());

@@ -6,6 +6,7 @@
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/AdAsset.h"
 #include "src/ads/house/VeyAdsLog.h"
+#include "src/ads/house/VeyAdsNetworking.h"
 
 namespace JRB::Ads::Format {
 
@@ -96,6 +97,10 @@ engine::Routine VideoRewardAdsFormat::PlayVideo(std::string videoPath) {
     if (!player) co_return;
     player->stop();
     player->url = videoPath;
+    if (const VeyAdsConfig* config = VeyAdsNetworking::Config()) {
+        player->maxWidth = config->maxVideoWidth;
+        player->maxHeight = config->maxVideoHeight;
+    }
     player->prepare();
     engine::WaitUntil prepared([player] { return player->isPrepared() || player->hasFailed(); });
     co_await prepared;

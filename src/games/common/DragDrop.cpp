@@ -3,7 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/SpawnManager.h"
+#include "src/frame/effects/SpawnManager.h"
 
 namespace Game::Scripts::Common::DragDrop {
 

@@ -2,7 +2,7 @@
 
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 
 namespace Game::Scripts::Common {
 

@@ -1,8 +1,8 @@
 #include "src/games/common/Round.h"
 
 #include "engine/core/Log.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/ScoreManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/ScoreManager.h"
 #include "src/interaction/TutorialManager.h"
 
 namespace Game::Scripts::Common {

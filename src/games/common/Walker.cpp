@@ -3,7 +3,7 @@
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 
 namespace Game::Scripts::Common {
 

@@ -3,7 +3,7 @@
 // ended to the other one, so walks alternate direction. The walker's first child carries the
 // skeletal graphic. Used by Game3 (between turns) and Game7 (at the start and every third drop).
 #include "engine/core/GameObject.h"
-#include "src/games/game7/SatanPos.h"
+#include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Common {
 

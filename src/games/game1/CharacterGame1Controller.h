@@ -3,7 +3,7 @@
 // skeletal graphic whose skin changes at the end of the round.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/frame/AnimControl.h"
+#include "src/frame/effects/AnimControl.h"
 
 namespace Game::Scripts::Gameplay::Game1 {
 

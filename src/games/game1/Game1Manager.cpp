@@ -12,14 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "src/analytics/GAManagerCustom.h"
-#include "src/frame/AnimControl.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/HieuUng.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/ScoreManager.h"
-#include "src/frame/Singleton.h"
-#include "src/frame/SpawnManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/effects/AnimControl.h"
+#include "src/frame/effects/HieuUng.h"
+#include "src/frame/effects/SpawnManager.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/ScoreManager.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/common/Draws.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/interaction/TutorialManager.h"
@@ -43,6 +43,11 @@ void SetAnim(GameObject* character, StateAnim state) {
 }  // namespace
 
 Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
+
+bool Game1Manager::IsOnLine(const GameObject* item) const {
+    return std::any_of(_activeItem.begin(), _activeItem.end(),
+                       [item](const Ref<GameObject>& g) { return g.get() == item; });
+}
 
 ItemGame1Controller* Game1Manager::Item(const GameObject* obj) {
     return obj ? obj->getComponent<ItemGame1Controller>() : nullptr;
@@ -162,10 +167,14 @@ void Game1Manager::SpawnItem(int index, std::vector<TemplateRef>& chosen) {
         else if (scale.x > 0)
             SetDirectionItem(item, ItemDirection::Right);
     }
-    copy->transform().setPosition(_itemSpawnPos[size_t(index)]->transform().position());
+    Vec3 place = _itemSpawnPos[size_t(index)]->transform().position();
+    copy->transform().setPosition(place);
     copy->transform().setLocalScale({0, 0, 0});
     copy->setActive(true);
-    if (auto* item = Item(copy)) item->_fullScale = scale;
+    if (auto* item = Item(copy)) {
+        item->_fullScale = scale;
+        item->_restPos = place;
+    }
     tw::scaleTo(&copy->transform(), scale, 0.5f);
     _activeItem.push_back(Ref<GameObject>(copy));
 }
@@ -218,15 +227,18 @@ void Game1Manager::FailItem() {
             if (it && it->Picture())
                 if (auto* g = it->Picture()->getComponent<Graphic>()) g->setColor(c);
     };
+    // Long and wide enough for a child to see which two did not match: red for about half a
+    // second, then a shake of a quarter of an item's width that tilts them clearly.
+    static const Game::Scripts::Manager::All::ShakeLook kFailShake{0.6f, 40, 18, 0.15f};
     auto seq = sequence();
     seq->onStart([tint] { tint(Color::red()); });
-    seq->appendInterval(0.1f);
+    seq->appendInterval(kFailRedTime);
     seq->appendCallback([tint, first, second] {
         tint(Color::white());
         auto* shaker = Game::Scripts::Manager::All::HieuUng::Instance();
         if (!shaker) return;
-        if (second) shaker->ShakeItem(second->gameObject(), false);
-        if (first) shaker->ShakeItem(first->gameObject(), false);
+        if (second) shaker->ShakeItem(second->gameObject(), false, kFailShake);
+        if (first) shaker->ShakeItem(first->gameObject(), false, kFailShake);
     });
 }
 

@@ -13,6 +13,7 @@
 //   SelectItem1()         the recorded first pick (tapping it again is ignored)
 //   Item(obj)             an item's controller: ItemType(), ItemColor(), Picture() (the tap target)
 //   CountCorrect()        right pairs so far
+//   item->IsPickedShown() the first pick's ring and sway are on
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,6 +56,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>>& ActiveItem() { return _activeItem; }
     int CountCorrect() const { return _countCorrect; }
     bool IsBatchShown() const { return _batchShown; }
+    bool IsOnLine(const engine::GameObject* item) const;
+    // How long a wrong pair stays red before it shakes.
+    static constexpr float kFailRedTime = 0.45f;
     static ItemGame1Controller* Item(const engine::GameObject* obj);
 
     void StartGame();

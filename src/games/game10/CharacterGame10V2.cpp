@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
 

@@ -2,7 +2,7 @@
 // A friend (or Zubby) of Game10: seated in the car of its colour at the school, taken into its
 // house at its stop; Zubby goes into his own house in the finale. Refused, it hops back to its
 // place (at the school, or its seat in the car), says a disappointed line and shakes its head.
-#include "src/frame/AnimControl.h"
+#include "src/frame/effects/AnimControl.h"
 #include "src/games/game10/ActorGame10V2.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
 

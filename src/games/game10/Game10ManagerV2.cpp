@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/common/LevelStart.h"
 #include "src/games/game10/BackgroundHouseGame10V2.h"
 #include "src/games/game10/BanhXeAnim.h"
@@ -250,7 +250,9 @@ void Game10ManagerV2::ShowHouse() {
         if (_state == Game10State::State2) {
             if (GameObject* s = cur->findChild("ShadowCandy")) {
                 s->setActive(true);
-                tw::scaleTo(&s->transform(), Vec3{0.3f, 0.3f, 1}, 0.3f);
+                auto* shadow = s->getComponent<CandyShadowGame10V2>();
+                float size = shadow ? shadow->_shownScale : 0.3f;
+                tw::scaleTo(&s->transform(), Vec3{size, size, 1}, 0.3f);
             }
         } else if (_state == Game10State::State3) {
             GameObject* g = cur->findChild("HopQua");

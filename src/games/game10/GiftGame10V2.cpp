@@ -1,6 +1,6 @@
 #include "src/games/game10/GiftGame10V2.h"
 
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game10/CandyGame10V2.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {

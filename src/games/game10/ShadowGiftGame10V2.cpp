@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game10/Game10ManagerV2.h"
 #include "src/games/game10/GiftGame10V2.h"
 #include "src/games/game10/Silhouettes.h"
@@ -26,7 +26,7 @@ void ShadowGiftGame10V2::onDrop(PointerEventData& data) {
         AudioManager::Stop_SFX_DropCorrect();
         AudioManager::Play_SFX_DropCorrect();
     });
-    LandOnSilhouette(seq, gift, gameObject(), [] {
+    LandOnSilhouette(seq, gift, gameObject(), _shownScale, [] {
         if (auto* m = Game10ManagerV2::Instance()) m->AddScore();
     });
 }

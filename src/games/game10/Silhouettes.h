@@ -1,7 +1,7 @@
 #pragma once
 // The landing on a silhouette that the candy and gift silhouettes share: the actor takes the
-// silhouette's parent, jumps onto it while shrinking to 0.3, the silhouette vanishes and becomes the
-// actor's place; then `done`.
+// silhouette's parent, jumps onto it while shrinking to `scale`, the silhouette vanishes and becomes
+// the actor's place; then `done`.
 #include <functional>
 
 #include "engine/tween/Tween.h"
@@ -15,6 +15,6 @@ namespace Game::Scripts::Gameplay::Game10V2 {
 class ActorGame10V2;
 
 void LandOnSilhouette(const engine::tween::TweenRef& seq, ActorGame10V2* actor, engine::GameObject* silhouette,
-                      std::function<void()> done);
+                      float scale, std::function<void()> done);
 
 }  // namespace Game::Scripts::Gameplay::Game10V2

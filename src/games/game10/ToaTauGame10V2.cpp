@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game10/CandyGame10V2.h"
 #include "src/games/game10/CharacterGame10V2.h"
 #include "src/games/game10/Game10ManagerV2.h"

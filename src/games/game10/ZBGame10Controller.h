@@ -3,7 +3,7 @@
 // are drawn once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/frame/AnimControl.h"
+#include "src/frame/effects/AnimControl.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
 

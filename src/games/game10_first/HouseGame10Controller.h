@@ -3,7 +3,7 @@
 // the train stands in front of it. Children: "CharacterPos", "GiftForZB", "GiftForZBPos".
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game10 {
 

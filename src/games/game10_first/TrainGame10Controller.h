@@ -2,7 +2,7 @@
 // A car of the train: takes a friend, candy or gift of its colour, by the journey's state.
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game10 {
 

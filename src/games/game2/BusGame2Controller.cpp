@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game2/CharacterGame2Controller.h"
 #include "src/games/game2/Game2Manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game2 {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/SpawnManager.h"
+#include "src/frame/effects/SpawnManager.h"
 #include "src/games/common/DragDrop.h"
 #include "src/games/game2/Game2Manager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game3/Game3Manager.h"
 #include "src/games/game3/ItemGame3Controller.h"
 #include "src/interaction/TutorialManager.h"

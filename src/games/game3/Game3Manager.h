@@ -19,7 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "src/games/game7/SatanPos.h"
+#include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Gameplay::Game3 {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game3 {
 

@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/common/DragDrop.h"
 
 namespace Game::Scripts::Gameplay::Game4 {

@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/Singleton.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/common/Round.h"
 #include "src/games/game5/ItemGame5Controller.h"
 #include "src/interaction/TutorialManager.h"
@@ -143,14 +144,22 @@ void Game5Manager::XuatHienBongNghi() {
     seq->appendCallback([this] {
         _isClick = true;
         _countClick = CountClick::One;
+        _hintPending = true;
+        _hintTime = kHintDelay;
     });
-    seq->appendInterval(1);
-    seq->appendCallback([this] {
-        // Not if the child has already found the egg.
-        if (_countClick != CountClick::One || !_questionEggs) return;
-        if (auto* tm = JRB::Tutorial::TutorialManager::Instance())
-            tm->StartPointer(TapPoint(_questionEggs.get()), true);
-    });
+}
+
+void Game5Manager::onUpdate() {
+    if (!_hintPending) return;
+    // Not if the child has already found the egg.
+    if (_countClick != CountClick::One || !_questionEggs || _ended) {
+        _hintPending = false;
+        return;
+    }
+    _hintTime -= Time::deltaTime();
+    if (_hintTime > 0) return;
+    _hintPending = false;
+    if (auto* tm = JRB::Tutorial::TutorialManager::Instance()) tm->StartPointer(TapPoint(_questionEggs.get()), true);
 }
 
 void Game5Manager::CheckEggsClick(ItemGame5Controller* eggs) {
@@ -163,6 +172,7 @@ void Game5Manager::CheckEggsClick(ItemGame5Controller* eggs) {
         return;
     }
     _isClick = true;
+    _hintTime = kHintDelay;  // a child trying eggs is not idle
     if (eggs) FailItem(eggs->gameObject());
     AudioManager::Play_SFX_Wrong();
 }

@@ -67,11 +67,18 @@ public:
     void DropEggs();
     void CheckFinishGame();
 
+    // Seconds without a tap on an egg before the hand is asked to point at the egg in the bubble;
+    // the hand then waits for the child's own idle time, as in the other games.
+    static constexpr float kHintDelay = 5;
+
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
+    float _hintTime = 0;
+    bool _hintPending = false;
     void EndRound(const std::string& why);
     bool _eggReady = false;
     bool _broken = false;  // this turn's egg has broken

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
-#include "src/frame/AnimControl.h"
-#include "src/frame/GameEnums.h"
+#include "src/frame/effects/AnimControl.h"
+#include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game6 {
 

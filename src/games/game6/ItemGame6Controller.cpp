@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/common/DragDrop.h"
 
 namespace Game::Scripts::Gameplay::Game6 {

@@ -10,11 +10,11 @@
 #include "engine/ui/Button.h"
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/Singleton.h"
-#include "src/frame/SpawnManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/effects/SpawnManager.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/common/Walker.h"
 #include "src/games/game7/ItemGame7Controller.h"
 #include "src/interaction/TutorialManager.h"
@@ -294,6 +294,14 @@ void Game7Manager::Finish() {
         first = false;
     }
     seq->appendCallback([this] {
+        // The walker is one of the friends who come to celebrate: it vanishes in a puff rather
+        // than stand beside its own twin.
+        if (GameObject* walker = _satan.get(); walker && walker->activeSelf()) {
+            tw::kill(&walker->transform());
+            if (auto* sm = Game::Scripts::Manager::GAMEPLAY::SpawnManager::Instance())
+                sm->SpawnSmokeFx(walker->transform().position(), gameObject());
+            walker->setActive(false);
+        }
         if (_zbAndFriends) _zbAndFriends->setActive(true);
     });
     seq->appendInterval(2);

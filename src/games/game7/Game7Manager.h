@@ -21,7 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "src/games/game7/SatanPos.h"
+#include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Gameplay::Game7 {
 

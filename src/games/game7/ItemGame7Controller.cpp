@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/common/DragDrop.h"
 #include "src/games/game7/Game7Manager.h"
 #include "src/toolkit/Master.h"

@@ -6,7 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game7/Game7Manager.h"
 #include "src/games/game7/ItemGame7Controller.h"
 

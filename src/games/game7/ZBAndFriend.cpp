@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "src/frame/AnimControl.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/effects/AnimControl.h"
 
 namespace Game::Scripts::Gameplay::Game7 {
 

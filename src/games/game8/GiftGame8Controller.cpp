@@ -5,7 +5,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-#include "src/frame/AudioManager.h"
+#include "src/frame/audio/AudioManager.h"
 #include "src/games/game8/Game8ManagerV2.h"
 #include "src/games/game8/ItemGame8Controller.h"
 

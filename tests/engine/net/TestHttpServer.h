@@ -29,15 +29,17 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    void start() {
+    // Any loopback address (127.0.0.2 stands for an address the clients' rule refuses).
+    void start(const std::string& host = "127.0.0.1") {
+        host_ = host;
         // One request per connection: a client's idle pooled connection must not hold up stop().
         server.set_keep_alive_max_count(1);
-        port_ = server.bind_to_any_port("127.0.0.1");
+        port_ = server.bind_to_any_port(host_);
         thread_ = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     int port() const { return port_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return "http://" + host_ + ":" + std::to_string(port_) + path; }
 
     // Blocks a handler until release() or maxSeconds, whichever comes first.
     void hang(double maxSeconds = 10) {
@@ -49,6 +51,7 @@ public:
 
 private:
     std::thread thread_;
+    std::string host_ = "127.0.0.1";
     int port_ = 0;
     std::atomic<bool> released_{false};
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,7 +60,37 @@ protected:
         server.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(4096, 'z'), "application/octet-stream");
         });
+        // One byte every 0.2 s, for far longer than any test waits: the stall time-out never fires.
+        server.server.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(100000, "application/octet-stream",
+                                     [this](size_t, size_t, httplib::DataSink& sink) {
+                                         server.hang(0.2);
+                                         return sink.write("t", 1);
+                                     });
+        });
+        // Redirects: to a path on this server, to the address the rule refuses, and in a circle.
+        auto redirect = [](std::function<std::string()> to, int status = 307) {
+            return [to, status](const httplib::Request&, httplib::Response& res) {
+                res.status = status;
+                res.set_header("Location", to());
+            };
+        };
+        server.server.Get("/hop", redirect([] { return std::string("/hello"); }, 302));
+        server.server.Post("/hop-echo", redirect([] { return std::string("/echo"); }));
+        server.server.Post("/hop-see-other", redirect([] { return std::string("/hello"); }, 303));
+        server.server.Get("/circle", redirect([] { return std::string("/circle"); }));
+        server.server.Get("/away", redirect([this] { return other.url("/caught"); }));
+        server.server.Post("/away", redirect([this] { return other.url("/caught"); }));
         server.start();
+        other.server.Get("/caught", [this](const httplib::Request&, httplib::Response& res) {
+            ++caught;
+            res.set_content(R"({"code":200})", "application/json");
+        });
+        other.server.Post("/caught", [this](const httplib::Request&, httplib::Response& res) {
+            ++caught;
+            res.set_content(R"({"code":200})", "application/json");
+        });
+        other.start("127.0.0.2");
     }
 
     std::shared_ptr<HttpRequest> run(std::shared_ptr<HttpRequest> r) {
@@ -68,6 +101,8 @@ protected:
 
     testing_support::TestRuntime t{"http"};
     testing_support::TestHttpServer server;
+    testing_support::TestHttpServer other;  // on 127.0.0.2: counts what reaches it
+    std::atomic<int> caught{0};
 };
 
 TEST_F(HttpRequestTest, GetReturnsBodyStatusAndHeaders) {
@@ -160,6 +195,98 @@ TEST_F(HttpRequestTest, ConnectTimeOutEndsAConnectionThatIsNeverAccepted) {
     EXPECT_NE(r->error().find("imeout"), std::string::npos) << r->error();
     for (int c : fillers) ::close(c);
     ::close(listener);
+}
+
+TEST_F(HttpRequestTest, TricklingServerEndsAtTheDeadline) {
+    LogCapture log;
+    auto r = HttpRequest::get(server.url("/trickle"));
+    r->setTimeouts({2, 1, 30});
+    r->setDeadline(1.2);
+    auto start = std::chrono::steady_clock::now();
+    run(r);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r->result(), HttpResult::ConnectionError);
+    EXPECT_NE(r->error().find("deadline"), std::string::npos) << r->error();
+    EXPECT_GT(r->data().size(), 1u) << "the server did trickle";
+    EXPECT_GE(took, 1.2);
+    EXPECT_LT(took, 4.0);
+    EXPECT_EQ(t.runtime.service<HttpService>().activeCount(), 0u);
+}
+
+TEST_F(HttpRequestTest, EveryAddressPassesTheRule) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"https://ads.example.org/x", true},
+        {"HTTPS://ads.example.org", true},
+        {"http://127.0.0.1:8765/api/v1", true},
+        {"http://localhost/x", true},
+        {"http://[::1]:8/x", true},
+        {"http://127.0.0.2:80/x", false},
+        {"http://127.0.0.1.evil.example/x", false},
+        {"http://127.0.0.1@evil.example/x", false},
+        {"http://127.0.0.1:80@evil.example/x", false},
+        {"http://[::1].evil.example/", false},
+        {"http://ads.example.org/x", false},
+        {"https://", false},
+        {"https://user@ads.example.org/", false},
+        {"ftp://127.0.0.1/x", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpRequest::isSecureOrLocal(c.url), c.allowed) << c.url;
+}
+
+TEST_F(HttpRequestTest, RedirectsAreFollowedOnlyThroughTheRule) {
+    struct Case {
+        const char* what;
+        std::string method, path;
+        bool follow;
+        HttpResult result;
+        std::string text, errorFragment;
+        int redirects;
+    };
+    const std::vector<Case> cases = {
+        {"302 on the same server", "GET", "/hop", true, HttpResult::Success, "hello world", "", 1},
+        {"307 keeps the method and body", "POST", "/hop-echo", true, HttpResult::Success,
+         "POST|application/json||{\"id\":1}", "", 1},
+        {"303 turns a POST into a GET", "POST", "/hop-see-other", true, HttpResult::Success, "hello world", "", 1},
+        {"GET to an address the rule refuses", "GET", "/away", true, HttpResult::ProtocolError, "",
+         "to http://127.0.0.2", 0},
+        {"POST to an address the rule refuses", "POST", "/away", true, HttpResult::ProtocolError, "",
+         "refused (not https)", 0},
+        {"POST that follows no redirect", "POST", "/hop-echo", false, HttpResult::ProtocolError, "", "follows none", 0},
+        {"a circle", "GET", "/circle", true, HttpResult::ConnectionError, "", "Too many redirects",
+         HttpRequest::kMaxRedirects},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = c.method == "GET" ? HttpRequest::get(server.url(c.path))
+                                   : HttpRequest::post(server.url(c.path), "{\"id\":1}");
+        r->setFollowRedirects(c.follow);
+        run(r);
+        EXPECT_EQ(toString(r->result()), std::string(toString(c.result))) << r->error();
+        if (c.result == HttpResult::Success) {
+            EXPECT_EQ(r->text(), c.text);
+        }
+        EXPECT_NE(r->error().find(c.errorFragment), std::string::npos) << r->error();
+        EXPECT_EQ(r->redirects(), c.redirects);
+    }
+    EXPECT_EQ(caught, 0) << "a request reached the address the rule refuses";
+
+    // Named directly, that address is refused before anything is sent.
+    auto direct = run(HttpRequest::post(other.url("/caught"), "{}"));
+    EXPECT_EQ(direct->result(), HttpResult::ConnectionError);
+    EXPECT_NE(direct->error().find("Address refused"), std::string::npos) << direct->error();
+    EXPECT_EQ(caught, 0);
+    // A request's own rule replaces the default one, for every hop.
+    auto trusted = HttpRequest::get(server.url("/away"));
+    trusted->setAddressRule([](std::string_view) { return true; });
+    run(trusted);
+    EXPECT_EQ(trusted->result(), HttpResult::Success);
+    EXPECT_EQ(trusted->effectiveUrl(), other.url("/caught"));
+    EXPECT_EQ(caught, 1);
 }
 
 TEST_F(HttpRequestTest, ErrorStatusKeepsTheReplyBody) {

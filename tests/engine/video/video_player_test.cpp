@@ -157,6 +157,28 @@ TEST_F(VideoFixture, BadFilesFailPrepareWithOneErrorLine) {
     }
 }
 
+// A video wider or taller than the limit is refused from its header: no frame is decoded.
+TEST_F(VideoFixture, AVideoLargerThanTheLimitFailsPrepareWithOneLine) {
+    struct Case {
+        int maxWidth, maxHeight;
+        bool plays;
+    };
+    const Case cases[] = {{640, 360, true}, {639, 4096, false}, {4096, 359, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.maxWidth) + "x" + std::to_string(c.maxHeight));
+        LogCapture log;
+        player->maxWidth = c.maxWidth;
+        player->maxHeight = c.maxHeight;
+        EXPECT_EQ(prepareAndWait(kVideo), c.plays);
+        if (c.plays) continue;
+        EXPECT_EQ(log.count("Video: cannot prepare " + kVideo + ": video of 640x360 is larger than the limit of " +
+                            std::to_string(c.maxWidth) + "x" + std::to_string(c.maxHeight)),
+                  1);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(player->framesShown(), 0);
+    }
+}
+
 TEST(VideoDecoderTest, DecodesEveryFrameInOrderAndRewinds) {
     VideoDecoder d;
     std::string error;

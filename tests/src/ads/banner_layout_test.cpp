@@ -4,7 +4,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Registrations.h"
 #include "engine/ui/DrawOrder.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/parents/ParentalGate.h"
 #include "tests/src/ads/AdsTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "engine/net/TestHttpServer.h"
 #include "engine/services/PushTokenService.h"
 #include "src/analytics/FirebaseMessageManager.h"
-#include "src/frame/DDOL.h"
+#include "src/frame/startup/DDOL.h"
 #include "support/TestRuntime.h"
 
 using JRB::FirebaseLib::FCM::FirebaseMessageManager;

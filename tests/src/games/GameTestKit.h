@@ -14,10 +14,10 @@
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
-#include "src/frame/AudioManager.h"
-#include "src/frame/GameManager.h"
-#include "src/frame/LevelManager.h"
-#include "src/frame/ScoreManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/ScoreManager.h"
 #include "support/TestRuntime.h"
 
 namespace games_test {

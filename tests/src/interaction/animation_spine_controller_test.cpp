@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "src/interaction/AnimationSpineController.h"
-#include "src/interaction/TestAnim.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -153,21 +152,4 @@ TEST_F(SpineController, DisablingTheHostEndsTimersSilently) {
     hostObj->setActive(false);
     t.seconds(2);
     EXPECT_EQ(done, 0);
-}
-
-TEST(TestAnimComponent, PlaysItsAnimationLoopingOnItsKey) {
-    testing_support::TestRuntime t("testanim");
-    GameObject* g = GameObject::createUI("Figure");
-    g->addComponent<SkeletonGraphic>()->initialize(SkeletonData::parse(kRig, "art/characters/Zubby", "tiny"));
-    auto* c = g->addComponent<AnimationSpineController>();
-    auto* ta = g->addComponent<JRB::Animation::TestAnim>();
-    ta->anim = {"spin", {}};
-    ta->key = 'k';
-    t.frames(1);
-    EXPECT_TRUE(c->isInit);
-    EXPECT_TRUE(c->currentAnim.empty());
-    t.runtime.inputState().push({InputEventType::KeyDown, 0, {}, 'k'});
-    t.frames(1);
-    EXPECT_EQ(c->currentAnim, "spin");
-    EXPECT_TRUE(c->loop);
 }

@@ -3,7 +3,6 @@
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScreenSpace.h"
-#include "src/interaction/DemoDragObject.h"
 #include "src/interaction/DragObject.h"
 #include "support/TestRuntime.h"
 #include "support/UiTestHelpers.h"
@@ -74,18 +73,6 @@ TEST_F(DragObjectTest, InitTwiceRegistersOnceAndRemoveStopsIt) {
     drag->RemoveAllListener();
     EXPECT_FALSE(drag->isInit);
     EXPECT_NEAR(dragBy({0, 0}, {200, 0}).x, 0, 1e-3);
-}
-
-TEST_F(DragObjectTest, DemoInitialisesBothObjectsWhenItStarts) {
-    Image* other = testing_support::makeImage("other", canvas->gameObject(), {-500, 0}, {200, 200});
-    auto* drag2 = other->gameObject()->addComponent<DragObject>();
-    drag2->eventTrigger = other->gameObject()->addComponent<EventTrigger>();
-    auto* demo = GameObject::create("demo")->addComponent<JRB::ActionLib::DemoDragObject>();
-    demo->dragObject1 = drag;
-    demo->dragObject2 = drag2;
-    t.frames(1);
-    EXPECT_TRUE(drag->isInit);
-    EXPECT_TRUE(drag2->isInit);
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "engine/ui/Text.h"
 #include "src/interaction/CustomPath.h"
 #include "src/interaction/DragFollowPath.h"
-#include "src/interaction/DragFollowPathDemo.h"
-#include "src/interaction/MoveFollowPathDemo.h"
 #include "src/interaction/PointDir.h"
 #include "support/TestRuntime.h"
 #include "support/UiTestHelpers.h"
@@ -134,50 +132,6 @@ TEST_F(PathFollowingTest, ProgressLookupAndBadAuthoredPaths) {
     Vec3 end = path->GetPos(1.0f);
     EXPECT_NEAR(end.x, 3, 1e-4);
     EXPECT_TRUE(log.contains(LogLevel::Error, "has no end anchor"));
-}
-
-TEST_F(PathFollowingTest, DemosShowProgressAndWalkThirtyOneStops) {
-    straightPath();
-    DragFollowPath* f = follower();
-    GameObject* label = GameObject::createUI("Label", canvas->gameObject());
-    auto* text = label->addComponent<Text>();
-    auto* demo = GameObject::create("Demo")->addComponent<DragFollowPathDemo>();
-    demo->dragFollowPath = f;
-    demo->text = text;
-    t.frames(1);
-    input.drag(screenOf({-3, 0, 0}), screenOf({-2.3f, 0, 0}), 20);
-    t.frames(30);
-    EXPECT_EQ(text->text(), DragFollowPathDemo::ProgressText(f->Progress()));
-    EXPECT_EQ(DragFollowPathDemo::ProgressText(0.4f), "Progress: 40%");
-    EXPECT_GT(f->Progress(), 0);
-    input.key('r');
-    t.frames(3);
-    EXPECT_EQ(text->text(), "Progress: 0%");
-    EXPECT_EQ(f->Progress(), 0);
-
-    GameObject* mover = GameObject::create("Mover");
-    auto* walk = GameObject::create("Walk")->addComponent<MoveFollowPathDemo>();
-    walk->path = path;
-    walk->mover = mover;
-    for (int i = 0; i < 30; ++i) walk->StepOnce();
-    EXPECT_EQ(walk->Count(), 30);
-    EXPECT_NEAR(mover->transform().position().x, 3, 1e-4);
-    walk->StepOnce();
-    EXPECT_EQ(walk->Count(), 0) << "after the last point, back to the first";
-    EXPECT_NEAR(mover->transform().position().x, -3, 1e-4);
-
-    input.key('m');
-    t.seconds(0.2);
-    float midway = mover->transform().position().x;
-    EXPECT_GT(midway, -3);
-    EXPECT_LT(midway, 3);
-    input.key('s');
-    t.seconds(0.5);
-    EXPECT_NEAR(mover->transform().position().x, midway, 0.3f) << "S stops the walk";
-    walk->MoveAlong();
-    t.seconds(1.5);  // 6 units at speed 15
-    EXPECT_EQ(walk->Count(), 30);
-    EXPECT_NEAR(mover->transform().position().x, 3, 1e-4);
 }
 
 }  // namespace

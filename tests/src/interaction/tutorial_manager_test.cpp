@@ -86,6 +86,8 @@ TEST_F(TutorialManagerTest, InactivityAndTapMotionUseRealTimeTheSlideFollowsTheT
     t.seconds(5.2);
     ASSERT_TRUE(tm->IsShown());
     Vec3 p0 = pointerPos();
+    EXPECT_NEAR(Vec2::distance(tm->imageTrans->anchoredPosition(), Vec2{0, 0}), 0, 1e-5)
+        << "the fingertip itself slides along the path";
     t.seconds(0.5);
     EXPECT_NEAR(pointerPos().x, p0.x, 1e-5) << "the slide is frozen with the game";
     Time::setTimeScale(1);

@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSlot.h"
 #include "engine/net/HttpRequest.h"
 #include "src/ads/house/VeyAdsConfig.h"
+#include "src/ads/house/VeyAdsNetworking.h"
 #include "support/TestRuntime.h"
 #include "tools/house-ad-server/HouseAdServer.h"
 
@@ -21,7 +23,7 @@ struct DevServer {
     std::string stateDir = makeTempDir("house-ad-server");
     house_ads::HouseAdServer server;
 
-    explicit DevServer(std::string countsFile = {})
+    explicit DevServer(std::string countsFile = {}, const std::function<void(house_ads::ServerOptions&)>& tweak = {})
         : server([&] {
               house_ads::ServerOptions o;
               o.catalogue = std::string(ZUBBY_SOURCE_DIR) + "/tools/house-ad-server/catalogue.json";
@@ -29,6 +31,7 @@ struct DevServer {
               o.apiKey = kShippedKey;
               o.stallSeconds = 20;
               o.quiet = true;
+              if (tweak) tweak(o);
               return o;
           }()) {
         std::string error;
@@ -54,5 +57,12 @@ inline bool runUntil(engine::Runtime& rt, const std::function<bool()>& done, dou
 }
 
 inline void shortTimeouts(engine::Runtime& rt) { rt.service<engine::HttpService>().defaultTimeouts = {2.0, 0.5}; }
+
+// Replaces this runtime's "VeyAds config" with an edited copy of the shipped one.
+inline void editConfig(const std::function<void(JRB::Ads::VeyAdsConfig&)>& edit) {
+    JRB::Ads::VeyAdsConfig c = *JRB::Ads::VeyAdsNetworking::Config();
+    edit(c);
+    engine::RuntimeSlot<JRB::Ads::VeyAdsConfig>::set(std::make_unique<JRB::Ads::VeyAdsConfig>(c));
+}
 
 }  // namespace testing_support

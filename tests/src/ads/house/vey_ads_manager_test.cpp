@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "content/kit/Kit.h"
 #include "engine/backend/headless/ScriptedInput.h"
@@ -86,6 +87,48 @@ void seedDefault(const std::string& dir, const std::string& app, const std::stri
         *engine::Files::readBytes(src + "banner_" + app + ".png"), "temp_video_0.mp4", title,
         "https://play.google.com/store/apps/details?id=zubby.pebbleton." + app, error))
         << error;
+}
+
+// A list of thousands of adverts (under the reply's size limit) is cut to the setting's number with
+// one line, so the downloads and videos on disk stay few.
+TEST(VeyAdsManagerTest, AnAdvertListOfThousandsIsCutWithOneLine) {
+    std::string dir = makeTempDir("veyads-many");
+    std::string catalogue = dir + "/catalogue.json";
+    {
+        nlohmann::json ads = nlohmann::json::array();
+        for (int i = 0; i < 3000; ++i)
+            ads.push_back({{"id", i},
+                           {"title", "Advert " + std::to_string(i)},
+                           {"icon", "icon_paint.png"},
+                           {"banner", "banner_paint.png"},
+                           {"video", "video_paint.mp4"},
+                           {"install_url", "https://play.google.com/store/apps/details?id=zubby.pebbleton.paints"}});
+        std::ofstream(catalogue) << nlohmann::json{{"ad_count", 3}, {"ads", ads}}.dump();
+    }
+    DevServer dev({}, [&](house_ads::ServerOptions& o) {
+        o.catalogue = catalogue;
+        o.filesDir = std::string(ZUBBY_SOURCE_DIR) + "/tools/house-ad-server/files";
+    });
+    engine::LogCapture log;
+    HouseRun run(dir + "/data");
+    ASSERT_TRUE(run.until(
+        [&] {
+            if (run.manager->ListAdAssets().empty()) return false;
+            for (auto& a : run.manager->ListAdAssets())
+                if (!a->Able()) return false;
+            return true;
+        },
+        30));
+    const int most = VeyAdsNetworking::Config()->maxAdsPerReply;
+    EXPECT_EQ(run.manager->ListAdAssets().size(), size_t(most));
+    EXPECT_EQ(log.count("The advert list has 3000 adverts; only the first " + std::to_string(most) + " are used"), 1);
+    run.t.frames(60);
+    // An IP lookup, token, ad-get and three files per advert kept.
+    EXPECT_LE(dev.server.requests(), 3 + 3 * most);
+    int videos = 0;
+    for (auto& e : fs::directory_iterator(dir + "/data"))
+        videos += e.path().filename().string().starts_with("temp_video_");
+    EXPECT_EQ(videos, most);
 }
 
 TEST(VeyAdsManagerTest, FirstRunCachesTheFirstCompleteAdvertAndASecondRunOfflineShowsIt) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/TestHttpServer.h"
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/AdGetData.h"
 #include "src/ads/house/VeyAdsNetworking.h"
+#include "src/toolkit/FileLib.h"
 #include "tests/src/ads/house/HouseAdTestSupport.h"
 
 using namespace JRB::Ads;
@@ -167,7 +171,7 @@ TEST_F(NetworkingFixture, TheAccessKeyIsCheckedAndNeverLogged) {
 }
 
 // The request body is logged, but not the push token in it: the server still gets the token.
-TEST_F(NetworkingFixture, TheLoggedRequestBodyHidesThePushToken) {
+TEST_F(NetworkingFixture, TheLoggedRequestBodyHidesThePushTokenAndTheDeviceId) {
     engine::LogCapture log;
     Reply sent;
     const std::string body = R"({"device_id":"abc","fb_token":"secret-push-token","fb_topic":"Game"})";
@@ -175,7 +179,82 @@ TEST_F(NetworkingFixture, TheLoggedRequestBodyHidesThePushToken) {
         VeyAdsNetworking::RequestServer(ConstValue::AdClick, RequestMethob::POST, body, kShippedKey, sent.done()));
     ASSERT_TRUE(wait(sent));
     EXPECT_TRUE(log.contains(R"x("fb_token":"(hidden)")x"));
+    EXPECT_TRUE(log.contains(R"x("device_id":"(hidden)")x"));
     for (const auto& l : log.lines()) EXPECT_EQ(l.text.find("secret-push-token"), std::string::npos) << l.text;
+}
+
+// A server that redirects: the device record and the key go to no second address, and the
+// second address's {"code":200} is never taken for the server's.
+TEST(VeyAdsNetworkingRedirectTest, ARedirectHandsNothingOnAndFailsWithOneLine) {
+    TestHttpServer catcher;
+    std::atomic<int> caught{0};
+    auto count = [&](const httplib::Request&, httplib::Response& res) {
+        ++caught;
+        res.set_content(R"({"code":200})", "application/json");
+    };
+    catcher.server.Post(R"(/.*)", count);
+    catcher.server.Get(R"(/.*)", count);
+    catcher.start("127.0.0.2");
+    DevServer dev({}, [&](house_ads::ServerOptions& o) { o.redirectTo = catcher.url(""); });
+    TestRuntime t{"veyads-redirect"};
+    Host* host = engine::GameObject::create("AdsManager")->addComponent<Host>();
+    VeyAdsNetworking::SetHost(host);
+    {
+        // The IP lookup is made before the server misbehaves, so the record exists.
+        Reply first;
+        VeyAdsNetworking::PostData(ConstValue::AdCount, first.done());
+        ASSERT_TRUE(runUntil(t.runtime, [&] { return first.calls > 0; }));
+    }
+    for (Misbehaviour m : {Misbehaviour::Redirect, Misbehaviour::RedirectFiles}) {
+        SCOPED_TRACE(house_ads::toString(m));
+        dev.server.setMisbehaviour(m);
+        engine::LogCapture log;
+        bool done = false, ok = true;
+        if (m == Misbehaviour::Redirect) {
+            Reply r;
+            VeyAdsNetworking::Init(host, true, r.done());
+            ASSERT_TRUE(runUntil(t.runtime, [&] { return r.calls > 0; }));
+            ok = r.ok;
+            EXPECT_NE(r.body.find("refused"), std::string::npos) << r.body;
+        } else {
+            std::string files = dev.server.baseUrl();
+            files = files.substr(0, files.rfind("/api/v1")) + "/files/icon_paint.png";
+            JRB::Common::FileLib::DownloadText(host, files, [&](bool s, const std::string&) {
+                done = true;
+                ok = s;
+            });
+            ASSERT_TRUE(runUntil(t.runtime, [&] { return done; }));
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(caught, 0);
+        int errors = 0;
+        for (const auto& l : log.lines()) errors += l.level == engine::LogLevel::Error;
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(log.contains("to http://127.0.0.2:" + std::to_string(catcher.port())));
+    }
+}
+
+TEST(VeyAdsNetworkingDeadlineTest, ATricklingServerEndsAtTheDeadlineWithOneLine) {
+    DevServer dev({}, [](house_ads::ServerOptions& o) { o.trickleSeconds = 0.1; });
+    TestRuntime t{"veyads-trickle"};
+    shortTimeouts(t.runtime);  // a stall of 0.5 s: the trickle never stalls that long
+    editConfig([](VeyAdsConfig& c) { c.requestDeadlineSeconds = 1; });
+    Host* host = engine::GameObject::create("AdsManager")->addComponent<Host>();
+    VeyAdsNetworking::SetHost(host);
+    dev.server.setMisbehaviour(Misbehaviour::Trickle);
+    engine::LogCapture log;
+    Reply r;
+    auto start = std::chrono::steady_clock::now();
+    VeyAdsNetworking::Init(host, true, r.done());
+    ASSERT_TRUE(runUntil(t.runtime, [&] { return r.calls > 0; }));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(took, 1.0);
+    EXPECT_LT(took, 3.0);
+    EXPECT_EQ(log.count("Request ended at its deadline: not complete after 1 s"), 1);
+    int errors = 0;
+    for (const auto& l : log.lines()) errors += l.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1);
 }
 
 TEST(HouseAdServerTest, CountsSurviveARestart) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "../GameTestKit.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/GameObject.h"
@@ -96,9 +99,11 @@ TEST_F(Game1Test, APairNeedsTheSameKindAndTheSameColour) {
         if (!c.right) {
             auto* pic = a->Picture()->getComponent<Graphic>();
             EXPECT_EQ(pic->color(), Color::red()) << c.what << ": the wrong pair flashes red";
+            t.seconds(0.3);
+            EXPECT_EQ(pic->color(), Color::red()) << c.what << ": long enough for a child to see";
             t.seconds(0.2);
             EXPECT_EQ(pic->color(), Color::white()) << c.what;
-            t.seconds(0.6);  // the shake ends where it began
+            t.seconds(0.8);  // the shake ends where it began
             EXPECT_EQ(gm->ActiveItem().size(), onLine) << c.what;
         } else {
             ASSERT_TRUE(runUntil(
@@ -158,6 +163,72 @@ TEST_F(Game1Test, TapsWaitForTheThrowButNotForAWrongPair) {
     tap(other);
     EXPECT_EQ(gm->CountItemClick(), 1);
     EXPECT_EQ(gm->SelectItem1(), other);
+}
+
+TEST_F(Game1Test, TheFirstPickStaysPickedUntilTheSecondPick) {
+    ItemGame1Controller* a = find(ItemType::Tat, ItemColor::Red);
+    ItemGame1Controller* wrong = find(ItemType::Mu, ItemColor::Red);
+    ASSERT_TRUE(a && wrong);
+    EXPECT_FALSE(a->IsPickedShown());
+    tap(a);
+    for (double s : {0.1, 1.5, 4.0}) {  // well past the light effect's one second
+        t.seconds(s);
+        EXPECT_TRUE(a->IsPickedShown()) << s << " s after the pick";
+        EXPECT_GT(a->Picture()->transform().localScale().x, 1.1f) << "grown, " << s << " s after the pick";
+    }
+    float tilt = 0;
+    for (int f = 0; f < 60; ++f) {
+        t.frames(1);
+        tilt = std::max(tilt, std::abs(wrapAngle(a->Picture()->transform().localEulerAngles().z)));
+    }
+    EXPECT_GT(tilt, 5.0f) << "the picked item sways";
+    EXPECT_FALSE(wrong->IsPickedShown());
+    tap(wrong);
+    EXPECT_FALSE(a->IsPickedShown()) << "the second pick ends the first one's look";
+    EXPECT_FALSE(wrong->IsPickedShown()) << "a second pick is no new pick";
+    EXPECT_FLOAT_EQ(a->Picture()->transform().localScale().x, 1);
+}
+
+TEST_F(Game1Test, AWrongPairShakesWideAndComesBackToItsPlace) {
+    ItemGame1Controller* a = find(ItemType::Tat, ItemColor::Red);
+    ItemGame1Controller* wrong = find(ItemType::Mu, ItemColor::Red);
+    Vec3 home = wrong->transform().position();
+    tap(a);
+    tap(wrong);
+    float moved = 0, tilt = 0;
+    for (int f = 0; f < 90; ++f) {
+        t.frames(1);
+        moved = std::max(moved, Vec3::distance(wrong->transform().position(), home));
+        tilt = std::max(tilt, std::abs(wrapAngle(wrong->transform().localEulerAngles().z)));
+    }
+    EXPECT_GT(moved, 0.15f) << "world units: a shake a child sees";
+    EXPECT_GT(tilt, 5.0f);
+    EXPECT_LT(Vec3::distance(wrong->transform().position(), home), 1e-3f);
+    EXPECT_EQ(sounds.count("WrongItem"), 1);
+
+    // A tap in the middle of a shake puts the item back on its peg as it becomes the new pick.
+    ItemGame1Controller* other = find(ItemType::Tat, ItemColor::Blue);
+    ItemGame1Controller* b = find(ItemType::Mu, ItemColor::Yellow);
+    tap(other);
+    tap(b);
+    t.seconds(Game1Manager::kFailRedTime + 0.2);
+    ASSERT_GT(Vec3::distance(b->transform().position(), b->_restPos), 1e-3f) << "shaking";
+    tap(b);
+    EXPECT_EQ(gm->SelectItem1(), b);
+    EXPECT_LT(Vec3::distance(b->transform().position(), b->_restPos), 1e-3f);
+    EXPECT_NEAR(wrapAngle(b->transform().localEulerAngles().z), 0, 1e-3f);
+}
+
+TEST_F(Game1Test, AThrownItemInTheBasketTakesNoTaps) {
+    auto [a, b] = anyPair();
+    ASSERT_TRUE(a && b);
+    tap(a);
+    tap(b);
+    ASSERT_TRUE(runUntil(
+        t, [&] { return gm->IsClick(); }, 5));
+    tap(a);
+    EXPECT_EQ(gm->CountItemClick(), 0);
+    EXPECT_FALSE(a->IsPickedShown());
 }
 
 TEST_F(Game1Test, PraiseOnEverySecondPairHoorayOnTheLastOfABatch) {

@@ -161,6 +161,7 @@ TEST_F(Game10Test, EachDropTargetTakesOnlyInItsPhase) {
          Game10State::State1},
         {"candy on its silhouette", candy, redHouse->getComponentInChildren<CandyShadowGame10V2>(true),
          Game10State::State2},
+        {"candy at its door", candy, redHouse->getComponentInChildren<HouseGame10v2>(true), Game10State::State2},
         {"gift on its silhouette", gift, giftShadow, Game10State::State3},
         {"Zubby at his door", gm->_zubby->getComponent<CharacterGame10V2>(), zbDoor, Game10State::State3},
     };
@@ -176,6 +177,31 @@ TEST_F(Game10Test, EachDropTargetTakesOnlyInItsPhase) {
             EXPECT_EQ(c.actor->CorrectItem(), s == c.only) << c.what << " in phase " << int(s);
             tw::killAll();  // only the verdict matters here
         }
+}
+
+TEST_F(Game10Test, ACandyDroppedOnTheFriendAtTheDoorIsDelivered) {
+    ASSERT_TRUE(playUntil([&] { return atHouse(Game10State::State2); }));
+    t.seconds(0.4);  // the silhouette has grown
+    HouseGame10v2* door = doorAtStop();
+    GameObject* panel = gm->CenterPanel();
+    auto* shadow = panel->getComponentInChildren<CandyShadowGame10V2>(true);
+    EXPECT_GE(shadow->transform().localScale().x, 0.5f) << "a big target";
+    CharacterGame10V2* host = friendOf(door->HouseColor());
+    ASSERT_TRUE(host && host->gameObject()->isChildOf(panel)) << "the friend stands in the door";
+    GameObject *a = nullptr, *g = nullptr;
+    ASSERT_TRUE(gm->NextMove(a, g));
+    auto* candy = a->getComponent<CandyGame10V2>();
+    ASSERT_EQ(candy->ItemColor(), door->HouseColor());
+    int delivered = gm->_countCandy;
+    sounds.clear();
+    drag(a, host->gameObject());
+    t.seconds(1);
+    EXPECT_TRUE(candy->CorrectItem());
+    EXPECT_EQ(gm->_countCandy, delivered + 1);
+    EXPECT_TRUE(a->isChildOf(panel));
+    EXPECT_LT(Vec3::distance(a->transform().position(), shadow->transform().position()), 1e-3f);
+    EXPECT_TRUE(sounds.has("True"));
+    EXPECT_FALSE(sounds.has("WrongItem"));
 }
 
 TEST_F(Game10Test, ARefusedFriendHopsBackToTheSchoolOrIntoItsCar) {

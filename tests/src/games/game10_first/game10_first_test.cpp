@@ -10,7 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ScreenSpace.h"
-#include "src/frame/LevelManager.h"
+#include "src/frame/flow/LevelManager.h"
 #include "src/games/game10_first/CandyController.h"
 #include "src/games/game10_first/Game10Arrangement.h"
 #include "src/games/game10_first/Game10Manager.h"

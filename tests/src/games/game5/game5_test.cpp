@@ -180,12 +180,18 @@ TEST(Game5FirstTurn, ATapBeforeTheBubbleShowsIsNotTakenAsTheChoice) {
     EXPECT_EQ(gm->GetCountClick(), CountClick::Two) << "the opening does not ask for the choice again";
 }
 
-TEST_F(Game5Test, ThePointerFollowsTheEggToTap) {
-    t.seconds(1.1);
+TEST_F(Game5Test, ThePointerWaitsForTheIdleTimeThenFollowsTheEggToTap) {
+    // Asked for after kHintDelay without a tap on an egg, then shown after the child's idle time.
+    auto shown = [] {
+        auto* tm = JRB::Tutorial::TutorialManager::Current();
+        return tm && tm->IsShown();
+    };
+    t.seconds(3);
+    tap(wrongEgg());  // trying eggs starts the wait again
+    t.seconds(Game5Manager::kHintDelay + 4);
+    EXPECT_FALSE(shown()) << "not while the child has just been trying eggs";
+    ASSERT_TRUE(runUntil(t, shown, 3));
     auto* tm = JRB::Tutorial::TutorialManager::Current();
-    ASSERT_NE(tm, nullptr) << "armed a second after taps open";
-    ASSERT_TRUE(runUntil(
-        t, [&] { return tm->IsShown(); }, 7));
     Vec3 at = tm->pointerTrans->position();
     EXPECT_LT(Vec3::distance(at, gm->QuestionEggs()->TrungFull()->transform().position()), 0.05f);
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScreenSpace.h"
-#include "src/frame/GameManager.h"
+#include "src/frame/flow/GameManager.h"
 #include "src/games/game6/Game6Manager.h"
 #include "src/games/game6/ItemGame6Controller.h"
 

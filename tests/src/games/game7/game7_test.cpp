@@ -229,6 +229,7 @@ TEST_F(Game7Test, TheGameEndsOnlyWhenTheBoxAndTheColumnAreEmpty) {
         }
     }
     EXPECT_TRUE(gm->_zbAndFriends->activeSelf());
+    EXPECT_FALSE(gm->_satan->activeSelf()) << "the walker joins the friends rather than stand by its twin";
     ASSERT_TRUE(runUntil(
         t, [&] { return games_test::finishMenuShown(); }, 3));
     EXPECT_TRUE(sounds.has("Cuoi"));

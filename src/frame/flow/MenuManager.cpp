@@ -1,0 +1,85 @@
+#include "src/frame/flow/MenuManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "src/ads/AdsManager.h"
+#include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/LevelManager.h"
+#include "src/frame/flow/Singleton.h"
+
+namespace Game::Scripts::Manager::GAMEPLAY {
+
+using namespace engine;
+using All::AudioManager;
+using All::GameManager;
+
+MenuManager* MenuManager::Instance() { return Singleton<MenuManager>::Instance(); }
+
+void MenuManager::onCreate() {
+    if (!Singleton<MenuManager>::Register(this)) return;
+    auto* ads = JRB::Ads::AdsManager::Instance();
+    ads->HideBanner();
+    ads->ShowBanner();
+}
+
+void MenuManager::onDestroy() { Singleton<MenuManager>::Forget(this); }
+
+void MenuManager::onEnable() {
+    for (auto& ref : _btnList)
+        if (Button* b = ref.get())
+            listeners_.emplace_back(b, b->onClick.addListener(this, [this, b] { BtnOnClick(b); }));
+    if (Button* b = _btnHideSelectGame.get())
+        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { HideSelectGameMenu(); }));
+    if (Button* b = _btnShowSelectGame.get())
+        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { ShowSelectGameMenu(); }));
+}
+
+void MenuManager::onDisable() {
+    for (auto& [ref, id] : listeners_)
+        if (Button* b = ref.get()) b->onClick.removeListener(id);
+    listeners_.clear();
+}
+
+void MenuManager::HideSelectGameMenu() {
+    AudioManager::Play_SFX_Button();
+    if (auto* lm = LevelManager::Instance()) lm->HideMenuSelectGame();
+}
+
+void MenuManager::ShowSelectGameMenu() {
+    AudioManager::Play_SFX_Button();
+    if (auto* lm = LevelManager::Instance()) lm->ShowMenuSelectGame();
+}
+
+void MenuManager::BtnOnClick(Button* button) {
+    AudioManager::Play_SFX_Button();
+    if (!button) return;
+    const std::string& name = button->gameObject()->name();
+    if (GameManager::IsGameKey(name)) {
+        if (auto* lm = LevelManager::Instance()) lm->SetLevelGame(name);
+    } else if (name == GameManager::HOME2) {
+        if (auto* gm = GameManager::Instance()) {
+            gm->SetGameLevel(GameManager::HOME2);
+            gm->Clear();
+        }
+        GameManager::SetNextGame(GameManager::GAME1);
+        auto* ads = JRB::Ads::AdsManager::Instance();
+        if (ads->HasInters()) ads->ShowInterstitial();
+        // The panel may have frozen time; the menu's title sequence runs on scaled time.
+        Time::setTimeScale(1);
+        Runtime::current().scenes().loadScene(GameManager::MenuScene);
+    }
+}
+
+void MenuManager::BtnReplay() {
+    AudioManager::Play_SFX_Button();
+    GameManager::Replay();
+}
+
+void MenuManager::BtnNextLevel() {
+    AudioManager::Play_SFX_Button();
+    GameManager::NextLevel();
+}
+
+}  // namespace Game::Scripts::Manager::GAMEPLAY
