@@ -3,6 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +86,11 @@ bool Application::openURL(const std::string& url) {
 NetworkReachability Application::internetReachability() {
     int forced = Runtime::current().forcedReachability();
     if (forced >= 0) return NetworkReachability(forced);
+#ifdef __EMSCRIPTEN__
+    // The browser knows no interfaces; it says whether it is online (in a worker too).
+    const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    return online ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
@@ -92,6 +100,7 @@ NetworkReachability Application::internetReachability() {
     }
     freeifaddrs(list);
     return up ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#endif
 }
 
 void Application::forceReachability(int value) { Runtime::current().setForcedReachability(value); }
