@@ -108,7 +108,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/web-js-deps.json "[\"$autoResumeAudioContext\", \
 add_executable(zubby app/main.cpp)
 target_link_libraries(zubby PRIVATE zubby_app idbfs.js)
 target_link_options(zubby PRIVATE
-  -sPTHREAD_POOL_SIZE=8 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=1073741824
+  -sPTHREAD_POOL_SIZE=4 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=1073741824
   -sTOTAL_STACK=1048576 -sDEFAULT_PTHREAD_STACK_SIZE=524288 -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ENV,addRunDependency,removeRunDependency,UTF8ToString]"
   # The socket syscalls that reachability pulls in need these, which this emscripten forgets.

@@ -59,6 +59,25 @@
       removeRunDependency('data-folder');
     });
   });
+  // Copies one rectangle of the engine's picture (32-bit pixels, blue in the low byte) to the
+  // canvas, keeping one full-size ImageData between frames.
+  var image = null, context = null;
+  Module['presentRect'] = function (ptr, pitch, w, h, x, y, rw, rh) {
+    var canvas = Module['canvas'];
+    if (!context || context.canvas !== canvas) { context = canvas.getContext('2d'); image = null; }
+    if (!image || image.width !== w || image.height !== h) image = context.createImageData(w, h);
+    var out = new Uint32Array(image.data.buffer);
+    var heap = HEAPU32;
+    for (var row = y; row < y + rh; row++) {
+      var src = (ptr + row * pitch) / 4 + x, dst = row * w + x, end = dst + rw;
+      while (dst < end) {
+        var p = heap[src++];
+        out[dst++] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
+      }
+    }
+    context.putImageData(image, 0, 0, x, y, rw, rh);
+  };
+
   if (typeof window !== 'undefined') {
     window.addEventListener('pagehide', function () { if (timer) { clearTimeout(timer); save(); } });
 

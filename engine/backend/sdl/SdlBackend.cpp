@@ -471,9 +471,18 @@ void SdlBackend::endFrame(Runtime& rt) {
     if (m.drew && m.painter) {
         if (m.software) {
             const auto& d = m.painter->damage();
+#ifdef __EMSCRIPTEN__
+            // Only the damaged rectangles go to the canvas, straight from the painter's pixels:
+            // SDL's own update would convert and copy the whole picture every frame.
+            SDL_Surface* drawn = m.shadow ? m.shadow : m.surface;
+            for (SDL_Rect r : d)
+                EM_ASM({ Module.presentRect($0, $1, $2, $3, $4, $5, $6, $7); }, drawn->pixels, drawn->pitch, drawn->w,
+                       drawn->h, r.x, r.y, r.w, r.h);
+#else
             if (m.shadow)
                 for (SDL_Rect r : d) SDL_BlitSurface(m.shadow, &r, m.surface, &r);
             SDL_UpdateWindowSurfaceRects(m.window, d.data(), int(d.size()));
+#endif
         } else {
             SDL_RenderPresent(m.renderer);
         }
