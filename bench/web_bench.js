@@ -85,7 +85,7 @@ async function main() {
     await page.waitForTimeout(10000);
     const b1 = await busySeconds(cdp), p1 = await page.evaluate(() => self.zubbyPictures);
     out.restingMenuBusyPercent = +((b1 - b0) / 10 * 100).toFixed(1);
-    out.restingMenuPicturesIn10s = p1 - p0;
+    out.restingMenuCanvasUpdatesIn10s = p1 - p0;
     await page.close();
 
     page = await ctx.newPage();
