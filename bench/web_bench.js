@@ -27,9 +27,12 @@ const probe = () => {
     self.zubbyPictures++;
     return put.apply(this, arguments);
   };
+  // Display frames only while measured: a page asking for every frame costs time of its own.
   self.zubbyFrames = [];
-  const tick = (t) => { self.zubbyFrames.push(t); requestAnimationFrame(tick); };
-  requestAnimationFrame(tick);
+  self.zubbyRecordFrames = () => {
+    const tick = (t) => { self.zubbyFrames.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  };
 };
 
 async function startServer() {
@@ -110,6 +113,7 @@ async function main() {
     }
     await page.waitForTimeout(3000);
     const frames = await page.evaluate(async () => {
+      self.zubbyRecordFrames();
       const from = self.zubbyFrames.length;
       await new Promise((r) => setTimeout(r, 10000));
       return self.zubbyFrames.slice(from);

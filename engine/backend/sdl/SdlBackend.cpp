@@ -147,7 +147,7 @@ struct SdlBackend::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Surface* shadow = nullptr;  // drawn into when the window surface has another layout
     bool drew = false;              // this frame drew something to present
-    int refreshesPerFrame = 1;      // browser: display refreshes per frame
+    int timerPeriodMs = 0;          // browser: ms between calm frames on a timer (0: each display frame)
     bool fullScreen = false;
 
     WindowGeometry geometry() const {
@@ -497,11 +497,15 @@ void SdlBackend::endFrame(Runtime& rt) {
     const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
     const bool calm = fps != Time::targetFrameRate();
 #ifdef __EMSCRIPTEN__
-    // The browser calls each frame on its display refresh; a lower rate skips refreshes.
-    const int every = std::max(1, int(std::lround(60.0 / std::max(1, fps))));
-    if (every != m.refreshesPerFrame) {
-        m.refreshesPerFrame = every;
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
+    // The browser calls each frame on its display refresh; while calm, on a timer at the ambient
+    // rate instead, so the page asks for no display frame it does not draw.
+    const int period = calm ? std::max(1, int(std::lround(1000.0 / std::max(1, fps)))) : 0;
+    if (period != m.timerPeriodMs) {
+        m.timerPeriodMs = period;
+        if (period)
+            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, period);
+        else
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     }
     (void)presented;
     (void)calm;
