@@ -60,11 +60,20 @@
     });
   });
   // Copies one rectangle of the engine's picture (32-bit pixels, blue in the low byte) to the
-  // canvas, keeping one full-size ImageData between frames.
+  // canvas, keeping one full-size ImageData between frames. The picture has the window's size in
+  // CSS pixels; the canvas is kept at that size (SDL sets it to device pixels on a resize), and
+  // the browser scales it to the screen.
   var image = null, context = null;
   Module['presentRect'] = function (ptr, pitch, w, h, x, y, rw, rh) {
     var canvas = Module['canvas'];
-    if (!context || context.canvas !== canvas) { context = canvas.getContext('2d'); image = null; }
+    var whole = false;
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      context = null;
+      whole = true;  // resizing the canvas cleared it
+    }
+    if (!context) context = canvas.getContext('2d');
     if (!image || image.width !== w || image.height !== h) image = context.createImageData(w, h);
     var out = new Uint32Array(image.data.buffer);
     var heap = HEAPU32;
@@ -75,7 +84,8 @@
         out[dst++] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
       }
     }
-    context.putImageData(image, 0, 0, x, y, rw, rh);
+    if (whole) context.putImageData(image, 0, 0);
+    else context.putImageData(image, 0, 0, x, y, rw, rh);
   };
 
   if (typeof window !== 'undefined') {

@@ -1,7 +1,8 @@
 // The web build in Debian's chromium, as a family's touch tablet (1280x800, touch on) sees it:
 // the title plays, a tap on Play opens Game1, the page's autoplay finishes Game1 and Game2, the
-// parents' gate passes with two fingers held together, a setting survives a reload, and with the
-// network off a reload starts the game from the service worker's cache.
+// parents' gate passes with two fingers held together, a setting survives a reload, the picture
+// follows a turn to portrait on a high-density screen, and with the network off a reload starts
+// the game from the service worker's cache.
 //
 //   node tests/web/browser_test.js BUILD-WEB-DIR [SHOT-DIR]
 //
@@ -187,6 +188,29 @@ async function main() {
         try { muted = JSON.parse(text).ParentsMute.int; } catch (e) { /* missing or unreadable */ }
         if (muted !== 1) fail('settings', 'the sound switch was lost on reload: ' + text);
       }
+      await ctx.close();
+    }
+
+    // A high-density screen turned to portrait: the picture follows, letterboxed in the middle.
+    {
+      const ctx = await browser.newContext({ ...tablet, deviceScaleFactor: 2 });
+      const page = await openPage(ctx, url);
+      if (!(await waitForLog(/Menu: next level GAME1/, 30))) fail('rotate', 'the menu did not open');
+      await page.setViewportSize({ width: 800, height: 1100 });
+      await page.waitForTimeout(1500);
+      const bands = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        const copy = document.createElement('canvas');
+        copy.width = 80; copy.height = 110;
+        const g = copy.getContext('2d');
+        g.drawImage(c, 0, 0, 80, 110);
+        const at = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3));
+        return { top: at(40, 5), middle: at(40, 55), bottom: at(40, 104) };
+      });
+      const dark = (p) => p[0] + p[1] + p[2] < 60;
+      if (!dark(bands.top) || !dark(bands.bottom) || dark(bands.middle))
+        fail('rotate', 'the portrait picture is not letterboxed in the middle: ' + JSON.stringify(bands));
+      await page.screenshot({ path: path.join(shotDir, 'portrait.png') });
       await ctx.close();
     }
 
