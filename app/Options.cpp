@@ -5,6 +5,8 @@
 
 #include "engine/core/ParseNumber.h"
 
+#include "src/games/GameTable.h"
+
 namespace zubby {
 
 const char* usageText() {
@@ -53,11 +55,16 @@ static bool number(const std::string& s, T& out) {
     }
 }
 
-// GAME1 ... GAME10.
+// A key with a row in the game table.
 static bool isLevelKey(const std::string& s) {
-    int n = 0;
-    return s.rfind("GAME", 0) == 0 && s.size() > 4 && number(s.substr(4), n) && n >= 1 && n <= 10 &&
-           s.substr(4) == std::to_string(n);
+    return Game::Scripts::Manager::All::GameTable::Find(Game::Scripts::Manager::All::LevelKey(s)) != nullptr;
+}
+
+static std::string levelKeys() {
+    std::string keys;
+    for (const auto& row : Game::Scripts::Manager::All::GameTable::Rows())
+        keys += (keys.empty() ? "" : " ") + row.key.str();
+    return keys;
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
@@ -125,7 +132,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 return "--ambient-fps needs frames per second (0 to 240)";
             o.ambientFps = n;
         } else if (a == "--level") {
-            if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a level key GAME1 ... GAME10";
+            if (!value(o.level) || !isLevelKey(o.level)) return "--level needs a game's level key: " + levelKeys();
         } else if (a == "--dump-ui") {
             double d;
             if (!value(v) || !number(v, d) || d < 0) return "--dump-ui needs a number of seconds";

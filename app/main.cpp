@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         auto listener = std::make_shared<int>(0);
         *listener = scenes.subscribeSceneLoaded([&scenes, listener, level = opt.level](const std::string& name) {
             if (name != Game::Scripts::Manager::All::GameManager::MenuScene) return;
-            Game::Scripts::Manager::All::GameManager::SetNextGame(level);
+            Game::Scripts::Manager::All::GameManager::SetNextGame(Game::Scripts::Manager::All::LevelKey(level));
             scenes.unsubscribeSceneLoaded(*listener);
         });
     }

@@ -48,7 +48,7 @@ void BM_GameFrame(benchmark::State& state, const char* scene, const char* level)
     auto owned = menuRuntime();
     engine::Runtime& rt = *owned;
     if (level) {
-        GameManager::Instance()->SetGameLevel(level);
+        GameManager::Instance()->SetGameLevel(Game::Scripts::Manager::All::LevelKey(level));
         rt.scenes().loadSceneNow(scene);
     }
     rt.advance(12.0);  // past the intro: the game waits for the child's move
@@ -136,7 +136,7 @@ void BM_BusyFrame(benchmark::State& state, const char* level, Busy busy, int win
     auto owned = menuRuntime();
     engine::Runtime& rt = *owned;
     auto reload = [&] {
-        GameManager::Instance()->SetGameLevel(level);
+        GameManager::Instance()->SetGameLevel(Game::Scripts::Manager::All::LevelKey(level));
         rt.scenes().loadSceneNow("GamePlay");
         rt.step(1.0 / 60.0);
         if (auto* score = Game::Scripts::Manager::GAMEPLAY::ScoreManager::Instance()) score->SetMaxScore(1000);

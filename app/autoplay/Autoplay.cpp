@@ -7,33 +7,17 @@
 #include "engine/core/Time.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/house/AdsFormatBase.h"
-#include "src/games/game10_first/Game10Arrangement.h"
+#include "src/games/GameTable.h"
 
 namespace zubby::autoplay {
 
-namespace Game10 = Game::Scripts::Gameplay::Game10;
-
-std::unique_ptr<GameStrategy> makeGame1Strategy();
-std::unique_ptr<GameStrategy> makeGame2Strategy();
-std::unique_ptr<GameStrategy> makeGame3Strategy();
-std::unique_ptr<GameStrategy> makeGame4Strategy();
-std::unique_ptr<GameStrategy> makeGame5Strategy();
-std::unique_ptr<GameStrategy> makeGame6Strategy();
-std::unique_ptr<GameStrategy> makeGame7Strategy();
-std::unique_ptr<GameStrategy> makeGame8Strategy();
-std::unique_ptr<GameStrategy> makeGame9Strategy();
-std::unique_ptr<GameStrategy> makeGame10Strategy();
-std::unique_ptr<GameStrategy> makeGame10FirstStrategy();
+using Game::Scripts::Manager::All::GameRow;
+using Game::Scripts::Manager::All::GameTable;
+using Game::Scripts::Manager::All::LevelKey;
 
 namespace {
 std::map<std::string, StrategyFactory>& strategies() {
-    // Built in here rather than by static registration: the app is a static library and unreferenced
-    // registration objects would be dropped by the linker.
-    static std::map<std::string, StrategyFactory> s = {{"GAME1", makeGame1Strategy}, {"GAME2", makeGame2Strategy},
-                                                       {"GAME3", makeGame3Strategy}, {"GAME4", makeGame4Strategy},
-                                                       {"GAME5", makeGame5Strategy}, {"GAME6", makeGame6Strategy},
-                                                       {"GAME7", makeGame7Strategy}, {"GAME8", makeGame8Strategy},
-                                                       {"GAME9", makeGame9Strategy}, {"GAME10", makeGame10Strategy}};
+    static std::map<std::string, StrategyFactory> s;
     return s;
 }
 
@@ -43,6 +27,17 @@ void say(const std::string& level, const char* what, double seconds) {
     std::fflush(stdout);
 }
 }  // namespace
+
+bool registerStrategy(const std::string& name, StrategyFactory factory) {
+    return strategies().emplace(name, std::move(factory)).second;
+}
+
+std::unique_ptr<GameStrategy> makeStrategy(const std::string& name) {
+    auto it = strategies().find(name);
+    return it == strategies().end() ? nullptr : it->second();
+}
+
+bool hasStrategy(const std::string& name) { return strategies().count(name) > 0; }
 
 double Context::random01() {
     // xorshift: the bot's own draws never touch the game's generator.
@@ -138,11 +133,9 @@ void Autoplay::onGameplay(const std::string& level, bool handsOff) {
             strategy_.reset();
             return;
         }
-        auto it = strategies().find(level);
-        strategy_ = it == strategies().end() ? nullptr : it->second();
-        // The GAME10 slot holds the first arrangement when the setting says so.
-        if (level == "GAME10" && Game10::ChosenArrangement() == Game10::Arrangement::First)
-            strategy_ = makeGame10FirstStrategy();
+        // The strategy of the arrangement the game's row plays now.
+        const GameRow* row = GameTable::Find(LevelKey(level));
+        strategy_ = row ? makeStrategy(row->Chosen().strategy) : nullptr;
         say(level, "started at", ctx_.now);
         if (!strategy_) {
             fail("no strategy for " + level);

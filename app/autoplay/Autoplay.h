@@ -45,8 +45,19 @@ public:
     virtual std::string describe() const = 0;
 };
 
-// A new game's strategy is added to the table in Autoplay.cpp, by level key ("GAME1", ...).
+// Strategies register under a name from their own files (AUTOPLAY_STRATEGY); a game's row in the
+// game table names the strategy that plays it.
 using StrategyFactory = std::function<std::unique_ptr<GameStrategy>()>;
+bool registerStrategy(const std::string& name, StrategyFactory factory);
+// A new strategy by that name, or null.
+std::unique_ptr<GameStrategy> makeStrategy(const std::string& name);
+bool hasStrategy(const std::string& name);
+
+#define AUTOPLAY_CONCAT_INNER(a, b) a##b
+#define AUTOPLAY_CONCAT(a, b) AUTOPLAY_CONCAT_INNER(a, b)
+#define AUTOPLAY_STRATEGY(name, Type)                                                                      \
+    static const bool AUTOPLAY_CONCAT(autoplay_strategy_, __LINE__) = ::zubby::autoplay::registerStrategy( \
+        name, [] { return std::unique_ptr<::zubby::autoplay::GameStrategy>(std::make_unique<Type>()); })
 
 struct Settings {
     int gamesLimit = -1;         // stop after this many finished games

@@ -13,7 +13,7 @@ using Game::Scripts::Manager::MENU::LoadMenu;
 
 std::string currentLevelKey() {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->GameLevel() : std::string();
+    return gm ? gm->GameLevel().str() : std::string();
 }
 
 engine::GameObject* playButtonReady() {
@@ -48,9 +48,7 @@ namespace zubby::autoplay {
 using Game::Scripts::Manager::GAMEPLAY::MenuManager;
 
 bool levelHasGame(const std::string& level) {
-    LevelManager* lm = LevelManager::Instance();
-    const engine::TemplateRef* slot = lm ? lm->SlotFor(level) : nullptr;
-    return slot && slot->valid() && engine::Runtime::current().templates().has(slot->name);
+    return LevelManager::Instance() && LevelManager::HasGame(Game::Scripts::Manager::All::LevelKey(level));
 }
 
 engine::GameObject* selectMenuButtonReady() {

@@ -88,6 +88,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame10FirstStrategy() { return std::make_unique<Game10FirstStrategy>(); }
+AUTOPLAY_STRATEGY("Game10First", Game10FirstStrategy);
 
 }  // namespace zubby::autoplay

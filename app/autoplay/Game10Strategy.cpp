@@ -45,6 +45,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame10Strategy() { return std::make_unique<Game10Strategy>(); }
+AUTOPLAY_STRATEGY("Game10", Game10Strategy);
 
 }  // namespace zubby::autoplay

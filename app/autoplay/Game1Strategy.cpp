@@ -63,6 +63,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame1Strategy() { return std::make_unique<Game1Strategy>(); }
+AUTOPLAY_STRATEGY("Game1", Game1Strategy);
 
 }  // namespace zubby::autoplay

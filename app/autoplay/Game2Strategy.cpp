@@ -61,6 +61,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame2Strategy() { return std::make_unique<Game2Strategy>(); }
+AUTOPLAY_STRATEGY("Game2", Game2Strategy);
 
 }  // namespace zubby::autoplay

@@ -67,6 +67,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame3Strategy() { return std::make_unique<Game3Strategy>(); }
+AUTOPLAY_STRATEGY("Game3", Game3Strategy);
 
 }  // namespace zubby::autoplay

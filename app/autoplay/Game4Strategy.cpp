@@ -62,6 +62,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame4Strategy() { return std::make_unique<Game4Strategy>(); }
+AUTOPLAY_STRATEGY("Game4", Game4Strategy);
 
 }  // namespace zubby::autoplay

@@ -64,6 +64,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame5Strategy() { return std::make_unique<Game5Strategy>(); }
+AUTOPLAY_STRATEGY("Game5", Game5Strategy);
 
 }  // namespace zubby::autoplay

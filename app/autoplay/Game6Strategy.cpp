@@ -61,6 +61,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame6Strategy() { return std::make_unique<Game6Strategy>(); }
+AUTOPLAY_STRATEGY("Game6", Game6Strategy);
 
 }  // namespace zubby::autoplay

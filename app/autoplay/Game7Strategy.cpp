@@ -73,6 +73,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame7Strategy() { return std::make_unique<Game7Strategy>(); }
+AUTOPLAY_STRATEGY("Game7", Game7Strategy);
 
 }  // namespace zubby::autoplay

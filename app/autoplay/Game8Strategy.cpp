@@ -63,6 +63,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame8Strategy() { return std::make_unique<Game8Strategy>(); }
+AUTOPLAY_STRATEGY("Game8", Game8Strategy);
 
 }  // namespace zubby::autoplay

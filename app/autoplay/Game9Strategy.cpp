@@ -65,6 +65,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<GameStrategy> makeGame9Strategy() { return std::make_unique<Game9Strategy>(); }
+AUTOPLAY_STRATEGY("Game9", Game9Strategy);
 
 }  // namespace zubby::autoplay

@@ -32,8 +32,31 @@ const char* const kIconTemplate = "Cross Promo Icon";
 
 namespace {
 
-// Our imaginary apps: package id (the icon's file name) and store page.
-const std::array<const char*, 3> kApps = {"zubby.pebbleton.paints", "zubby.pebbleton.music", "zubby.pebbleton.garden"};
+// Our apps: package id (the icon's file name and store page), name and what it is, in one line.
+struct OurApp {
+    const char* id;
+    const char* name;
+    const char* about;
+};
+const std::array<OurApp, 3> kApps{{
+    {"zubby.pebbleton.paints", "Zubby Paints", "Colour pictures with Zubby and his friends."},
+    {"zubby.pebbleton.music", "Zubby Music", "Drums, bells and songs to play along with."},
+    {"zubby.pebbleton.garden", "Zubby Garden", "Plant seeds, water them, watch them grow."},
+}};
+
+// The "Popular" heading shows only while the house-advert server's icons are there: the row
+// has no icons of its own, so it never repeats the list of all our apps.
+class ShownWithIcons : public Component {
+public:
+    Ref<GameObject> icons, heading;
+    void onUpdate() override {
+        GameObject* row = icons.get();
+        GameObject* h = heading.get();
+        if (!row || !h) return;
+        const bool any = !row->children().empty();
+        if (h->activeSelf() != any) h->setActive(any);
+    }
+};
 
 GameObject* buildIcon(GameObject* staging) {
     Button* b = kit::button(staging, "Icon", "art/crosspromo/zubby.pebbleton.paints.svg", {0, 0}, {180, 180});
@@ -66,31 +89,39 @@ GameObject* buildPage(GameObject* staging) {
     native->btn = banner;
     native->icon = banner->gameObject()->getComponent<Image>();
 
-    // The house adverts' icons (defaults until the server's are downloaded).
-    parents::label(box, "RowLabel", "Popular", {370, 210}, {600, 60}, 34);
-    GameObject* icons = row(box, "Icons", {370, 60});
+    // The house adverts' icons, once the server's are downloaded; until then nothing (the list
+    // beside shows our apps).
+    GameObject* popular = parents::label(box, "RowLabel", "Popular", {-360, -160}, {600, 60}, 34)->gameObject();
+    GameObject* icons = row(box, "Icons", {-360, -290});
     auto* manager = box->addComponent<VeyAdsIconManager>();
     manager->itemPre = kIconTemplate;
     manager->contentIcons = icons;
-    for (const char* app : kApps) {
-        manager->defaultIcons.push_back(Sprite::load(std::string("art/crosspromo/") + app + ".svg"));
-        manager->defaultLink.push_back(StorePageOf(app));
-    }
+    auto* shown = box->addComponent<ShownWithIcons>();
+    shown->icons = icons;
+    shown->heading = popular;
+    popular->setActive(false);
 
-    // The authored list of our apps: each item launches the app when installed, else its store page.
-    parents::label(box, "ListLabel", "All our apps", {0, -180}, {900, 60}, 34);
-    GameObject* list = kit::group(box, "OurApps", {0, -305}, {900, 200});
-    GameObject* content = row(list, "Content", {0, 0});
+    // The authored list of our apps, each with its name and what it is: a tap launches the app
+    // when installed, else opens its store page.
+    parents::label(box, "ListLabel", "All our apps", {370, 210}, {600, 60}, 34);
+    GameObject* list = kit::group(box, "OurApps", {370, -80}, {640, 500});
+    GameObject* content = kit::group(list, "Content", {0, 0}, {640, 500});
     for (size_t i = 0; i < kApps.size(); ++i) {
+        const float y = 165.0f - 165.0f * float(i);
         Button* b = kit::button(content, "App" + std::to_string(i + 1), "art/crosspromo/zubby.pebbleton.paints.svg",
-                                {0, 0}, {180, 180});
+                                {-240, y}, {140, 140});
         auto* item = b->gameObject()->addComponent<ItemCrossPromo>();
         item->buttonIcon = b;
         item->icon = b->gameObject()->getComponent<Image>();
+        parents::label(list, "Name" + std::to_string(i + 1), kApps[i].name, {80, y + 32}, {460, 56}, 34, parents::kInk,
+                       TextAlign::MiddleLeft);
+        parents::label(list, "About" + std::to_string(i + 1), kApps[i].about, {80, y - 28}, {460, 70}, 24,
+                       {0.42f, 0.36f, 0.48f, 1}, TextAlign::UpperLeft);
     }
     auto* promo = list->addComponent<CrossPromo>();
     promo->content = content;
-    for (const char* app : kApps) promo->icons.push_back(Sprite::load(std::string("art/crosspromo/") + app + ".svg"));
+    for (const OurApp& app : kApps)
+        promo->icons.push_back(Sprite::load(std::string("art/crosspromo/") + app.id + ".svg"));
 
     Ref<GameObject> self(root);
     kit::button(box, "Close", "art/ui/btn_close.svg", {660, 360}, {140, 140}, [self] {

@@ -162,15 +162,15 @@ using Game::Scripts::FX::ParticleEmitter;
 
 // One effect: a ParticleFX root with an emitter. Sizes are in effect units: the spawner scales
 // the root by 150-300, so 1 unit is 150-300 canvas pixels.
-struct FxSpec {
+struct FxRecipe {
     const char* name;
     const char* art;
     float life;
     void (*tune)(ParticleEmitter&);
 };
 
-void defineFx(Runtime& rt, const FxSpec& spec) {
-    FxSpec s = spec;
+void defineFx(Runtime& rt, const FxRecipe& recipe) {
+    FxRecipe s = recipe;
     rt.templates().define(s.name, [s](GameObject* staging) {
         GameObject* g = GameObject::createUI(s.name, staging);
         g->rectTransform()->setSize({1, 1});
@@ -185,7 +185,7 @@ void defineFx(Runtime& rt, const FxSpec& spec) {
 }  // namespace
 
 void defineEffects(Runtime& rt) {
-    const FxSpec specs[] = {
+    const FxRecipe recipes[] = {
         {"FX Mouse", "art/fx/sparkle.svg", 0.7f,
          [](ParticleEmitter& e) {
              e.maxParticles = e.burst = 8;
@@ -238,7 +238,7 @@ void defineEffects(Runtime& rt) {
              e.lifetime = 0.6f;
          }},
     };
-    for (auto& s : specs) defineFx(rt, s);
+    for (auto& s : recipes) defineFx(rt, s);
     for (int i = 1; i <= 3; ++i) {
         std::string name = "FX Bong" + std::to_string(i);
         std::string art = "art/fx/bubble" + std::to_string(i) + ".svg";

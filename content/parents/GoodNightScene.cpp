@@ -5,6 +5,7 @@
 #include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
+#include "src/ads/AdsManager.h"
 #include "src/frame/audio/AudioManager.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
@@ -21,6 +22,8 @@ public:
     void onStart() override {
         if (auto* am = Game::Scripts::Manager::All::AudioManager::Instance()) am->StopAll();
         Time::setTimeScale(1);
+        // The night ends the day's play: no advert here.
+        JRB::Ads::AdsManager::Instance()->HideBanner();
     }
     void onUpdate() override {
         if (ParentsPanel::IsOpen()) {

@@ -42,7 +42,8 @@ GameObject* buildGate(GameObject* staging) {
     fill->setFillAmount(0);
     gate->_holdFill = fill;
 
-    gate->_btnClose = kit::button(panel, "Close", "art/ui/btn_close.svg", {640, 380}, {140, 140});
+    // Top left: the gate may open over an advert, whose own close button sits top right.
+    gate->_btnClose = kit::button(panel, "Close", "art/ui/btn_close.svg", {-640, 380}, {140, 140});
     return root;
 }
 

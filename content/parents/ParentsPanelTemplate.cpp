@@ -1,5 +1,10 @@
 // The "Parents Panel" template (sound, fullscreen, play time, the sends page button) and the
 // "Parents Sends" page drawn from the tables of src/parents/SentData.h.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/kit/Kit.h"
 #include "content/parents/ParentsUi.h"
 #include "engine/core/Registrations.h"
@@ -89,21 +94,59 @@ GameObject* buildPanel(GameObject* staging) {
         parents::label(b->gameObject(), "Text", minutes ? std::to_string(minutes) + " min" : "Off", {0, 3}, {140, 90},
                        30);
     }
-    panel->_limitText = parents::label(box, "PlayTimeNote", "", {375, -240}, {620, 50}, 28);
+    panel->_limitText = parents::label(box, "PlayTimeNote", "", {375, -234}, {620, 40}, 26);
 
-    Button* sends = calmButton(box, "Sends", "art/parents/btn_wide.svg", {205, -315}, {340, 110}, ref,
+    // Both well inside the panel's paper (it ends about 690 units right of the centre and 370 below).
+    Button* sends = calmButton(box, "Sends", "art/parents/btn_wide.svg", {160, -302}, {300, 96}, ref,
                                [](ParentsPanel& p) { p.OpenSends(); });
-    parents::label(sends->gameObject(), "Text", "What this\ngame sends", {0, 5}, {320, 96}, 28, Color::white());
-    Button* more = calmButton(box, "MoreApps", "art/parents/btn_wide.svg", {565, -315}, {340, 110}, ref,
+    parents::label(sends->gameObject(), "Text", "What this\ngame sends", {0, 4}, {280, 88}, 27, Color::white());
+    Button* more = calmButton(box, "MoreApps", "art/parents/btn_wide.svg", {480, -302}, {300, 96}, ref,
                               [](ParentsPanel& p) { p.OpenMoreApps(); });
-    parents::label(more->gameObject(), "Text", "More apps\nfrom us", {0, 5}, {320, 96}, 28, Color::white());
+    parents::label(more->gameObject(), "Text", "More apps\nfrom us", {0, 4}, {280, 88}, 27, Color::white());
 
     calmButton(box, "Close", "art/ui/btn_close.svg", {690, 410}, {140, 140}, ref, [](ParentsPanel& p) { p.Close(); });
     return root;
 }
 
-// "What this game sends": every field of the device record and every analytics event, from the
-// tables the code uses.
+// "What this game sends": plain lines a parent can judge, each with the technical names under it,
+// on pages of at most six, from the tables the code uses.
+struct SendsCard {
+    std::string plain, technical;
+};
+
+std::vector<std::pair<std::string, std::vector<SendsCard>>> sendsPages() {
+    using namespace Game::Scripts::Parents;
+    std::vector<std::pair<std::string, std::vector<SendsCard>>> pages;
+    std::vector<SendsCard> record;
+    for (size_t i = 0; i < kDeviceRecordLines.size(); ++i) {
+        std::string names;
+        for (const SentField& f : kDeviceRecord)
+            if (size_t(f.line) == i) names += (names.empty() ? "" : ", ") + std::string(f.name);
+        record.push_back({std::string(kDeviceRecordLines[i].plain), names});
+    }
+    pages.emplace_back(std::string(kDeviceRecordGoesTo) + ":", std::move(record));
+    std::vector<SendsCard> analytics;
+    for (size_t i = 0; i < kAnalyticsEvents.size();) {
+        std::string names;
+        size_t j = i;
+        for (; j < kAnalyticsEvents.size() && kAnalyticsEvents[j].meaning == kAnalyticsEvents[i].meaning; ++j)
+            names += (j > i ? ", " : "") + std::string(kAnalyticsEvents[j].pattern);
+        if (kAnalyticsEvents[i].pattern == "paid_ad_impression") {
+            std::string params;
+            for (std::string_view p : kRevenueParameters) params += (params.empty() ? "" : ", ") + std::string(p);
+            names += " (" + params + ")";
+        }
+        analytics.push_back({std::string(kAnalyticsEvents[i].meaning), names});
+        i = j;
+    }
+    pages.emplace_back(std::string(kAnalyticsGoesTo) + ":", std::move(analytics));
+    std::vector<SendsCard> others;
+    for (const OtherRecipient& r : kOtherRecipients) others.push_back({std::string(r.plain), std::string(r.technical)});
+    others.push_back({std::string(kNothingElse), ""});
+    pages.emplace_back("Other services the game talks to:", std::move(others));
+    return pages;
+}
+
 GameObject* buildSends(GameObject* staging) {
     using namespace Game::Scripts::Parents;
     GameObject* root = parents::overlayCanvas(staging, ParentsPanel::kSendsTemplateName, 950);
@@ -112,27 +155,43 @@ GameObject* buildSends(GameObject* staging) {
         kit::image(root, "Panel", "art/parents/panel_sends.svg", {0, 20}, {1760, 1000}, true)->gameObject();
     parents::label(box, "Title", "What this game sends", {0, 440}, {580, 80}, 40, Color::white());
 
-    std::string left = "<color=#3D6A9A>To " + std::string(kDeviceRecordGoesTo) + ":</color>\n";
-    for (const SentField& f : kDeviceRecord) left += std::string(f.name) + ": " + std::string(f.meaning) + "\n";
-    left += "\n<color=#3D6A9A>Also:</color>\n";
-    for (const SentField& f : kOtherRecipients)
-        left += "To " + std::string(f.name) + ": " + std::string(f.meaning) + "\n";
-    std::string right = "<color=#3D6A9A>To " + std::string(kAnalyticsGoesTo) + ":</color>\n";
-    // One line per meaning, listing its events.
-    for (size_t i = 0; i < kAnalyticsEvents.size();) {
-        std::string names;
-        size_t j = i;
-        for (; j < kAnalyticsEvents.size() && kAnalyticsEvents[j].meaning == kAnalyticsEvents[i].meaning; ++j)
-            names += (j > i ? ", " : "") + std::string(kAnalyticsEvents[j].pattern);
-        right += "<color=#3D2B4F>" + std::string(kAnalyticsEvents[i].meaning) + ":</color>\n<color=#6A5A7A>" + names +
-                 "</color>\n";
-        i = j;
+    const auto content = sendsPages();
+    auto pages = std::make_shared<std::vector<Ref<GameObject>>>();
+    auto current = std::make_shared<size_t>(0);
+    for (size_t p = 0; p < content.size(); ++p) {
+        GameObject* page = kit::group(box, "Page" + std::to_string(p + 1), {0, 0}, {1700, 940});
+        parents::label(page, "Heading", content[p].first, {0, 330}, {1560, 60}, 32, {0.24f, 0.42f, 0.60f, 1});
+        // Two columns of three cards: a plain line, and under it in small grey type its names as sent.
+        for (size_t c = 0; c < content[p].second.size(); ++c) {
+            const SendsCard& card = content[p].second[c];
+            const float x = c < 3 ? -400.0f : 400.0f;
+            const float y = 200.0f - 205.0f * float(c % 3);
+            GameObject* g = kit::group(page, "Card" + std::to_string(c + 1), {x, y}, {780, 200});
+            // A line with no names under it has the whole card.
+            const bool alone = card.technical.empty();
+            parents::label(g, "Plain", card.plain, {0, alone ? 0.0f : 50.0f}, {760, alone ? 200.0f : 100.0f}, 27,
+                           parents::kInk, TextAlign::UpperLeft);
+            if (!card.technical.empty())
+                parents::label(g, "Technical", card.technical, {0, -50}, {760, 100}, 20, {0.42f, 0.36f, 0.48f, 1},
+                               TextAlign::UpperLeft);
+        }
+        page->setActive(p == 0);
+        pages->push_back(page);
     }
-    right +=
-        "\n<color=#3D6A9A>Nothing else leaves the device: no names, photos, contacts or precise location.\n"
-        "Ids are random per install: reinstalling makes new ones.</color>";
-    parents::label(box, "DeviceRecord", left, {-400, -30}, {780, 760}, 22, parents::kInk, TextAlign::UpperLeft);
-    parents::label(box, "Analytics", right, {410, -30}, {780, 760}, 22, parents::kInk, TextAlign::UpperLeft);
+    Text* pageText = parents::label(box, "PageNumber", "", {0, -360}, {300, 60}, 30);
+    Ref<Text> pageRef(pageText);
+    auto show = [pages, current, pageRef](int step) {
+        const int n = int(pages->size());
+        *current = size_t((int(*current) + step + n) % n);
+        for (size_t i = 0; i < pages->size(); ++i)
+            if (GameObject* g = (*pages)[i].get()) g->setActive(i == *current);
+        if (Text* t = pageRef.get()) t->setText(std::to_string(*current + 1) + " of " + std::to_string(n));
+    };
+    show(0);
+    Button* back = kit::button(box, "Back", "art/parents/btn_wide.svg", {-330, -360}, {260, 100}, [show] { show(-1); });
+    parents::label(back->gameObject(), "Text", "Back", {0, 4}, {240, 80}, 32, Color::white());
+    Button* next = kit::button(box, "Next", "art/parents/btn_wide.svg", {330, -360}, {260, 100}, [show] { show(+1); });
+    parents::label(next->gameObject(), "Text", "Next", {0, 4}, {240, 80}, 32, Color::white());
 
     Ref<GameObject> self(root);
     kit::button(box, "Close", "art/ui/btn_close.svg", {790, 450}, {140, 140}, [self] {

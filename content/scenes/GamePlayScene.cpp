@@ -1,7 +1,11 @@
 // "GamePlay": one mini-game at a time under the LevelManager, the effect spawner above it, the
 // in-game menu button, the game-select panel (a button per level key that has a game, named by
-// its key, and the home button "HOME2"), the finish menu and the cover that fades at the start.
-// Mini-game templates are "Game1".."Game10"; until one is defined its key opens an empty scene.
+// its key, and the home button "HOME2"), the finish menu (home, replay, next) and the cover that
+// fades at the start. The tiles, and the template each key plays, come from the game table; until
+// a game's template is defined its key opens on a coming-soon note.
+#include <algorithm>
+#include <vector>
+
 #include "content/kit/Kit.h"
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
@@ -15,36 +19,47 @@
 #include "src/frame/flow/MenuManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/SpawnObject.h"
-#include "src/games/game10_first/Game10Arrangement.h"
+#include "src/games/GameTable.h"
 
 namespace content::scenes {
 
 using namespace engine;
 using namespace Game::Scripts::Manager::GAMEPLAY;
 using Game::Scripts::Manager::All::GameManager;
+using Game::Scripts::Manager::All::GameRow;
+using Game::Scripts::Manager::All::GameTable;
 using Game::Scripts::Manager::All::HieuUng;
-namespace Game10 = Game::Scripts::Gameplay::Game10;
+using Game::Scripts::Manager::All::LevelKey;
 
 namespace {
 
-// Keys with a template slot, in the panel's order.
-const char* kGameKeys[] = {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"};
-constexpr int kTiles = int(sizeof kGameKeys / sizeof kGameKeys[0]);
+// The tiles fill the panel's cream area in rows of at most five, centred; ten make two rows of
+// five. More rows than fit shrink the grid to the area.
+constexpr int kTilesPerRow = 5;
+constexpr float kTileSize = 220, kPitchX = 250, kPitchY = 300;
+constexpr float kAreaWidth = 1220, kAreaHeight = 520, kAreaCentreY = -35;
 
 GameObject* selectPanel(GameObject* canvas, MenuManager* menu) {
     GameObject* root = kit::group(canvas, "SelectGame");
     kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.55f});
     kit::image(root, "Panel", "art/ui/panel_select.svg", {0, 0}, {1400, 860}, true);
-    // The cream area holds two rows of five tiles.
-    for (int i = 0; i < kTiles; ++i) {
-        int row = i < 5 ? 0 : 1, col = i < 5 ? i : i - 5;
-        float x = -500.0f + 250.0f * col;
-        float y = row == 0 ? 115.0f : -185.0f;
-        std::string key = kGameKeys[i];
-        std::string art = "art/ui/btn_" + std::string("game") + key.substr(4) + ".svg";
-        menu->_btnList.push_back(kit::button(root, key, art, {x, y}, {220, 220}));
+    std::vector<const GameRow*> tiles = GameTable::Tiles();
+    const int n = int(tiles.size());
+    const int rows = (n + kTilesPerRow - 1) / kTilesPerRow;
+    const int cols = rows > 0 ? (n + rows - 1) / rows : 0;
+    const float width = float(cols - 1) * kPitchX + kTileSize, height = float(rows - 1) * kPitchY + kTileSize;
+    const float scale = std::min({1.0f, kAreaWidth / width, kAreaHeight / height});
+    for (int i = 0; i < n; ++i) {
+        int row = i / cols, col = i % cols;
+        int inRow = std::min(cols, n - row * cols);
+        float x = (float(col) - float(inRow - 1) / 2) * kPitchX * scale;
+        float y = kAreaCentreY + (float(rows - 1) / 2 - float(row)) * kPitchY * scale;
+        const GameRow& game = *tiles[size_t(i)];
+        menu->_btnList.push_back(
+            kit::button(root, game.key.str(), game.tileArt, {x, y}, {kTileSize * scale, kTileSize * scale}));
     }
-    menu->_btnList.push_back(kit::button(root, GameManager::HOME2, "art/ui/btn_home.svg", {-640, 370}, {170, 170}));
+    menu->_btnList.push_back(
+        kit::button(root, GameManager::HOME2.str(), "art/ui/btn_home.svg", {-640, 370}, {170, 170}));
     menu->_btnHideSelectGame = kit::button(root, "Close", "art/ui/btn_close.svg", {640, 370}, {170, 170});
     root->setActive(false);
     return root;
@@ -66,10 +81,14 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
     text->outlineColor = {0.45f, 0.08f, 0.1f, 1};
     text->raycastTarget = false;
     Ref<MenuManager> ref(menu);
-    kit::button(root, "Replay", "art/ui/btn_replay.svg", {-170, -170}, {190, 190}, [ref] {
+    // Home, replay, next: the three ways out, left to right.
+    kit::button(root, "Home", "art/ui/btn_home.svg", {-300, -170}, {190, 190}, [ref] {
+        if (MenuManager* m = ref.get()) m->BtnHome();
+    });
+    kit::button(root, "Replay", "art/ui/btn_replay.svg", {0, -170}, {190, 190}, [ref] {
         if (MenuManager* m = ref.get()) m->BtnReplay();
     });
-    kit::button(root, "Next", "art/ui/btn_next.svg", {170, -170}, {190, 190}, [ref] {
+    kit::button(root, "Next", "art/ui/btn_next.svg", {300, -170}, {190, 190}, [ref] {
         if (MenuManager* m = ref.get()) m->BtnNextLevel();
     });
     root->setActive(false);
@@ -78,14 +97,9 @@ GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
 
 // Levels whose game is not built yet open on a friendly note instead of an empty field: Zubby says
 // more games are coming and a Play button starts the first game (through the usual game choice).
-bool hasGame(const LevelManager* levels, const std::string& level) {
-    const TemplateRef* slot = levels->SlotFor(level);
-    return slot && slot->valid() && Runtime::current().templates().has(slot->name);
-}
-
-void comingSoonNotice(GameObject* canvas, MenuManager* menu, const LevelManager* levels, const std::string& level) {
+void comingSoonNotice(GameObject* canvas, MenuManager* menu, const LevelKey& level) {
     if (!GameManager::IsGameKey(level)) return;
-    if (hasGame(levels, level)) return;
+    if (LevelManager::HasGame(level)) return;
     GameObject* root = kit::group(canvas, "ComingSoon");
     kit::image(root, "Panel", "art/ui/panel_select.svg", {120, 40}, {1100, 640});
     kit::figure(root, "Zubby", "Zubby", {-620, -480});
@@ -97,7 +111,7 @@ void comingSoonNotice(GameObject* canvas, MenuManager* menu, const LevelManager*
     text->fontSize = 76;
     text->setColor({0.35f, 0.2f, 0.55f, 1});
     text->raycastTarget = false;
-    engine::Button* play = kit::button(root, GameManager::GAME1, "art/ui/btn_play.svg", {120, -140}, {220, 220});
+    engine::Button* play = kit::button(root, GameManager::GAME1.str(), "art/ui/btn_play.svg", {120, -140}, {220, 220});
     Ref<MenuManager> menuRef(menu);
     Ref<engine::Button> playRef(play);
     play->onClick.addListener([menuRef, playRef] {
@@ -117,21 +131,10 @@ void build(Scene&) {
     auto* score = managers->addComponent<ScoreManager>();
     managers->addComponent<HieuUng>();
     managers->addComponent<SpawnObject>();
-    if (GameManager* gm = GameManager::Instance()) score->_maxScore = kit::gameTurns(gm->GameLevel());
+    if (GameManager* gm = GameManager::Instance()) score->_maxScore = kit::gameTurns(gm->GameLevel().str());
 
     GameObject* levelObj = kit::group(canvas, "LevelManager");
     auto* level = levelObj->addComponent<LevelManager>();
-    level->_game1 = {"Game1"};
-    level->_game2 = {"Game2"};
-    level->_game3 = {"Game3"};
-    level->_game4 = {"Game4"};
-    level->_game5 = {"Game5"};
-    level->_game6 = {"Game6"};
-    level->_game7 = {"Game7"};
-    level->_game8 = {"Game8"};
-    level->_game9 = {"Game9"};
-    // The complete journey unless the setting chooses the first arrangement.
-    level->_game10 = {Game10::TemplateFor(Game10::ChosenArrangement())};
 
     GameObject* spawnObj = kit::group(canvas, "SpawnManager");
     auto* spawn = spawnObj->addComponent<SpawnManager>();
@@ -143,11 +146,11 @@ void build(Scene&) {
     spawn->_bongs._obj = {TemplateRef{"FX Bong1"}, TemplateRef{"FX Bong2"}, TemplateRef{"FX Bong3"}};
 
     GameManager* gm = GameManager::Instance();
-    if (!gm || !hasGame(level, gm->GameLevel())) {
+    if (!gm || !LevelManager::HasGame(gm->GameLevel())) {
         background->setSprite(Sprite::load("art/ui/background_gameplay.svg"));
         background->setColor({1, 1, 1, 1});
     }
-    if (gm) comingSoonNotice(canvas, menu, level, gm->GameLevel());
+    if (gm) comingSoonNotice(canvas, menu, gm->GameLevel());
 
     GameObject* btnGame = kit::group(canvas, "BtnGame");
     menu->_btnShowSelectGame = kit::button(btnGame, "Menu", "art/ui/btn_menu.svg", {-830, 410}, {160, 160});

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,5 +132,32 @@ void Screen::setNeverSleep(bool on) { Runtime::current().setNeverSleep(on); }
 bool Screen::hasWindow() { return Runtime::current().hasWindow(); }
 bool Screen::fullScreen() { return Runtime::current().fullScreen(); }
 void Screen::setFullScreen(bool on) { Runtime::current().setFullScreen(on); }
+
+void Screen::setReservedEdges(float bottom, float top) {
+    const float h = float(height());
+    bottom = std::max(0.0f, bottom);
+    top = std::max(0.0f, top);
+    // A strip too tall for the screen would leave the scene nothing: it is cut back.
+    const float most = h * 0.9f;
+    if (bottom + top > most) {
+        const float k = most / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    Runtime::current().setReservedEdges(bottom, top);
+}
+
+float Screen::reservedBottom() { return Runtime::current().reservedBottom(); }
+float Screen::reservedTop() { return Runtime::current().reservedTop(); }
+
+Rect Screen::sceneRect() {
+    const float w = float(width()), h = float(height());
+    const float bottom = reservedBottom(), top = reservedTop();
+    if (bottom <= 0 && top <= 0) return {0, 0, w, h};
+    // Scaled as a whole, so the scene keeps its shape and its layout.
+    const float sh = h - bottom - top;
+    const float sw = w * sh / h;
+    return {(w - sw) * 0.5f, bottom, sw, sh};
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 // What the application tells the engine about itself. app/ fills it in and hands it to the
@@ -79,6 +81,16 @@ public:
     static bool hasWindow();
     static bool fullScreen();
     static void setFullScreen(bool on);
+    // Strips along the bottom and top edges (screen points) that the scene leaves free, for a
+    // banner drawn there: every camera but an overlay one shows the scene scaled down into the
+    // rest of the screen, centred, with bars beside it, and takes no pointer over the strips.
+    // Negative values count as 0; together they leave at least a tenth of the screen.
+    static void setReservedEdges(float bottom, float top = 0);
+    static float reservedBottom();
+    static float reservedTop();
+    // Where the scene is drawn, in screen points (origin bottom-left): the whole screen when
+    // nothing is reserved.
+    static Rect sceneRect();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -26,6 +27,7 @@ std::unique_ptr<GameObject> GameObject::make(std::string name, Kind kind) {
 }
 
 GameObject* GameObject::create(std::string name, GameObject* parent, Kind kind) {
+    threads::expectMainThread("GameObject::create");
     auto owned = make(std::move(name), kind);
     GameObject* g = owned.get();
     if (parent) {
@@ -59,6 +61,7 @@ uint64_t g_componentsAttached = 0;
 uint64_t GameObject::componentsAttached() { return g_componentsAttached; }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
+    threads::expectMainThread("GameObject::addComponent");
     ++g_componentsAttached;
     Component* raw = c.get();
     raw->owner_ = this;
@@ -77,6 +80,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::setActive(bool on) {
+    threads::expectMainThread("GameObject::setActive");
     activeSelf_ = on;
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ ? scene_->live_ : false);
     refreshActive(parentActive);
@@ -127,18 +131,21 @@ void GameObject::markDestroyRequested() {
 }
 
 void GameObject::destroy(GameObject* obj) {
+    threads::expectMainThread("GameObject::destroy");
     if (!obj || !obj->alive() || obj->destroyRequested_) return;
     obj->markDestroyRequested();
     Runtime::current().queueDestroy(obj);
 }
 
 void GameObject::destroy(Component* c) {
+    threads::expectMainThread("GameObject::destroy");
     if (!c || !c->alive() || c->destroyRequested_) return;
     c->destroyRequested_ = true;
     Runtime::current().queueDestroy(c);
 }
 
 void GameObject::destroyImmediate(GameObject* obj) {
+    threads::expectMainThread("GameObject::destroyImmediate");
     if (!obj || !obj->alive()) return;
     obj->markDestroyRequested();
     obj->teardown();
@@ -208,6 +215,7 @@ bool GameObject::isChildOf(const GameObject* ancestor) const {
 }
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
+    threads::expectMainThread("GameObject::setParent");
     if (newParent == this || (newParent && newParent->isChildOf(this))) {
         Log::error("GameObject.setParent: cannot move " + name_ + " under itself or its own descendant");
         return;

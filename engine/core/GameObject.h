@@ -1,7 +1,9 @@
 #pragma once
 // Scene objects: a name, a tag, an active flag, one transform (a RectTransform for UI objects),
 // ordered children (sibling order is draw order and hit order) and ordered components.
-// Objects are owned by their parent or their scene; other code holds Ref<> handles.
+// Objects are owned by their parent or their scene; other code holds Ref<> handles. Main thread
+// only: making, parenting, activating and destroying objects and adding components check it
+// (MainThread.h).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options)
       templates_(std::make_unique<Templates>()) {
     previous_ = g_current;
     g_current = this;
+    previousMainThread_ = threads::setMainThread(std::this_thread::get_id());
     startQueue_.reserve(256);
     startWork_.reserve(256);
 }
@@ -36,6 +38,7 @@ Runtime::~Runtime() {
     routines_.clear();
     while (!services_.empty()) services_.pop_back();
     g_current = previous_;
+    threads::setMainThread(previousMainThread_);
 }
 
 Runtime& Runtime::current() {
@@ -156,6 +159,7 @@ void Runtime::step(double realDelta) {
         Log::warning("Headless: a worker answer took over 10 s; going on without it");
     time_.advance(realDelta);
     input_.beginFrame();
+    threads::expectMainThread("draining the main queue");
     mainQueue_->drain();
     runHooks(FramePhase::Input);
     runStarts();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -123,6 +124,13 @@ public:
     void setFullScreenFixed(bool on) { fullScreenFixed_ = on; }
     bool hasWindow() const { return hasWindow_; }
     void setHasWindow(bool on) { hasWindow_ = on; }
+    // Screen points kept free along the bottom and top edges (see Screen::setReservedEdges).
+    float reservedBottom() const { return reservedBottom_; }
+    float reservedTop() const { return reservedTop_; }
+    void setReservedEdges(float bottom, float top) {
+        reservedBottom_ = bottom;
+        reservedTop_ = top;
+    }
     // The persistent data folder (options, else the application's folder under $XDG_DATA_HOME),
     // resolved and created on first use; a folder that cannot be created is reported once.
     const std::string& persistentDataPath();
@@ -145,6 +153,7 @@ private:
 
     RuntimeOptions options_;
     Runtime* previous_ = nullptr;
+    std::thread::id previousMainThread_;
     Time::State time_;
     Input::State input_;
     Calm calm_;
@@ -175,6 +184,7 @@ private:
     int forcedReachability_ = -1;
     bool neverSleep_ = false;
     bool fullScreen_ = false, fullScreenFixed_ = false, hasWindow_ = false;
+    float reservedBottom_ = 0, reservedTop_ = 0;
     std::string dataPath_;  // resolved on first use
     std::shared_ptr<AsyncCounter> asyncCounter_ = std::make_shared<AsyncCounter>();
     std::shared_ptr<CallbackQueue> mainQueue_ = std::make_shared<CallbackQueue>();

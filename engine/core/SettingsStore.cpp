@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ using nlohmann::json;
 std::string SettingsStore::filePath() { return Application::persistentDataPath() + "/settings.json"; }
 
 SettingsStore& SettingsStore::store() {
+    threads::expectMainThread("the settings store");
     SettingsStore& s = Runtime::current().service<SettingsStore>();
     if (!s.loaded_) s.load();
     return s;

@@ -1,6 +1,7 @@
 #pragma once
 // Small persistent key/value store (integers, floats, strings) in the data folder. Every change is
-// written at once, atomically. A corrupt file is moved aside and the store starts empty.
+// written at once, atomically. A corrupt file is moved aside and the store starts empty. Main
+// thread only (checked, MainThread.h).
 #include <map>
 #include <string>
 #include <variant>

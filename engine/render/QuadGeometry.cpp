@@ -41,7 +41,7 @@ int GeometryBuffer::appendRect(const Quad& q, const UnitRect& p, const UvRect& u
     return 6;
 }
 
-int GeometryBuffer::appendQuad(const Quad& q, const UnitRect& p, const UvRect& uv, RGBA8 c, const FillSpec& f) {
+int GeometryBuffer::appendQuad(const Quad& q, const UnitRect& p, const UvRect& uv, RGBA8 c, const FillStyle& f) {
     if (f.method == QuadFill::Full || f.amount >= 1.0f) return appendRect(q, p, uv, c, 0, 0, 1, 1);
     float a = clamp01(f.amount);
     if (a <= 0) return 0;
@@ -62,7 +62,7 @@ int GeometryBuffer::appendQuad(const Quad& q, const UnitRect& p, const UvRect& u
 
 // A fan around the sweep's centre: the sweep runs over the square's boundary with a vertex at
 // every corner it passes, so each triangle is exact.
-int GeometryBuffer::appendRadial(const Quad& q, const UnitRect& p, const UvRect& uv, RGBA8 c, const FillSpec& f) {
+int GeometryBuffer::appendRadial(const Quad& q, const UnitRect& p, const UvRect& uv, RGBA8 c, const FillStyle& f) {
     const int o = ((f.origin % 4) + 4) % 4;
     float cs = 0.5f, ct = 0.5f, low = 0, span = 360;  // the sweep's range is [low, low + span] degrees
     if (f.method == QuadFill::Radial90) {

@@ -48,7 +48,7 @@ enum class QuadFill { Full, Horizontal, Vertical, Radial90, Radial180, Radial360
 // 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; radial 180 the edge 0 bottom, 1 left,
 // 2 top, 3 right; radial 360 0 bottom, 1 right, 2 top, 3 left. Clockwise only matters for the
 // radial fills: the sweep turns clockwise on screen from the start of its range.
-struct FillSpec {
+struct FillStyle {
     QuadFill method = QuadFill::Full;
     int origin = 0;
     bool clockwise = true;
@@ -70,7 +70,7 @@ public:
     }
     // Appends the picture drawn over `part` of the quad, cut by the fill. Returns the number of
     // indices added (0 when nothing is visible).
-    int appendQuad(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 color, const FillSpec& fill = {});
+    int appendQuad(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 color, const FillStyle& fill = {});
     // Cuts the triangles from index `firstIndex` on to the rectangle [x0, x1] x [y0, y1] (texture
     // coordinates and colours follow), so none reaches past it: SDL's software renderer can read
     // outside a texture when it clips a textured triangle itself.
@@ -85,7 +85,7 @@ private:
     int vertex(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s, float t);
     int appendRect(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, float s0, float t0, float s1,
                    float t1);
-    int appendRadial(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, const FillSpec& fill);
+    int appendRadial(const Quad& quad, const UnitRect& part, const UvRect& uv, RGBA8 c, const FillStyle& fill);
 };
 
 }  // namespace engine

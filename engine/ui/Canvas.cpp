@@ -8,7 +8,12 @@
 
 namespace engine {
 
-float Canvas::scaleFactor() const { return float(Screen::height()) / kReferenceHeight; }
+float Canvas::scaleFactor() const {
+    // A scene shrunk above a banner shows fewer screen points per canvas unit.
+    const Camera* cam = camera();
+    const float h = cam ? cam->viewport().height : Screen::sceneRect().height;
+    return h / kReferenceHeight;
+}
 
 bool Canvas::isRootCanvas() const {
     GameObject* p = gameObject()->parent();

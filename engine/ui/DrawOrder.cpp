@@ -263,6 +263,8 @@ namespace {
 // Whether an item takes a hit at this screen point; gives the world point it was hit at.
 bool hitAt(const DrawItem& it, Vec2 screen, Vec3& world) {
     if (!it.graphic || !it.raycastable) return false;
+    // Over a reserved edge the scene's cameras show nothing, so they take nothing there.
+    if (it.camera && !it.camera->viewportContains(screen)) return false;
     world = screenToWorld(screen, it.z, it.camera);
     if (it.clipped && !it.clip.contains(world.xy())) return false;
     return it.graphic->raycastHit(world.xy());

@@ -213,7 +213,14 @@ void EventSystem::process(const std::vector<InputEvent>& events) {
             case InputEventType::PointerDown: {
                 PointerState* s = stateFor(e.pointerId, true);
                 if (!s) break;
-                if (s->down) onUp(*s, s->data.position);  // a lost release: finish the old gesture first
+                if (s->down) {
+                    // A lost release: finish the old gesture first. That frees the slot, so the new
+                    // gesture takes it again under its pointer's id, or its own release finds nothing
+                    // and the press after the lost release would never click.
+                    s->data.eligibleForClick = false;  // where it was let go is not known: no tap
+                    onUp(*s, s->data.position);
+                    s->id = e.pointerId;
+                }
                 onDown(*s, e.position);
                 break;
             }

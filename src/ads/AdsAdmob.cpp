@@ -9,8 +9,10 @@
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
+#include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
 #include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
 
 namespace JRB::Ads {
 
@@ -47,7 +49,7 @@ void AdsAdmob::Setup() {
     }
     config = *loaded;
     config.android = !UseIosConfig;
-    configured_ = true;
+    _configured = true;
     if (config.isBlockAds) return;
     if (!config.useTestID) {
         if (config.useBannerAd && config.BannerID().empty())
@@ -95,7 +97,7 @@ bool AdsAdmob::IsInternetAvailable() const {
 
 void AdsAdmob::Request(const char* title, bool enabled, bool& requesting, int& retry, const char* text,
                        void (AdsAdmob::*load)()) {
-    if (!configured_ || config.isBlockAds || !enabled || requesting) return;
+    if (!_configured || config.isBlockAds || !enabled || requesting) return;
     if (retry >= kRetryCount) retry = kRetryCount - 1;
     int delay = retryTimes[retry];
     requesting = true;
@@ -153,6 +155,7 @@ void AdsAdmob::SubscribeBanner(BannerView& view) {
         isRequestingBanner = false;
         retryBanner = 0;
         if (config.autoShowBanner || waitToShowBanner) ShowBanner();
+        SyncBanner();
     });
     view.OnBannerAdLoadFailed = queued<const AdError&>([this, v](const AdError& e) {
         if (bannerView.get() != v) return;
@@ -175,6 +178,7 @@ void AdsAdmob::ShowBanner() {
         waitToShowBanner = true;
         RequestBanner();
     }
+    SyncBanner();
 }
 
 void AdsAdmob::HideBanner() {
@@ -182,6 +186,7 @@ void AdsAdmob::HideBanner() {
     waitToShowBanner = false;
     isBannerShowing = false;
     bannerView->Hide();
+    SyncBanner();
 }
 
 void AdsAdmob::DestroyBanner() {
@@ -190,9 +195,37 @@ void AdsAdmob::DestroyBanner() {
     isBannerShowing = false;
     bannerView->Destroy();
     bannerView.reset();
+    SyncBanner();
 }
 
 float AdsAdmob::BannerHeight() const { return bannerView ? bannerView->GetHeightInPixels() : 0; }
+
+bool AdsAdmob::BannerVisible() const { return bannerView && bannerView->visible() && bannerView->loaded(); }
+
+void AdsAdmob::onUpdate() {
+    SafeCallBack::onUpdate();
+    SyncBanner();
+}
+
+void AdsAdmob::SyncBanner() {
+    // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
+    // The advert put up is followed, not the one held: a new one may load while it is still up.
+    if (shownAd_ && !shownAd_->onScreen()) shownAd_.reset();
+    const bool covered = shownAd_ || JRB::Ads::Format::AdsFormatBase::Shown() ||
+                         Game::Scripts::Parents::ParentalGate::IsOpen() ||
+                         Game::Scripts::Parents::ParentsPanel::IsOpen();
+    if (bannerView) {
+        const bool want = isBannerShowing && !covered;
+        if (want && !bannerView->visible()) bannerView->Show();
+        if (!want && bannerView->visible()) bannerView->Hide();
+    }
+    // The scene is laid out above (or below) the banner, never under it.
+    const float height = BannerVisible() ? BannerHeight() : 0;
+    if (height == reservedFor_) return;
+    reservedFor_ = height;
+    const bool bottom = !bannerView || bannerView->position() == AdPosition::Bottom;
+    engine::Screen::setReservedEdges(bottom ? height : 0, bottom ? 0 : height);
+}
 
 // --- interstitial ---
 
@@ -236,24 +269,23 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
     ad.OnAdFullScreenContentOpened = queued<>([this] {
         Log(kInter, "Interstitial ad opening.");
         Log(kInter, "OnAdOpened...");
-        if (auto shown = std::exchange(onShown_, nullptr)) shown();
+        if (auto shown = std::exchange(_onShown, nullptr)) shown();
     });
     ad.OnAdImpressionRecorded = queued<>([this] {
         Log(kInter, "Interstitial ad recorded an impression.");
-        engine::Time::setTimeScale(1);
+        // A network advert does not freeze the game, so it leaves the scene's own time scale.
         RequestInterstitial();
     });
     ad.OnAdClicked = queued<>([this] { Log(kInter, "Interstitial ad recorded a click."); });
     ad.OnAdFullScreenContentClosed = queued<>([this] {
         Log(kInter, "Interstitial ad closed.");
-        engine::Time::setTimeScale(1);
         Log(kInter, "OnAdClosed.");
         if (auto cb = std::exchange(onInterSuccess, nullptr)) SafeCallback([cb] { cb(true); });
         RequestInterstitial();
     });
     ad.OnAdFullScreenContentFailed = queued<const AdError&>([this](const AdError& e) {
         Log(kInter, "Interstitial ad failed to show with error: " + e.message);
-        onShown_ = nullptr;
+        _onShown = nullptr;
         // The caller hears that nothing was shown, and the next advert is fetched.
         if (auto cb = std::exchange(onInterSuccess, nullptr)) SafeCallback([cb] { cb(false); });
         RequestInterstitial();
@@ -265,21 +297,22 @@ void AdsAdmob::SubscribeInter(InterstitialAd& ad) {
 }
 
 bool AdsAdmob::HasInter() {
-    if (!configured_ || config.isBlockAds) return false;
+    if (!_configured || config.isBlockAds) return false;
     if (inter && inter->CanShowAd()) return true;
     RequestInterstitial();
     return false;
 }
 
 bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::function<void()> onShown) {
-    if (!configured_ || config.isBlockAds) {
+    if (!_configured || config.isBlockAds) {
         if (callback) callback(false);
         return false;
     }
     if (HasInter()) {
         onInterSuccess = std::move(callback);
-        onShown_ = std::move(onShown);
+        _onShown = std::move(onShown);
         Log(kInter, "Show start..");
+        shownAd_ = inter;
         inter->Show();
         return true;
     }
@@ -331,7 +364,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
     ad.OnAdFullScreenContentOpened = queued<>([this] {
         Log(kReward, "Rewarded ad opening.");
         Log(kReward, "OnAdOpening...");
-        if (auto shown = std::exchange(onShown_, nullptr)) shown();
+        if (auto shown = std::exchange(_onShown, nullptr)) shown();
     });
     ad.OnAdImpressionRecorded = queued<>([this] { Log(kReward, "Rewarded ad recorded an impression."); });
     ad.OnAdClicked = queued<>([this] { Log(kReward, "Rewarded ad recorded a click."); });
@@ -344,7 +377,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
     });
     ad.OnAdFullScreenContentFailed = queued<const AdError&>([this](const AdError& e) {
         LogError(kReward, "OnAdFailedToShow: " + e.message + ".");
-        onShown_ = nullptr;
+        _onShown = nullptr;
         if (auto cb = std::exchange(onRewardClose, nullptr)) SafeCallback(cb);
         onRewardSuccess = nullptr;
         RequestRewardVideo();
@@ -357,7 +390,7 @@ void AdsAdmob::SubscribeReward(RewardedAd& ad) {
 }
 
 bool AdsAdmob::HasRewardVideo() {
-    if (!configured_ || config.isBlockAds) return false;
+    if (!_configured || config.isBlockAds) return false;
     if (rewardVideo && rewardVideo->CanShowAd()) return true;
     RequestRewardVideo();
     return false;
@@ -365,15 +398,16 @@ bool AdsAdmob::HasRewardVideo() {
 
 bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<void()> onClosed,
                                std::function<void()> onShown) {
-    if (configured_ && config.isBlockAds) {
+    if (_configured && config.isBlockAds) {
         if (onSuccess) onSuccess();
         return false;
     }
     if (HasRewardVideo()) {
         onRewardSuccess = std::move(onSuccess);
         onRewardClose = std::move(onClosed);
-        onShown_ = std::move(onShown);
+        _onShown = std::move(onShown);
         Log(kReward, "Show start...");
+        shownAd_ = rewardVideo;
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));
             Log(kReward, "OnEarnedReward successfully.");
@@ -432,6 +466,7 @@ void AdsAdmob::ShowAppOpenAd(std::function<void()> onSuccess, std::function<void
         return;
     }
     engine::Log::info("Showing app open ad.");
+    shownAd_ = appOpenAd;
     appOpenAd->Show();
 }
 

@@ -31,7 +31,7 @@ public:
 
     void Setup();
     const AdmobConfig& Config() const { return config; }
-    bool Configured() const { return configured_; }
+    bool Configured() const { return _configured; }
 
     bool HasInter();
     bool HasRewardVideo();
@@ -48,6 +48,9 @@ public:
     void HideBanner();
     void DestroyBanner();
     float BannerHeight() const;
+    // Whether the banner is on screen now: shown, loaded, and not set aside for a full-screen
+    // advert, the parental gate or the parents' panel.
+    bool BannerVisible() const;
     bool IsInternetAvailable() const;
     bool IsAOAAvailable() const;
     void ShowAppOpenAd(std::function<void()> onSuccess, std::function<void()> onClosed);
@@ -77,7 +80,14 @@ public:
     int retryBanner = 0, retryInters = 0, retryRewardItem = 0;
     AdmobConfig config;
 
+    void onUpdate() override;
+
 private:
+    // Puts the banner view and the screen strip the scene leaves free for it in line with what
+    // is asked and what covers the screen.
+    void SyncBanner();
+    float reservedFor_ = 0;
+    std::shared_ptr<engine::ads::FullScreenAd> shownAd_;  // the full-screen advert last put up
     // Returns an SDK callback that, called on any thread, queues `handler` with its arguments.
     template <class... Args, class F>
     std::function<void(Args...)> queued(F handler) {
@@ -98,8 +108,8 @@ private:
     // A failed interstitial or rewarded load: retried on the delay table while requestOnLoadFailed.
     void LoadFailed(bool& requesting, int& retry, void (AdsAdmob::*request)());
 
-    bool configured_ = false;
-    std::function<void()> onShown_;  // the facade's bookkeeping of the advert being put up
+    bool _configured = false;
+    std::function<void()> _onShown;  // the facade's bookkeeping of the advert being put up
 };
 
 }  // namespace JRB::Ads

@@ -22,11 +22,9 @@ AdsManager* AdsManager::Instance() {
     return m;
 }
 
-void AdsManager::onCreate() { Game::Singleton<AdsManager>::Register(this); }
-
 void AdsManager::onDestroy() {
     if (admobControl && rewardListener_) admobControl->OnRewardAdLoaded.removeListener(rewardListener_);
-    Game::Singleton<AdsManager>::Forget(this);
+    SceneSingleton::onDestroy();
 }
 
 void AdsManager::SetUp() {

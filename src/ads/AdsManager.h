@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ namespace JRB::Ads {
 class AdsAdmob;
 class VeyAdsManager;
 
-class AdsManager : public engine::Component {
+class AdsManager : public Game::SceneSingleton<AdsManager> {
 public:
     // Created on first use, on a persistent object named "AdsManager".
     static AdsManager* Instance();
@@ -56,7 +57,6 @@ public:
     float rv_interval = 0;
     double nextTimeInter = 0;
 
-    void onCreate() override;
     void onDestroy() override;
 
 private:

@@ -39,8 +39,8 @@ engine::Component* FirebaseMessageManager::host() {
 
 void FirebaseMessageManager::startTokenRoutine() {
     if (isTokenReady) return;
-    if (tokenRoutine_ && engine::Runtime::current().routines().isRunning(tokenRoutine_)) return;
-    tokenRoutine_ = host()->startRoutine(GetTokenAsync());
+    if (_tokenRoutine && engine::Runtime::current().routines().isRunning(_tokenRoutine)) return;
+    _tokenRoutine = host()->startRoutine(GetTokenAsync());
 }
 
 engine::Routine FirebaseMessageManager::GetTokenAsync() {

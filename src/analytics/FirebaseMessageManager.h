@@ -48,7 +48,7 @@ private:
 
     std::string userToken;
     bool isTokenReady = false;
-    engine::RoutineHandle tokenRoutine_;
+    engine::RoutineHandle _tokenRoutine;
 };
 
 }  // namespace JRB::FirebaseLib::FCM

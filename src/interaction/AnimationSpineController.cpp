@@ -29,7 +29,7 @@ void AnimationSpineController::InitValue(Component* routineHost) {
     if (!skeletonAnimation) skeletonGraphic = gameObject()->getComponent<SkeletonGraphic>();
     isPause = false;
     if (SkeletonPlayer* p = player()) {
-        startListener_ = p->animationState().addStartListener(this, [this](TrackEntry&) {
+        _startListener = p->animationState().addStartListener(this, [this](TrackEntry&) {
             if (SkeletonPlayer* pl = player()) pl->skeleton().setToSetupPose();
         });
     }
@@ -38,8 +38,8 @@ void AnimationSpineController::InitValue(Component* routineHost) {
 }
 
 void AnimationSpineController::onDestroy() {
-    if (SkeletonPlayer* p = player(); p && startListener_) p->animationState().removeStartListener(startListener_);
-    startListener_ = 0;
+    if (SkeletonPlayer* p = player(); p && _startListener) p->animationState().removeStartListener(_startListener);
+    _startListener = 0;
 }
 
 AnimationState* AnimationSpineController::AnimationState() {

@@ -55,7 +55,7 @@ private:
     // Counts scaled time of frames in which the animation is not paused.
     engine::Routine WaitEventAnim(std::vector<float> animTime, std::string animName);
     engine::Routine WaitEventEnd(float animTime, std::string animName, std::function<void()> onComplete);
-    int startListener_ = 0;
+    int _startListener = 0;
 };
 
 }  // namespace JRB::Animation

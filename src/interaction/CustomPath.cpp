@@ -18,8 +18,8 @@ Vec3 HandleOr(const GameObject* anchor, int index) {
 }  // namespace
 
 void CustomPath::warnOnce(const std::string& what) const {
-    if (warned_) return;
-    const_cast<CustomPath*>(this)->warned_ = true;
+    if (_warned) return;
+    const_cast<CustomPath*>(this)->_warned = true;
     Log::error("CustomPath " + gameObject()->name() + ": " + what);
 }
 

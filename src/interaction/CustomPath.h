@@ -36,7 +36,7 @@ public:
     void Measure();
 
 private:
-    bool warned_ = false;
+    bool _warned = false;
     void warnOnce(const std::string& what) const;
 };
 

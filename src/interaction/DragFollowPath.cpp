@@ -26,22 +26,22 @@ void DragFollowPath::Init() {
     }
     if (breakPoint < 1) Log::error("DragFollowPath " + gameObject()->name() + ": breakPoint below 1, using 1");
     isInit = true;
-    downId_ = Master::AddEventTriggerListener(
+    _downId = Master::AddEventTriggerListener(
         dragObject.get(), EventTriggerType::PointerDown, [this](PointerEventData& d) { OnPointerDown(d); }, this);
-    dragId_ = Master::AddEventTriggerListener(
+    _dragId = Master::AddEventTriggerListener(
         dragObject.get(), EventTriggerType::Drag, [this](PointerEventData& d) { OnDrag(d); }, this);
     Reset();
 }
 
 void DragFollowPath::onDestroy() {
     if (auto* t = dragObject.get()) {
-        if (downId_) Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, downId_);
-        if (dragId_) Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, dragId_);
+        if (_downId) Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, _downId);
+        if (_dragId) Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, _dragId);
     }
 }
 
 void DragFollowPath::Reset() {
-    progress_ = 0;
+    _progress = 0;
     currentPoint = 0;
     UpdateMoveDetail();
     if (dragObject) dragObject->transform().setPosition(startPos);
@@ -125,11 +125,11 @@ void DragFollowPath::MoveObject() {
         t.setPosition(t.position() + v);
         return;
     }
-    if (progress_ >= 1) return;
+    if (_progress >= 1) return;
     t.setPosition(endPos);
     ++currentPoint;
-    progress_ = std::clamp(float(currentPoint) / float(Steps()), 0.0f, 1.0f);
-    OnProgress.invoke(progress_);
+    _progress = std::clamp(float(currentPoint) / float(Steps()), 0.0f, 1.0f);
+    OnProgress.invoke(_progress);
     UpdateMoveDetail();
 }
 

@@ -29,7 +29,7 @@ public:
 
     engine::EventTrigger* DragObject() const { return dragObject.get(); }
     CustomPath* MovePath() const { return movePath.get(); }
-    float Progress() const { return progress_; }
+    float Progress() const { return _progress; }
 
     void Init();
     void Reset();
@@ -47,8 +47,8 @@ private:
     void MoveObject();
     int Steps() const;
     engine::Vec3 PointerWorld(const engine::PointerEventData& data) const;
-    float progress_ = 0;
-    int downId_ = 0, dragId_ = 0;
+    float _progress = 0;
+    int _downId = 0, _dragId = 0;
 };
 
 }  // namespace JRB::ActionLib

@@ -11,18 +11,18 @@ using namespace engine;
 void DragObject::Init() {
     if (isInit || !eventTrigger) return;
     isInit = true;
-    downId_ = eventTrigger->addListener(EventTriggerType::PointerDown, this,
+    _downId = eventTrigger->addListener(EventTriggerType::PointerDown, this,
                                         [this](PointerEventData& d) { OnPointerDown(d); });
-    dragId_ = eventTrigger->addListener(EventTriggerType::Drag, this, [this](PointerEventData& d) { OnDrag(d); });
+    _dragId = eventTrigger->addListener(EventTriggerType::Drag, this, [this](PointerEventData& d) { OnDrag(d); });
 }
 
 void DragObject::RemoveAllListener() {
     isInit = false;
     if (auto* t = eventTrigger.get()) {
-        if (downId_) JRB::Common::Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, downId_);
-        if (dragId_) JRB::Common::Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, dragId_);
+        if (_downId) JRB::Common::Master::RemoveEventTriggerListener(t, EventTriggerType::PointerDown, _downId);
+        if (_dragId) JRB::Common::Master::RemoveEventTriggerListener(t, EventTriggerType::Drag, _dragId);
     }
-    downId_ = dragId_ = 0;
+    _downId = _dragId = 0;
 }
 
 Vec3 DragObject::PointerWorld(const PointerEventData& data) const {

@@ -28,7 +28,7 @@ public:
 
 private:
     engine::Vec3 PointerWorld(const engine::PointerEventData& data) const;
-    int downId_ = 0, dragId_ = 0;
+    int _downId = 0, _dragId = 0;
 };
 
 }  // namespace JRB::ActionLib

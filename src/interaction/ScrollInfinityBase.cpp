@@ -44,7 +44,7 @@ void ScrollInfinityBase::onCreate() {
 }
 
 void ScrollInfinityBase::onDestroy() {
-    listeners_.Remove(eventTrigger.get());
+    _listeners.Remove(eventTrigger.get());
     StopAutoMove();
 }
 
@@ -84,7 +84,7 @@ void ScrollInfinityBase::Setup(int count, Component* runner) {
         else
             SetItemAsLast(item);
     }
-    listeners_.Add(
+    _listeners.Add(
         eventTrigger.get(), this, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
         [this](PointerEventData& d) { Callback_OnDrag(d); }, [this](PointerEventData& d) { Callback_OnPointerUp(d); });
     PlayAutoMove();
@@ -105,13 +105,13 @@ void ScrollInfinityBase::PlayAutoMove() {
     if (!isAutoMove || !host) return;
     if (RunningAutoMoves() > 0) return;  // already moving: a second routine would double the speed
     autoMoveCorou = host->startRoutine(AutoMoveIE());
-    started_.push_back(autoMoveCorou);
+    _started.push_back(autoMoveCorou);
 }
 
 int ScrollInfinityBase::RunningAutoMoves() const {
     auto& scheduler = Runtime::current().routines();
-    std::erase_if(started_, [&](RoutineHandle h) { return !scheduler.isRunning(h); });
-    return int(started_.size());
+    std::erase_if(_started, [&](RoutineHandle h) { return !scheduler.isRunning(h); });
+    return int(_started.size());
 }
 
 Routine ScrollInfinityBase::AutoMoveIE() { return AutoMove(Ref<ScrollInfinityBase>(this)); }

@@ -89,8 +89,8 @@ protected:
     void SetCoord(engine::GameObject* slot, float c);
 
 private:
-    mutable std::vector<engine::RoutineHandle> started_;  // pruned to the running ones when read
-    PressDragUpListeners listeners_;
+    mutable std::vector<engine::RoutineHandle> _started;  // pruned to the running ones when read
+    PressDragUpListeners _listeners;
 };
 
 }  // namespace JRB::ActionLib

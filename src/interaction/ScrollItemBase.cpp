@@ -24,12 +24,12 @@ void ScrollItemBase::Init(int ord, ScrollInfinityBase* list) {
     Setup(ord);
     if (!eventTrigger) eventTrigger = gameObject()->getComponent<engine::EventTrigger>();
     if (!eventTrigger) eventTrigger = gameObject()->addComponent<engine::EventTrigger>();
-    listeners_.Add(
+    _listeners.Add(
         eventTrigger.get(), this, [this](PointerEventData& d) { Callback_OnPointerDown(d); },
         [this](PointerEventData& d) { Callback_OnDrag(d); }, [this](PointerEventData& d) { Callback_OnPointerUp(d); });
 }
 
-void ScrollItemBase::onDestroy() { listeners_.Remove(eventTrigger.get()); }
+void ScrollItemBase::onDestroy() { _listeners.Remove(eventTrigger.get()); }
 
 Vec3 ScrollItemBase::TouchWorld(const PointerEventData& data) const {
     Vec3 p = ScrollInfinityBase::PointerWorld(data.position);

@@ -46,7 +46,7 @@ public:
 private:
     void DetectFirstAction(engine::Vec3 moved);
     engine::Vec3 TouchWorld(const engine::PointerEventData& data) const;
-    PressDragUpListeners listeners_;
+    PressDragUpListeners _listeners;
 };
 
 }  // namespace JRB::ActionLib

@@ -1,5 +1,8 @@
 #include "src/interaction/TutorialManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenSpace.h"
 #include "src/toolkit/LoadSource.h"
 
 namespace JRB::Tutorial {
@@ -15,14 +19,14 @@ namespace JRB::Tutorial {
 using namespace engine;
 namespace tw = engine::tween;
 
-Ref<TutorialManager> TutorialManager::instance_;
+Ref<TutorialManager> TutorialManager::_instance;
 
 TutorialManager* TutorialManager::Instance() {
-    if (!instance_) Setup();
-    return instance_.get();
+    if (!_instance) Setup();
+    return _instance.get();
 }
 
-TutorialManager* TutorialManager::Current() { return instance_.get(); }
+TutorialManager* TutorialManager::Current() { return _instance.get(); }
 
 void TutorialManager::Setup() {
     auto tpl = JRB::Common::LoadSource::LoadObject<TemplateRef>(kTemplateName);
@@ -33,7 +37,7 @@ void TutorialManager::Setup() {
         if (copy) GameObject::destroy(copy);
         return;
     }
-    instance_ = tm;
+    _instance = tm;
     if (auto* canvas = copy->getComponent<Canvas>()) {
         canvas->worldCamera = Camera::main();
         canvas->sortingLayerName = tm->sortingLayer;
@@ -43,14 +47,14 @@ void TutorialManager::Setup() {
 }
 
 void TutorialManager::onCreate() {
-    sceneListener_ =
+    _sceneListener =
         Runtime::current().scenes().subscribeSceneLoaded(this, [this](const std::string& s) { Event_sceneLoaded(s); });
 }
 
 void TutorialManager::onDestroy() {
-    if (sceneListener_) Runtime::current().scenes().unsubscribeSceneLoaded(sceneListener_);
-    sceneListener_ = 0;
-    if (instance_.get() == this) instance_.reset();
+    if (_sceneListener) Runtime::current().scenes().unsubscribeSceneLoaded(_sceneListener);
+    _sceneListener = 0;
+    if (_instance.get() == this) _instance.reset();
 }
 
 void TutorialManager::onStart() { AttachCamera(); }
@@ -201,5 +205,22 @@ void TutorialManager::StartPointer(Vec3 startPos, Vec3 endPos, bool isRight) {
 }
 
 void TutorialManager::Stop() { startRoutine(IEStop()); }
+
+void TutorialManager::onLateUpdate() {
+    RectTransform* p = pointerTrans.get();
+    RectTransform* img = imageTrans.get();
+    if (!p || !img || !p->gameObject()->activeInHierarchy()) return;
+    Camera* cam = ui::cameraFor(p->gameObject());
+    const Vec2 tip = ui::worldToScreen(p->position(), cam);
+    // The hand's height on screen, and how far its tap motion takes it beyond that.
+    const float h = ui::screenRect(*img, cam).height;
+    const float size = std::max(1.0f, img->sizeDelta().y);
+    const float reach = h + std::fabs(vt.y) * h / size;
+    const float bottom = cam ? cam->viewport().y : 0.0f;
+    const bool down = tip.y - reach < bottom;
+    const Vec3 scale = p->localScale();
+    const float y = down ? -1.0f : 1.0f;
+    if (scale.y != y) p->setLocalScale({scale.x, y, scale.z});
+}
 
 }  // namespace JRB::Tutorial

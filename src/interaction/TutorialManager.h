@@ -48,6 +48,9 @@ public:
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
+    // Turns the hand to point down from above when, hanging below its fingertip, it would reach
+    // past the bottom of the scene (a target near the bottom edge, above a banner).
+    void onLateUpdate() override;
 
 private:
     static void Setup();
@@ -61,8 +64,8 @@ private:
     void MovePointer(engine::Vec3 startPos, engine::Vec3 endPos);
     void StopPointer();
 
-    static engine::Ref<TutorialManager> instance_;
-    int sceneListener_ = 0;
+    static engine::Ref<TutorialManager> _instance;
+    int _sceneListener = 0;
 };
 
 }  // namespace JRB::Tutorial

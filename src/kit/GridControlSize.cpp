@@ -11,8 +11,8 @@ float over(float a, float b) { return b != 0 ? a / b : 0.0f; }
 }  // namespace
 
 engine::RectTransform* GridControlSize::rectTrans() {
-    if (!rectTrans_) rectTrans_ = rectTransform();
-    return rectTrans_.get();
+    if (!_rectTrans) _rectTrans = rectTransform();
+    return _rectTrans.get();
 }
 
 void GridControlSize::ResetAllItems() {

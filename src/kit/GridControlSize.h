@@ -35,5 +35,5 @@ public:
 
 private:
     engine::RectTransform* rectTrans();
-    engine::Ref<engine::RectTransform> rectTrans_;
+    engine::Ref<engine::RectTransform> _rectTrans;
 };

@@ -38,7 +38,7 @@ const char* ToString(ParentalGate::Outcome o) {
 
 ParentalGate* ParentalGate::Current() {
     ParentalGate* g = g_current.get();
-    return g && g->open_ ? g : nullptr;
+    return g && g->_open ? g : nullptr;
 }
 
 void ParentalGate::RunIfAdult(std::function<void()> onPassed, std::function<void()> onCancelled) {
@@ -68,18 +68,17 @@ void ParentalGate::onCreate() {
 }
 
 void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> onCancelled) {
-    onPassed_ = std::move(onPassed);
-    onCancelled_ = std::move(onCancelled);
-    savedTimeScale_ = Time::timeScale();
-    savedMultiTouch_ = Input::multiTouchEnabled();
-    Time::setTimeScale(0);
+    _onPassed = std::move(onPassed);
+    _onCancelled = std::move(onCancelled);
+    _savedMultiTouch = Input::multiTouchEnabled();
+    if (!_open) Time::freeze();
     Input::setMultiTouchEnabled(true);
-    open_ = true;
+    _open = true;
     g_current = this;
-    round_ = 0;
-    wrong_ = 0;
+    _round = 0;
+    _wrong = 0;
     // Fingers already down (the long press that opened the gate) must be lifted first.
-    waitRelease_ = true;
+    _waitRelease = true;
     Log::info("Parental gate: open");
     newRound();
 }
@@ -87,10 +86,10 @@ void ParentalGate::begin(std::function<void()> onPassed, std::function<void()> o
 void ParentalGate::newRound() {
     const int tiles = int(_tiles.size());
     const int pictures = int(std::min(_pictureNames.size(), _pictureArt.size()));
-    held_ = 0;
-    idle_ = 0;
-    seqStep_ = 0;
-    seqHeld_ = seqGap_ = 0;
+    _held = 0;
+    _idle = 0;
+    _seqStep = 0;
+    _seqHeld = _seqGap = 0;
     if (tiles < kFingers || pictures < tiles) {
         Log::error("Parental gate: needs at least as many pictures as tiles");
         return;
@@ -98,12 +97,12 @@ void ParentalGate::newRound() {
     std::vector<int> order(static_cast<size_t>(pictures));
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), Random::generator());
-    shown_.assign(order.begin(), order.begin() + tiles);
+    _shown.assign(order.begin(), order.begin() + tiles);
     for (int i = 0; i < tiles; ++i)
-        if (Image* img = _tiles[size_t(i)].get()) img->setSprite(Sprite::load(_pictureArt[size_t(shown_[size_t(i)])]));
-    targets_[0] = Random::range(0, tiles);
-    do targets_[1] = Random::range(0, tiles);
-    while (targets_[1] == targets_[0]);
+        if (Image* img = _tiles[size_t(i)].get()) img->setSprite(Sprite::load(_pictureArt[size_t(_shown[size_t(i)])]));
+    _targets[0] = Random::range(0, tiles);
+    do _targets[1] = Random::range(0, tiles);
+    while (_targets[1] == _targets[0]);
     if (Text* t = _prompt.get()) {
         auto upper = [](std::string s) {
             for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -113,25 +112,25 @@ void ParentalGate::newRound() {
                    upper(TargetName(1)) + "</color>, 2 seconds each\n(or both together)");
     }
     if (Text* t = _roundText.get())
-        t->setText("For grown-ups: round " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds));
+        t->setText("For grown-ups: round " + std::to_string(_round + 1) + " of " + std::to_string(kRounds));
     auto tileName = [this](int k) {
         GameObject* g = TargetTile(k);
         return (g ? g->name() : std::string("?")) + " (" + TargetName(k) + ")";
     };
-    Log::info("Parental gate: round " + std::to_string(round_ + 1) + " of " + std::to_string(kRounds) + ", hold " +
+    Log::info("Parental gate: round " + std::to_string(_round + 1) + " of " + std::to_string(kRounds) + ", hold " +
               tileName(0) + " then " + tileName(1));
     showHold();
 }
 
 GameObject* ParentalGate::TargetTile(int k) const {
-    if (k < 0 || k >= kFingers || targets_[size_t(k)] < 0) return nullptr;
-    Image* img = _tiles[size_t(targets_[size_t(k)])].get();
+    if (k < 0 || k >= kFingers || _targets[size_t(k)] < 0) return nullptr;
+    Image* img = _tiles[size_t(_targets[size_t(k)])].get();
     return img ? img->gameObject() : nullptr;
 }
 
 const std::string& ParentalGate::TargetName(int k) const {
-    if (k < 0 || k >= kFingers || targets_[size_t(k)] < 0 || size_t(targets_[size_t(k)]) >= shown_.size()) return kNone;
-    return _pictureNames[size_t(shown_[size_t(targets_[size_t(k)])])];
+    if (k < 0 || k >= kFingers || _targets[size_t(k)] < 0 || size_t(_targets[size_t(k)]) >= _shown.size()) return kNone;
+    return _pictureNames[size_t(_shown[size_t(_targets[size_t(k)])])];
 }
 
 int ParentalGate::tileAt(Vec2 screen) const {
@@ -146,10 +145,10 @@ int ParentalGate::tileAt(Vec2 screen) const {
 }
 
 void ParentalGate::onUpdate() {
-    if (!open_) return;
+    if (!_open) return;
     const float dt = Time::unscaledDeltaTime();
-    idle_ += dt;
-    if (idle_ >= kTimeoutSeconds) {
+    _idle += dt;
+    if (_idle >= kTimeoutSeconds) {
         finish(Outcome::TimedOut);
         return;
     }
@@ -159,15 +158,15 @@ void ParentalGate::onUpdate() {
     for (const auto& p : pointers)
         if (p.id >= 0 && p.down) ++down;
 
-    if (palmLock_ || waitRelease_) {
-        held_ = 0;
-        if (down == 0) palmLock_ = waitRelease_ = false;
+    if (_palmLock || _waitRelease) {
+        _held = 0;
+        if (down == 0) _palmLock = _waitRelease = false;
         showHold();
         return;
     }
     if (down > kFingers) {
-        palmLock_ = true;
-        held_ = 0;
+        _palmLock = true;
+        _held = 0;
         showHold();
         return;
     }
@@ -176,15 +175,15 @@ void ParentalGate::onUpdate() {
     for (const auto& p : pointers) {
         if (p.id < 0 || !p.pressedThisFrame) continue;
         const int tile = tileAt(p.pressPosition);
-        if (tile >= 0 && tile != targets_[0] && tile != targets_[1]) {
-            ++wrong_;
-            Log::info("Parental gate: wrong picture (" + std::to_string(wrong_) + " of " + std::to_string(kMaxWrong) +
+        if (tile >= 0 && tile != _targets[0] && tile != _targets[1]) {
+            ++_wrong;
+            Log::info("Parental gate: wrong picture (" + std::to_string(_wrong) + " of " + std::to_string(kMaxWrong) +
                       ")");
-            if (wrong_ >= kMaxWrong) {
+            if (_wrong >= kMaxWrong) {
                 finish(Outcome::Failed);
                 return;
             }
-            waitRelease_ = true;
+            _waitRelease = true;
             newRound();
             return;
         }
@@ -199,21 +198,21 @@ void ParentalGate::onUpdate() {
         pointerTile = tile;
         if (down == kFingers)
             for (int k = 0; k < kFingers; ++k)
-                if (tile == targets_[size_t(k)]) on[k] = true;
+                if (tile == _targets[size_t(k)]) on[k] = true;
     }
     if (on[0] && on[1]) {
-        held_ += dt;
+        _held += dt;
     } else {
-        held_ = 0;
+        _held = 0;
     }
     advanceOnePointer(down, down == 1 ? pointerTile : -1, dt);
     showHold();
-    if (held_ >= kHoldSeconds || (seqStep_ > 0 && seqHeld_ >= kHoldSeconds)) {
-        if (++round_ >= kRounds) {
+    if (_held >= kHoldSeconds || (_seqStep > 0 && _seqHeld >= kHoldSeconds)) {
+        if (++_round >= kRounds) {
             finish(Outcome::Passed);
             return;
         }
-        waitRelease_ = true;
+        _waitRelease = true;
         newRound();
     }
 }
@@ -222,55 +221,55 @@ void ParentalGate::onUpdate() {
 void ParentalGate::advanceOnePointer(int down, int tile, float dt) {
     if (down > 1) {
         // Two fingers are the other way through; they void a one-pointer hold.
-        seqStep_ = 0;
-        seqHeld_ = seqGap_ = 0;
+        _seqStep = 0;
+        _seqHeld = _seqGap = 0;
         return;
     }
-    if (seqStep_ == 0) {
-        seqHeld_ = tile == targets_[0] ? seqHeld_ + dt : 0;
-        if (seqHeld_ >= kHoldSeconds) {
-            seqStep_ = 1;
-            seqHeld_ = seqGap_ = 0;
+    if (_seqStep == 0) {
+        _seqHeld = tile == _targets[0] ? _seqHeld + dt : 0;
+        if (_seqHeld >= kHoldSeconds) {
+            _seqStep = 1;
+            _seqHeld = _seqGap = 0;
         }
         return;
     }
-    if (tile == targets_[1]) {
-        seqHeld_ += dt;
-        seqGap_ = 0;
-    } else if (seqHeld_ > 0) {
+    if (tile == _targets[1]) {
+        _seqHeld += dt;
+        _seqGap = 0;
+    } else if (_seqHeld > 0) {
         // The second hold was broken: start over from the first picture.
-        seqStep_ = 0;
-        seqHeld_ = 0;
-    } else if (tile == targets_[0]) {
-        seqGap_ = 0;  // still on the first picture
+        _seqStep = 0;
+        _seqHeld = 0;
+    } else if (tile == _targets[0]) {
+        _seqGap = 0;  // still on the first picture
     } else {
-        seqGap_ += dt;
-        if (seqGap_ > kSwitchSeconds) seqStep_ = 0;
+        _seqGap += dt;
+        if (_seqGap > kSwitchSeconds) _seqStep = 0;
     }
 }
 
 void ParentalGate::showHold() {
     // The one-pointer way fills the first half with the first picture and the rest with the second.
-    const float onePointer = (float(seqStep_) * kHoldSeconds + seqHeld_) / (2 * kHoldSeconds);
-    if (Image* f = _holdFill.get()) f->setFillAmount(std::max(held_ / kHoldSeconds, onePointer));
+    const float onePointer = (float(_seqStep) * kHoldSeconds + _seqHeld) / (2 * kHoldSeconds);
+    if (Image* f = _holdFill.get()) f->setFillAmount(std::max(_held / kHoldSeconds, onePointer));
 }
 
 void ParentalGate::restore() {
-    if (!open_) return;
-    open_ = false;
-    Time::setTimeScale(savedTimeScale_);
-    Input::setMultiTouchEnabled(savedMultiTouch_);
+    if (!_open) return;
+    _open = false;
+    Time::unfreeze();
+    Input::setMultiTouchEnabled(_savedMultiTouch);
     if (g_current.get() == this) g_current.reset();
 }
 
 void ParentalGate::finish(Outcome outcome) {
-    if (!open_) return;
+    if (!_open) return;
     restore();
     Log::info(std::string("Parental gate: ") + ToString(outcome));
-    auto passed = std::move(onPassed_);
-    auto cancelled = std::move(onCancelled_);
-    onPassed_ = {};
-    onCancelled_ = {};
+    auto passed = std::move(_onPassed);
+    auto cancelled = std::move(_onCancelled);
+    _onPassed = {};
+    _onCancelled = {};
     GameObject::destroy(gameObject());
     if (outcome == Outcome::Passed) {
         if (passed) passed();

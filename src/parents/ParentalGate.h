@@ -22,8 +22,10 @@
 //     answers the gate closes;
 //   - tapping fast gets nowhere, only unbroken holds count;
 //   - kTimeoutSeconds of real time without finishing a round, or the close button, cancels.
-// While the gate is up the game's time scale is 0 and multi-touch is on; both are put back as
-// they were when it closes (also when its scene unloads under it, which runs no callback).
+// While the gate is up the game is frozen (a time freeze) and multi-touch is on; closing it ends
+// the freeze, so the scene under it runs at the scale it asks for now (an advert under the gate
+// may have closed meanwhile), and puts multi-touch back (also when its scene unloads under it,
+// which runs no callback).
 // Each round logs the tiles it asks for ("Parental gate: round 1 of 2, hold Tile3 (fish) then
 // Tile6 (boat)"), so a scripted run of the real binary can find them; nothing of it is on screen.
 #include <array>
@@ -74,13 +76,13 @@ public:
     // State a test or bot may read: the tiles asked for this round, progress and counts.
     engine::GameObject* TargetTile(int k) const;
     const std::string& TargetName(int k) const;
-    int Round() const { return round_; }
-    int WrongAnswers() const { return wrong_; }
-    float HeldSeconds() const { return held_; }  // the two-finger hold
+    int Round() const { return _round; }
+    int WrongAnswers() const { return _wrong; }
+    float HeldSeconds() const { return _held; }  // the two-finger hold
     // The one-pointer way: whether the first picture has been held, and the hold under way.
-    bool FirstHeld() const { return seqStep_ > 0; }
-    float PointerHeldSeconds() const { return seqHeld_; }
-    bool WaitingForRelease() const { return waitRelease_; }
+    bool FirstHeld() const { return _seqStep > 0; }
+    float PointerHeldSeconds() const { return _seqHeld; }
+    bool WaitingForRelease() const { return _waitRelease; }
 
     // As the close button.
     void Close() { finish(Outcome::Closed); }
@@ -98,17 +100,16 @@ private:
     void showHold();
     void advanceOnePointer(int down, int tile, float dt);
 
-    std::function<void()> onPassed_, onCancelled_;
-    std::vector<int> shown_;                     // picture index on each tile
-    std::array<int, kFingers> targets_{-1, -1};  // tile indices asked for
-    int round_ = 0, wrong_ = 0;
-    float held_ = 0, idle_ = 0;
-    int seqStep_ = 0;  // 0: first picture not yet held, 1: held, the second is next
-    float seqHeld_ = 0, seqGap_ = 0;
-    bool waitRelease_ = false, palmLock_ = false;
-    bool open_ = false;
-    float savedTimeScale_ = 1;
-    bool savedMultiTouch_ = false;
+    std::function<void()> _onPassed, _onCancelled;
+    std::vector<int> _shown;                     // picture index on each tile
+    std::array<int, kFingers> _targets{-1, -1};  // tile indices asked for
+    int _round = 0, _wrong = 0;
+    float _held = 0, _idle = 0;
+    int _seqStep = 0;  // 0: first picture not yet held, 1: held, the second is next
+    float _seqHeld = 0, _seqGap = 0;
+    bool _waitRelease = false, _palmLock = false;
+    bool _open = false;  // holds a time freeze while true
+    bool _savedMultiTouch = false;
 };
 
 const char* ToString(ParentalGate::Outcome o);

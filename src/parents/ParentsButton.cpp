@@ -9,24 +9,24 @@ namespace Game::Scripts::Parents {
 using namespace engine;
 
 void ParentsButton::onPointerDown(PointerEventData& data) {
-    if (holding_ || ParentalGate::IsOpen() || ParentsPanel::IsOpen()) return;
-    holding_ = true;
-    pointer_ = data.pointerId;
-    held_ = 0;
+    if (_holding || ParentalGate::IsOpen() || ParentsPanel::IsOpen()) return;
+    _holding = true;
+    _pointer = data.pointerId;
+    _held = 0;
 }
 
 void ParentsButton::onPointerUp(PointerEventData& data) {
-    if (data.pointerId == pointer_) reset();
+    if (data.pointerId == _pointer) reset();
 }
 
 void ParentsButton::onPointerExit(PointerEventData& data) {
-    if (data.pointerId == pointer_) reset();
+    if (data.pointerId == _pointer) reset();
 }
 
 void ParentsButton::reset() {
-    holding_ = false;
-    pointer_ = -1;
-    held_ = 0;
+    _holding = false;
+    _pointer = -1;
+    _held = 0;
     if (Image* r = _ring.get()) {
         r->setFillAmount(0);
         r->setEnabled(false);
@@ -34,13 +34,13 @@ void ParentsButton::reset() {
 }
 
 void ParentsButton::onUpdate() {
-    if (!holding_) return;
-    held_ += Time::unscaledDeltaTime();
+    if (!_holding) return;
+    _held += Time::unscaledDeltaTime();
     if (Image* r = _ring.get()) {
         r->setEnabled(true);
-        r->setFillAmount(held_ / kHoldSeconds);
+        r->setFillAmount(_held / kHoldSeconds);
     }
-    if (held_ < kHoldSeconds) return;
+    if (_held < kHoldSeconds) return;
     reset();
     ParentalGate::RunIfAdult([] { ParentsPanel::Open(); });
 }

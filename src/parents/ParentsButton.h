@@ -17,7 +17,7 @@ public:
     static constexpr float kHoldSeconds = 2.0f;
     engine::Ref<engine::Image> _ring;  // radial fill showing the hold
 
-    bool Holding() const { return holding_; }
+    bool Holding() const { return _holding; }
 
     void onPointerDown(engine::PointerEventData& data) override;
     void onPointerUp(engine::PointerEventData& data) override;
@@ -26,9 +26,9 @@ public:
 
 private:
     void reset();
-    bool holding_ = false;
-    int pointer_ = -1;
-    float held_ = 0;
+    bool _holding = false;
+    int _pointer = -1;
+    float _held = 0;
 };
 
 }  // namespace Game::Scripts::Parents

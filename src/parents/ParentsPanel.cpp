@@ -23,7 +23,7 @@ void setToggle(const Ref<Image>& img, bool on) {
 
 ParentsPanel* ParentsPanel::Current() {
     ParentsPanel* p = g_panel.get();
-    return p && p->open_ && !p->destroyRequested() ? p : nullptr;
+    return p && p->_open && !p->destroyRequested() ? p : nullptr;
 }
 
 ParentsPanel* ParentsPanel::Open() {
@@ -39,9 +39,8 @@ ParentsPanel* ParentsPanel::Open() {
 }
 
 void ParentsPanel::onCreate() {
-    savedTimeScale_ = Time::timeScale();
-    Time::setTimeScale(0);
-    open_ = true;
+    Time::freeze();
+    _open = true;
     g_panel = this;
     if (GameObject* row = _fullScreenRow.get()) row->setActive(Screen::hasWindow());
     Refresh();
@@ -49,16 +48,16 @@ void ParentsPanel::onCreate() {
 }
 
 void ParentsPanel::restore() {
-    if (!open_) return;
-    open_ = false;
-    Time::setTimeScale(savedTimeScale_);
+    if (!_open) return;
+    _open = false;
+    Time::unfreeze();
     if (g_panel.get() == this) g_panel.reset();
 }
 
 void ParentsPanel::onDestroy() { restore(); }
 
 void ParentsPanel::Close() {
-    if (!open_) return;
+    if (!_open) return;
     restore();
     Log::info("Parents panel: closed");
     GameObject::destroy(gameObject());

@@ -2,7 +2,7 @@
 // The parents' panel, opened behind the parental gate: music, effects and voice volumes, sound
 // off, quieter music under voices, fullscreen (windowed runs only), the play-time limit and the
 // "What this game sends" page. Every change goes to ParentsSettings at once. The game is frozen
-// (time scale 0) while the panel is up and restored when it closes.
+// (a time freeze) while the panel is up; closing it leaves the scale the scene under it asks for.
 #include <array>
 #include <string>
 
@@ -49,8 +49,7 @@ public:
 
 private:
     void restore();
-    bool open_ = false;
-    float savedTimeScale_ = 1;
+    bool _open = false;  // holds a time freeze while true
 };
 
 }  // namespace Game::Scripts::Parents

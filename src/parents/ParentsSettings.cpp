@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/RuntimeSlot.h"
@@ -56,34 +58,72 @@ const char* ParentsSettings::GroupName(Group g) {
 
 ParentsSettings::ParentsSettings() {
     for (Group g : {Group::Music, Group::SFX, Group::Voice})
-        volume_[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
-    muted_ = SettingsStore::getInt(kMuteKey, 0) != 0;
-    duck_ = SettingsStore::getInt(kDuckKey, 1) != 0;
+        _volume[size_t(g)] = sane(SettingsStore::getFloat(volumeKey(g), 1.0f));
+    _muted = SettingsStore::getInt(kMuteKey, 0) != 0;
+    _duck = SettingsStore::getInt(kDuckKey, 1) != 0;
     const int limit = SettingsStore::getInt(kPlayLimitKey, 0);
-    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
-    playStart_ = engine::Time::unscaledTime();
+    _playLimit = std::find(kPlayLimits.begin(), kPlayLimits.end(), limit) != kPlayLimits.end() ? limit : 0;
+    _day = Today();
+    if (SettingsStore::getString(kPlayDayKey) == _day) {
+        const float saved = SettingsStore::getFloat(kPlayedKey, 0);
+        _played = std::isfinite(saved) && saved > 0 ? double(saved) : 0.0;
+    }
     if (SettingsStore::hasKey(kFullScreenKey) && !engine::Runtime::current().fullScreenFixed())
         engine::Screen::setFullScreen(SettingsStore::getInt(kFullScreenKey, 0) != 0);
 }
 
 bool ParentsSettings::FullScreen() const { return engine::Screen::fullScreen(); }
 
-double ParentsSettings::PlayedSeconds() const { return engine::Time::unscaledTime() - playStart_; }
+std::string ParentsSettings::Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+void ParentsSettings::rollDay() {
+    std::string today = Today();
+    if (today == _day) return;
+    _day = std::move(today);
+    _played = 0;
+    _unsaved = kSaveEverySeconds;  // written at once
+}
+
+void ParentsSettings::TickPlayTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    seconds = std::min(seconds, double(engine::Time::kMaxDelta));
+    _sinceDayCheck += seconds;
+    if (_sinceDayCheck >= 1) {
+        _sinceDayCheck = 0;
+        rollDay();
+    }
+    _played += seconds;
+    _unsaved += seconds;
+    if (_unsaved >= kSaveEverySeconds) SavePlayTime();
+}
+
+void ParentsSettings::SavePlayTime() {
+    _unsaved = 0;
+    SettingsStore::setString(kPlayDayKey, _day);
+    SettingsStore::setFloat(kPlayedKey, float(_played));
+}
 
 void ParentsSettings::SetVolume(Group g, float v) {
     const char* key = volumeKey(g);
     if (!key) return;
-    volume_[size_t(g)] = sane(v);
-    SettingsStore::setFloat(key, volume_[size_t(g)]);
+    _volume[size_t(g)] = sane(v);
+    SettingsStore::setFloat(key, _volume[size_t(g)]);
 }
 
 void ParentsSettings::SetMuted(bool on) {
-    muted_ = on;
+    _muted = on;
     SettingsStore::setInt(kMuteKey, on ? 1 : 0);
 }
 
 void ParentsSettings::SetDuckMusic(bool on) {
-    duck_ = on;
+    _duck = on;
     SettingsStore::setInt(kDuckKey, on ? 1 : 0);
 }
 
@@ -93,9 +133,11 @@ void ParentsSettings::SetFullScreen(bool on) {
 }
 
 void ParentsSettings::SetPlayLimitMinutes(int minutes) {
-    playLimit_ = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
-    SettingsStore::setInt(kPlayLimitKey, playLimit_);
-    playStart_ = engine::Time::unscaledTime();
+    _playLimit = std::find(kPlayLimits.begin(), kPlayLimits.end(), minutes) != kPlayLimits.end() ? minutes : 0;
+    SettingsStore::setInt(kPlayLimitKey, _playLimit);
+    rollDay();
+    _played = 0;
+    SavePlayTime();
 }
 
 }  // namespace Game::Scripts::Parents

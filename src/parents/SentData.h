@@ -9,41 +9,66 @@
 
 namespace Game::Scripts::Parents {
 
-struct SentField {
-    std::string_view name;     // as sent
-    std::string_view meaning;  // in plain words, for parents
+// One plain line of the parents' page: what is sent and why, in words a parent can judge.
+struct SentLine {
+    std::string_view plain;
 };
 
-// The house-ad device record, members in the order they are sent.
-inline constexpr std::array<SentField, 15> kDeviceRecord{{
-    {"device_id", "a random id made once per install (not the phone's own id)"},
-    {"email", "a fixed placeholder, never a real address"},
-    {"country_code", "country guessed from the internet address, or \"Unknow\""},
-    {"region_code", "region guessed from the internet address, or \"Unknow\""},
-    {"year_of_birth", "always \"2020\", never asked"},
-    {"gender", "always \"m\", never asked"},
-    {"device_type", "phone, console or desktop"},
-    {"brand", "always \"Unknow\""},
-    {"manufacturer", "always \"Unknow\""},
-    {"os_system", "the operating system's name and version"},
-    {"os_version", "always \"Unknow\""},
-    {"screen_resolution", "screen width x height in pixels"},
-    {"game_store_id", "this game's number at the advert server"},
-    {"fb_token", "the push-message token of this install (random)"},
-    {"fb_topic", "always \"Game\""},
-}};
+// The house-ad device record's members, in the order they are sent, each with the plain line
+// (an index into kDeviceRecordLines) that tells parents about it.
+struct SentField {
+    std::string_view name;  // as sent
+    int line;
+};
 
 inline constexpr std::string_view kDeviceRecordGoesTo =
-    "the maker's own advert server, to choose and count its adverts for other games";
+    "To our advert server, to choose which of our other games to show and to count them";
 
-// The other services the game talks to, and what they learn.
-inline constexpr std::array<SentField, 3> kOtherRecipients{{
-    {"an internet-address lookup service",
-     "one request at start; it sees the internet address, "
-     "from which country and region are guessed"},
-    {"the advert network", "requests for adverts, marked as for children"},
-    {"the push-message service", "hands out the random token above"},
+inline constexpr std::array<SentLine, 5> kDeviceRecordLines{{
+    {"A random number made for this copy of the game (not the device's own number), so the server can tell "
+     "one install from another."},
+    {"The country and region, guessed from the internet address, or \"unknown\"."},
+    {"What kind of device it is: computer or phone, its system and the screen size."},
+    {"Which game is asking, and the group of messages it listens to."},
+    {"Gender, year of birth and e-mail are fixed values, always \"m\", 2020 and a made-up address: nothing "
+     "about your child is asked or sent."},
 }};
+
+inline constexpr std::array<SentField, 15> kDeviceRecord{{
+    {"device_id", 0},
+    {"email", 4},
+    {"country_code", 1},
+    {"region_code", 1},
+    {"year_of_birth", 4},
+    {"gender", 4},
+    {"device_type", 2},
+    {"brand", 2},
+    {"manufacturer", 2},
+    {"os_system", 2},
+    {"os_version", 2},
+    {"screen_resolution", 2},
+    {"game_store_id", 3},
+    {"fb_token", 0},
+    {"fb_topic", 3},
+}};
+
+// The other services the game talks to: what they learn, and the technical names of it.
+struct OtherRecipient {
+    std::string_view plain;
+    std::string_view technical;
+};
+inline constexpr std::array<OtherRecipient, 3> kOtherRecipients{{
+    {"An internet-address lookup service, asked once at start-up: it sees the internet address, from which "
+     "the country and region are guessed.",
+     "IP geolocation request (country_code, region_code)"},
+    {"The advert network, for the adverts it shows: every request is marked as made for children.",
+     "ad requests with the child-directed treatment tag"},
+    {"The push-message service, which hands out the random number of this install used above.", "fb_token"},
+}};
+
+inline constexpr std::string_view kNothingElse =
+    "Nothing else leaves the device: no names, photos, contacts or precise location. The random numbers are "
+    "made new when the game is installed again.";
 
 struct SentEvent {
     // The event name as sent: <n> stands for a number, <word> for a lower-case word (may be empty).
@@ -54,33 +79,33 @@ struct SentEvent {
 // Analytics events. None carries a parameter but the advert revenue one, whose parameters are
 // kRevenueParameters.
 inline constexpr std::array<SentEvent, 27> kAnalyticsEvents{{
-    {"play_level_<n>", "a mini-game started (its number)"},
-    {"level_<n>", "play progress in a mini-game (numbers and item names only)"},
-    {"session_<n>_<n>", "play progress in a mini-game (numbers and item names only)"},
-    {"done_level_<n>", "play progress in a mini-game (numbers and item names only)"},
-    {"quit_level_<n>", "play progress in a mini-game (numbers and item names only)"},
-    {"level_<n>_<word>_correct", "play progress in a mini-game (numbers and item names only)"},
-    {"level_<n>_<word>_wrong", "play progress in a mini-game (numbers and item names only)"},
-    {"level_<n>_<n>_spawn", "play progress in a mini-game (numbers and item names only)"},
-    {"level_<n>_<word>_back", "play progress in a mini-game (numbers and item names only)"},
-    {"<word>_mute_background_music", "menu use"},
-    {"<word>_unmute_background_music", "menu use"},
-    {"mainmenu_play_button_clicked", "menu use"},
-    {"mainmenu_dropdown_button_clicked", "menu use"},
-    {"<word>_show_ads_inter", "an advert was shown (where, which network)"},
-    {"inter_pos_<word>", "an advert was shown (where, which network)"},
-    {"inter_show_<word>_<word>", "an advert was shown (where, which network)"},
-    {"rv_display_<word>", "an advert was shown (where, which network)"},
-    {"rv_show_<word>_<word>", "an advert was shown (where, which network)"},
-    {"ri_pos_<word>", "an advert was shown (where, which network)"},
-    {"ri_show_<word>", "an advert was shown (where, which network)"},
-    {"icons_display", "an advert was shown (where, which network)"},
-    {"native_display", "an advert was shown (where, which network)"},
-    {"inter_click", "a grown-up went to the store from an advert (after the parental gate)"},
-    {"rv_click", "a grown-up went to the store from an advert (after the parental gate)"},
-    {"icons_click", "a grown-up went to the store from an advert (after the parental gate)"},
-    {"native_click", "a grown-up went to the store from an advert (after the parental gate)"},
-    {"paid_ad_impression", "what an advert earned: value in micros, currency, precision, ad unit, network"},
+    {"play_level_<n>", "Which mini-game was started (its number)."},
+    {"level_<n>", "How play went in a mini-game: numbers and the names of toys only."},
+    {"session_<n>_<n>", "How play went in a mini-game: numbers and the names of toys only."},
+    {"done_level_<n>", "How play went in a mini-game: numbers and the names of toys only."},
+    {"quit_level_<n>", "How play went in a mini-game: numbers and the names of toys only."},
+    {"level_<n>_<word>_correct", "How play went in a mini-game: numbers and the names of toys only."},
+    {"level_<n>_<word>_wrong", "How play went in a mini-game: numbers and the names of toys only."},
+    {"level_<n>_<n>_spawn", "How play went in a mini-game: numbers and the names of toys only."},
+    {"level_<n>_<word>_back", "How play went in a mini-game: numbers and the names of toys only."},
+    {"<word>_mute_background_music", "Which menu buttons were used."},
+    {"<word>_unmute_background_music", "Which menu buttons were used."},
+    {"mainmenu_play_button_clicked", "Which menu buttons were used."},
+    {"mainmenu_dropdown_button_clicked", "Which menu buttons were used."},
+    {"<word>_show_ads_inter", "That an advert was shown, where in the game and from which advert network."},
+    {"inter_pos_<word>", "That an advert was shown, where in the game and from which advert network."},
+    {"inter_show_<word>_<word>", "That an advert was shown, where in the game and from which advert network."},
+    {"rv_display_<word>", "That an advert was shown, where in the game and from which advert network."},
+    {"rv_show_<word>_<word>", "That an advert was shown, where in the game and from which advert network."},
+    {"ri_pos_<word>", "That an advert was shown, where in the game and from which advert network."},
+    {"ri_show_<word>", "That an advert was shown, where in the game and from which advert network."},
+    {"icons_display", "That an advert was shown, where in the game and from which advert network."},
+    {"native_display", "That an advert was shown, where in the game and from which advert network."},
+    {"inter_click", "That a grown-up went to the store from an advert (only after the grown-ups' check)."},
+    {"rv_click", "That a grown-up went to the store from an advert (only after the grown-ups' check)."},
+    {"icons_click", "That a grown-up went to the store from an advert (only after the grown-ups' check)."},
+    {"native_click", "That a grown-up went to the store from an advert (only after the grown-ups' check)."},
+    {"paid_ad_impression", "What a shown advert earned us: the amount, its currency and the advert's network."},
 }};
 
 inline constexpr std::array<std::string_view, 5> kRevenueParameters{"valuemicros", "currency", "precision", "adunitid",
@@ -89,6 +114,6 @@ inline constexpr std::array<std::string_view, 5> kRevenueParameters{"valuemicros
 // Whether an event name is one of the table's patterns.
 bool IsListedEvent(std::string_view name);
 
-inline constexpr std::string_view kAnalyticsGoesTo = "the app-analytics service, to count how the games are played";
+inline constexpr std::string_view kAnalyticsGoesTo = "To the app-analytics service, to count how the games are played";
 
 }  // namespace Game::Scripts::Parents

@@ -18,6 +18,7 @@
 #include "engine/ui/ScreenSpace.h"
 #include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
+#include "src/games/GameTable.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 #include "support/TestRuntime.h"
@@ -136,9 +137,9 @@ TEST_F(Layout, EverySceneKeepsControlsLargeAndOffTheBottomEdge) {
 TEST_F(Layout, EveryGameAndItsPanelsKeepTheRules) {
     load("Menu", 1);
     std::string found;
-    for (const char* key :
-         {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"}) {
-        GameManager::Instance()->SetGameLevel(key);
+    for (const auto& row : Game::Scripts::Manager::All::GameTable::Rows()) {
+        const std::string key = row.key.str();
+        GameManager::Instance()->SetGameLevel(row.key);
         load("GamePlay", 1);
         // While the game runs: its pieces arrive, are played with and leave.
         SteadyBreaches steady;
@@ -150,11 +151,11 @@ TEST_F(Layout, EveryGameAndItsPanelsKeepTheRules) {
         if (LevelManager* lm = LevelManager::Instance()) {
             lm->ShowMenuSelectGame();
             t.seconds(1);
-            found += breaches(std::string(key) + " game select");
+            found += breaches(key + " game select");
             lm->HideMenuSelectGame();
             lm->FinishGame();
             t.seconds(3);
-            found += breaches(std::string(key) + " finish menu");
+            found += breaches(key + " finish menu");
         }
     }
     EXPECT_EQ(found, "");

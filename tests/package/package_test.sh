@@ -22,6 +22,9 @@ dpkg-deb -x "$deb" "$tmp/root"
 
 app_id=zubby.pebbleton.kids.learning.games
 desktop-file-validate "$tmp/root/usr/share/applications/$app_id.desktop"
+# Docks tie the window to its launcher by the window's class, which the game sets to its id.
+grep -qx "StartupWMClass=$app_id" "$tmp/root/usr/share/applications/$app_id.desktop" ||
+  { echo "the desktop entry's StartupWMClass is not $app_id"; exit 1; }
 appstreamcli validate --no-net "$tmp/root/usr/share/metainfo/$app_id.metainfo.xml"
 # lintian warns that it runs as root; only its findings matter
 lintian_out="$(lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true)"

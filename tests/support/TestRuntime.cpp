@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "app/AppDescription.h"
+#include "engine/core/MainThread.h"
 
 namespace testing_support {
 
@@ -24,8 +25,11 @@ static engine::RuntimeOptions withDir(engine::RuntimeOptions o, const std::strin
     return o;
 }
 
+// Every test runs with the main-thread checks on, as a debug build does.
 TestRuntime::TestRuntime(const std::string& tag, engine::RuntimeOptions opts)
-    : dataDir(makeTempDir(tag)), runtime(withDir(opts, dataDir)) {}
+    : dataDir(makeTempDir(tag)), runtime(withDir(opts, dataDir)) {
+    engine::threads::setChecking(true);
+}
 
 TestRuntime::~TestRuntime() {
     std::error_code ec;

@@ -48,10 +48,10 @@ def measures(path):
         if math.sqrt(sum(v * v for v in chunk) / FRAME) < 0.01:
             prev = None
             continue  # silence says nothing about the voice
-        spec = [abs(c) ** 2 + 1e-12 for c in fft([a * w for a, w in zip(chunk, window)])[1:FRAME // 2]]
-        flat += math.exp(sum(math.log(p) for p in spec) / len(spec)) / (sum(spec) / len(spec))
-        total = sum(spec)
-        norm = [p / total for p in spec]
+        power = [abs(c) ** 2 + 1e-12 for c in fft([a * w for a, w in zip(chunk, window)])[1:FRAME // 2]]
+        flat += math.exp(sum(math.log(p) for p in power) / len(power)) / (sum(power) / len(power))
+        total = sum(power)
+        norm = [p / total for p in power]
         if prev is not None:
             flux += sum(abs(a - b) for a, b in zip(norm, prev))
         prev = norm

@@ -163,23 +163,23 @@ SONGS = [
 # ------------------------------------------------------------------ effects
 
 
-def chain(name, specs, extra=()):
-    """specs: list of sox -n synth argument lists, played one after another."""
+def chain(name, synths, extra=()):
+    """synths: list of sox -n synth argument lists, played one after another."""
     parts = []
-    for i, spec in enumerate(specs):
+    for i, synth in enumerate(synths):
         p = tmp("%s_%d.wav" % (name, i))
-        sox("-n", *RATE, p, *spec)
+        sox("-n", *RATE, p, *synth)
         parts.append(p)
     out = tmp(name + ".wav")
     concat(parts, out) if len(parts) > 1 else shutil.copy(parts[0], out)
     finish(out, name, extra)
 
 
-def layered(name, specs, extra=()):
+def layered(name, synths, extra=()):
     parts = []
-    for i, spec in enumerate(specs):
+    for i, synth in enumerate(synths):
         p = tmp("%s_l%d.wav" % (name, i))
-        sox("-n", *RATE, p, *spec)
+        sox("-n", *RATE, p, *synth)
         parts.append(p)
     out = tmp(name + "_m.wav")
     sox("-m", *parts, out)
@@ -317,8 +317,8 @@ def voice(name, who, text, engine=None):
 def main():
     os.makedirs(OUT, exist_ok=True)
     try:
-        for spec in SONGS:
-            song(*spec)
+        for song_args in SONGS:
+            song(*song_args)
         for name, make in EFFECTS.items():
             make(name)
         for name, (who, text) in LINES.items():

@@ -6,6 +6,8 @@
 //
 // The access key is --api-key, else $ZUBBY_HOUSE_AD_KEY, else the "apiKey" of the game's
 // "VeyAds config" settings asset (--config), so the shipped game and this server agree.
+#include <arpa/inet.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
             return usage();
     }
     // A development server: it never listens beyond this machine.
-    if (o.host.rfind("127.", 0) != 0 && o.host != "::1") {
+    in_addr v4{};
+    if (!(::inet_pton(AF_INET, o.host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127) && o.host != "::1") {
         std::cerr << "house-ad-server: --host must be a loopback address (127.x.x.x or ::1)\n";
         return 2;
     }

@@ -15,7 +15,7 @@ std::string DragFollowPathDemo::ProgressText(float progress) {
 void DragFollowPathDemo::onStart() {
     if (!dragFollowPath) return;
     engine::Ref<engine::Text> t = text;
-    listener_ = dragFollowPath->OnProgress.addListener([t](float p) {
+    _listener = dragFollowPath->OnProgress.addListener([t](float p) {
         if (t) t->setText(ProgressText(p));
     });
     dragFollowPath->Init();
@@ -29,7 +29,7 @@ void DragFollowPathDemo::onUpdate() {
 }
 
 void DragFollowPathDemo::onDestroy() {
-    if (dragFollowPath && listener_) dragFollowPath->OnProgress.removeListener(listener_);
+    if (dragFollowPath && _listener) dragFollowPath->OnProgress.removeListener(_listener);
 }
 
 }  // namespace JRB::ActionLib

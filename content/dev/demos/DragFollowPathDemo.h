@@ -19,7 +19,7 @@ public:
     void onDestroy() override;
 
 private:
-    int listener_ = 0;
+    int _listener = 0;
 };
 
 }  // namespace JRB::ActionLib

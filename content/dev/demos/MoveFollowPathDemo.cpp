@@ -16,8 +16,8 @@ void MoveFollowPathDemo::onUpdate() {
 
 void MoveFollowPathDemo::StepOnce() {
     if (!path || !mover) return;
-    count_ = count_ >= kSteps ? 0 : count_ + 1;
-    mover->transform().setPosition(path->GetPos(float(count_) / kSteps));
+    _count = _count >= kSteps ? 0 : _count + 1;
+    mover->transform().setPosition(path->GetPos(float(_count) / kSteps));
 }
 
 void MoveFollowPathDemo::MoveAlong() {
@@ -28,19 +28,19 @@ void MoveFollowPathDemo::MoveAlong() {
 
 void MoveFollowPathDemo::MoveFrom(int point) {
     if (!path || !mover || point >= kSteps) return;
-    count_ = point;
-    tween_ = TweenManager::TweenMoveVelocity(&mover->transform(), path->GetPos(float(point + 1) / kSteps), kSpeed);
-    if (!tween_) return;
-    own(tween_);
-    tween_->onComplete([this, point] {
-        count_ = point + 1;
+    _count = point;
+    _tween = TweenManager::TweenMoveVelocity(&mover->transform(), path->GetPos(float(point + 1) / kSteps), kSpeed);
+    if (!_tween) return;
+    own(_tween);
+    _tween->onComplete([this, point] {
+        _count = point + 1;
         MoveFrom(point + 1);
     });
 }
 
 void MoveFollowPathDemo::StopMoving() {
-    if (tween_) TweenManager::KillTween(tween_);
-    tween_ = {};
+    if (_tween) TweenManager::KillTween(_tween);
+    _tween = {};
 }
 
 }  // namespace JRB::ActionLib

@@ -17,7 +17,7 @@ public:
     engine::Ref<CustomPath> path;           // authored
     engine::Ref<engine::GameObject> mover;  // authored
 
-    int Count() const { return count_; }
+    int Count() const { return _count; }
     void StepOnce();    // key A
     void MoveAlong();   // key M
     void StopMoving();  // key S
@@ -26,8 +26,8 @@ public:
 
 private:
     void MoveFrom(int point);
-    int count_ = 0;
-    engine::tween::TweenRef tween_;
+    int _count = 0;
+    engine::tween::TweenRef _tween;
 };
 
 }  // namespace JRB::ActionLib

@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/SdlOffscreen.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/WindowInput.h"
+#include "engine/backend/sdl/X11WindowManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -149,6 +150,37 @@ struct SdlBackend::Impl {
     bool drew = false;              // this frame drew something to present
     int timerPeriodMs = 0;          // browser: ms between calm frames on a timer (0: each display frame)
     bool fullScreen = false;
+    // Whether a window manager acts on fullscreen requests; without one the window itself is
+    // made borderless and placed over the whole display.
+    bool managed = true;
+    int windowedW = 1280, windowedH = 720;
+
+    // The whole display the window is on (the first one before there is a window).
+    SDL_Rect displayBounds() const {
+        int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
+        SDL_Rect r{0, 0, windowedW, windowedH};
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &r) != 0) r = {0, 0, windowedW, windowedH};
+        return r;
+    }
+
+    void applyFullScreen(bool on) {
+        if (managed) {
+            if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+                Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
+                return;
+            }
+        } else if (on) {
+            const SDL_Rect r = displayBounds();
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, r.x, r.y);
+            SDL_SetWindowSize(window, r.w, r.h);
+        } else {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, windowedW, windowedH);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        if (software) rebuildSoftware();  // the window surface was replaced
+    }
 
     WindowGeometry geometry() const {
         WindowGeometry g;
@@ -190,10 +222,23 @@ struct SdlBackend::Impl {
 
     bool openWindow(int w, int h) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        windowedW = w;
+        windowedH = h;
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        if (options.fullscreen && managed) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        } else if (options.fullscreen) {
+            // Nothing would act on the fullscreen flag: the window covers the display itself.
+            const SDL_Rect r = displayBounds();
+            flags |= SDL_WINDOW_BORDERLESS;
+            x = r.x;
+            y = r.y;
+            w = r.w;
+            h = r.h;
+        }
         auto create = [&] {
             const std::string& title = options.windowTitle.empty() ? runtime->options().app.name : options.windowTitle;
-            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+            window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
             if (!window) {
                 Log::error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
                 return false;
@@ -390,11 +435,21 @@ bool SdlBackend::init(Runtime& rt) {
     m.runtime = &rt;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers only
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The window's class (X11) or application id (Wayland) is what docks match to the launcher:
+    // the desktop entry is named by the application's identifier. A class set from outside wins.
+    const std::string& id = rt.options().app.identifier;
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_SetHintWithPriority(name, id.c_str(), SDL_HINT_DEFAULT);
+        setenv(name, id.c_str(), 0);  // read from the environment by some SDL versions
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, rt.options().app.name.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("Window: SDL could not start (") + SDL_GetError() + ")");
         return false;
     }
     m.sdlStarted = true;
+    m.managed = x11WindowManagerRunning();
+    if (!m.managed) Log::info("Window: no window manager, fullscreen covers the display by itself");
 
     int w = 1280, h = 720;
     SDL_Rect usable;
@@ -451,10 +506,7 @@ bool SdlBackend::pumpEvents(Runtime& rt) {
     }
     if (rt.fullScreen() != m.fullScreen) {
         m.fullScreen = rt.fullScreen();
-        if (SDL_SetWindowFullscreen(m.window, m.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-            Log::warning(std::string("Window: fullscreen switch failed (") + SDL_GetError() + ")");
-        else if (m.software)
-            m.rebuildSoftware();  // the window surface was replaced
+        m.applyFullScreen(m.fullScreen);
     }
     return !rt.quitRequested();
 }

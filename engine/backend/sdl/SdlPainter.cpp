@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -26,9 +27,21 @@ soft::Clip clipOf(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 // Without a camera the picture shows the camera's default background.
 constexpr Color kDefaultBackground{0.53f, 0.81f, 0.98f, 1};
 
+// The output pixels of a camera's viewport (screen points, y up) inside the picture.
+PixelRect viewportPixels(const Camera* cam, const PixelRect& picture) {
+    const Rect v = cam ? cam->viewport() : Screen::sceneRect();
+    const float sw = float(std::max(1, Screen::width())), sh = float(std::max(1, Screen::height()));
+    if (v.x <= 0 && v.y <= 0 && v.width >= sw && v.height >= sh) return picture;
+    const int x0 = picture.x + int(std::lround(v.x / sw * float(picture.w)));
+    const int x1 = picture.x + int(std::lround(v.xMax() / sw * float(picture.w)));
+    const int y0 = picture.y + int(std::lround((sh - v.yMax()) / sh * float(picture.h)));
+    const int y1 = picture.y + int(std::lround((sh - v.y) / sh * float(picture.h)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 WorldView viewOf(const Camera* cam, const PixelRect& picture) {
     WorldView v;
-    v.picture = picture;
+    v.picture = viewportPixels(cam, picture);
     if (cam) {
         Vec3 p = cam->transform().position();
         v.center = {p.x, p.y};
@@ -273,12 +286,15 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
         Prepared p;
         p.item = &item;
         for (int i = 0; i < 4; ++i) p.q.corner[i] = view.worldToPixel(item.corners[i]);
-        p.clip = pic;
+        // Nothing a camera shows spills out of its viewport (over a banner's strip).
+        p.clip = cut(pic, SDL_Rect{view.picture.x, view.picture.y, view.picture.w, view.picture.h});
+        if (p.clip.w <= 0) continue;
         if (item.clipped) {
             Vec2 a = view.worldToPixel({item.clip.x, item.clip.yMax()});
             Vec2 c = view.worldToPixel({item.clip.xMax(), item.clip.y});
-            int x0 = std::max(pic.x, int(std::floor(a.x))), y0 = std::max(pic.y, int(std::floor(a.y)));
-            int x1 = std::min(pic.x + pic.w, int(std::ceil(c.x))), y1 = std::min(pic.y + pic.h, int(std::ceil(c.y)));
+            const SDL_Rect& v = p.clip;
+            int x0 = std::max(v.x, int(std::floor(a.x))), y0 = std::max(v.y, int(std::floor(a.y)));
+            int x1 = std::min(v.x + v.w, int(std::ceil(c.x))), y1 = std::min(v.y + v.h, int(std::ceil(c.y)));
             if (x1 <= x0 || y1 <= y0) continue;
             p.clip = {x0, y0, x1 - x0, y1 - y0};
         }
@@ -310,8 +326,17 @@ void SdlPainter::prepare(const ui::DrawList& list, const SDL_Rect& pic) {
     }
     // An opaque picture over the whole picture hides everything under it (the menu's and the games'
     // stacked backgrounds): those are neither drawn nor keep their textures in use.
+    // With a reserved edge the scene's own pictures hide only what else the scene shows.
+    const SDL_Rect scene{scenePicture_.x, scenePicture_.y, scenePicture_.w, scenePicture_.h};
+    auto hidesBelow = [&](size_t i) {
+        if (covers(current_[i].opaque, pic)) return true;
+        if (!covers(current_[i].opaque, scene)) return false;
+        for (size_t k = 0; k < i; ++k)
+            if (current_[k].item->camera && current_[k].item->camera->overlay()) return false;
+        return true;
+    };
     for (size_t i = current_.size(); i-- > 0;) {
-        if (covers(current_[i].opaque, pic)) {
+        if (hidesBelow(i)) {
             current_.erase(current_.begin(), current_.begin() + long(i));
             break;
         }
@@ -417,6 +442,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     const double start = threadCpuSeconds();
     stats_.drawHelperSeconds = stats_.drawWaitSeconds = 0;
     picture_ = letterbox(outW, outH);
+    scenePicture_ = viewportPixels(nullptr, picture_);
     textures_.setOutputScale(float(picture_.h) / float(kReferenceHeight));
     // A whole picture (a screenshot, a test) is complete: what it misses is rasterised at once.
     const bool complete = sceneLoaded_ || mode == DrawMode::Full;
@@ -429,6 +455,8 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     SDL_Rect whole{0, 0, outW, outH};
     SDL_Rect pic{picture_.x, picture_.y, picture_.w, picture_.h};
     if (pic.w <= 0 || pic.h <= 0) return false;  // a minimised window
+    // The background shows only where the scene is; beside a shrunk scene the bars are black.
+    const SDL_Rect back{scenePicture_.x, scenePicture_.y, scenePicture_.w, scenePicture_.h};
     Color bg = kDefaultBackground;
     if (Camera* main = Camera::main()) bg = main->backgroundColor();
     RGBA8 b = toRGBA8(bg);
@@ -437,7 +465,8 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     const uint64_t textureChanges = textures_.changes();
     // A new raster or upload may change any picture that uses it: then everything is damaged.
     bool all = mode == DrawMode::Full || mode == DrawMode::Whole || !havePrevious_ || outW != previousW_ ||
-               outH != previousH_ || b.packed() != previousBackground_ || textureChanges != previousTextureChanges_;
+               outH != previousH_ || b.packed() != previousBackground_ || textureChanges != previousTextureChanges_ ||
+               !(scenePicture_ == previousScene_);
     damage_.clear();
     if (all)
         damage_.push_back(whole);
@@ -450,6 +479,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     previousW_ = outW;
     previousH_ = outH;
     previousBackground_ = b.packed();
+    previousScene_ = scenePicture_;
     previousTextureChanges_ = textureChanges;
     if (damage_.empty()) {
         ++stats_.skippedFrames;
@@ -460,7 +490,7 @@ bool SdlPainter::draw(const ui::DrawList& list, int outW, int outH, DrawMode mod
     int64_t drawn = 0;
     if (!renderer_ && !target_.pixels) return false;
     drewItem_.assign(current_.size(), 0);
-    for (const SDL_Rect& damage : damage_) drawRegion(damage, b, pic, drawn);
+    for (const SDL_Rect& damage : damage_) drawRegion(damage, b, back, drawn);
     if (renderer_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
@@ -556,7 +586,7 @@ void SdlPainter::clearArea(const SDL_Rect& damage, RGBA8 b, const SDL_Rect& pic,
 }
 
 void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 c,
-                      const FillSpec& fill) {
+                      const FillStyle& fill) {
     bool straight = isStraight(q);
     bool radial =
         fill.method == QuadFill::Radial90 || fill.method == QuadFill::Radial180 || fill.method == QuadFill::Radial360;
@@ -636,7 +666,7 @@ void SdlPainter::emit(const SdlPicture* t, const Quad& q, const UnitRect& part, 
 
 void SdlPainter::drawImage(const ui::DrawItem& item, const Image& image, const Quad& q) {
     RGBA8 c = toRGBA8(item.color);
-    FillSpec fill;
+    FillStyle fill;
     if (image.isFilled()) fill = {fillOf(image.fillMethod), image.fillOrigin, image.fillClockwise, image.fillAmount()};
     UnitRect part;
     const RectTransform* rt = image.rectTransform();
@@ -665,14 +695,14 @@ void SdlPainter::drawSprite(const ui::DrawItem& item, const SpriteRenderer& sr, 
     const SdlPicture* t =
         textures_.get(sprite->texture, q.width() * float(sprite->texture->width) / std::max(1.0f, spriteW));
     if (!t) return;
-    emit(t, q, UnitRect{}, uvOf(*sprite), toRGBA8(item.color), FillSpec{});
+    emit(t, q, UnitRect{}, uvOf(*sprite), toRGBA8(item.color), FillStyle{});
 }
 
 void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, const Quad& q) {
     RGBA8 c = toRGBA8(item.color);
     const auto& tex = raw.texture();
     if (!tex) {
-        emit(nullptr, q, UnitRect{}, UvRect{}, c, FillSpec{});
+        emit(nullptr, q, UnitRect{}, UvRect{}, c, FillStyle{});
         return;
     }
     Rect uv = raw.uvRect;
@@ -701,7 +731,7 @@ void SdlPainter::drawRawImage(const ui::DrawItem& item, const RawImage& raw, con
             if (uv.width < 0) std::swap(u0, u1);
             float vb = b0 - float(cy), vt = b1 - float(cy);
             if (uv.height < 0) std::swap(vb, vt);
-            emit(t, q, part, UvRect{u0, 1 - vt, u1, 1 - vb}, c, FillSpec{});
+            emit(t, q, part, UvRect{u0, 1 - vt, u1, 1 - vb}, c, FillStyle{});
         }
 }
 
@@ -782,7 +812,7 @@ void SdlPainter::drawText(const ui::DrawItem& item, const Text& text, const Quad
     part.t1 += py;
     RGBA8 c = toRGBA8(item.color);
     if (!pic.tintable) c.r = c.g = c.b = 255;
-    emit(&pic.picture, q, part, UvRect{}, c, FillSpec{});
+    emit(&pic.picture, q, part, UvRect{}, c, FillStyle{});
 }
 
 }  // namespace engine

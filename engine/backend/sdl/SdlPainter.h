@@ -92,7 +92,7 @@ private:
     bool textStyle(const Text& text, const Quad& q, TextStyle& style, float& scale) const;
     void prepareTexts(const GameObject* g);
     void emit(const SdlPicture* picture, const Quad& q, const UnitRect& part, const UvRect& uv, RGBA8 color,
-              const FillSpec& fill);
+              const FillStyle& fill);
     void use(const SdlPicture* picture, const SDL_Rect& clip);
     void flush();
     void clearArea(const SDL_Rect& area, RGBA8 background, const SDL_Rect& pic, bool covered);
@@ -109,6 +109,7 @@ private:
     SDL_Rect batchClip_{};
     SDL_Rect batchClipPending_{};  // the clip of the item being drawn
     PixelRect picture_;
+    PixelRect scenePicture_;  // the part of picture_ the scene's cameras draw into
     std::vector<TextRun> visibleRuns_;
     bool itemDrew_ = false;
     Runtime* runtime_ = nullptr;
@@ -130,6 +131,7 @@ private:
     bool havePrevious_ = false;
     int previousW_ = 0, previousH_ = 0;
     uint32_t previousBackground_ = 0;
+    PixelRect previousScene_;
     uint64_t previousTextureChanges_ = 0;
     std::vector<SDL_Rect> damage_;
     bool software_ = false;  // SDL's software renderer, whose textured triangles need splitting

@@ -185,7 +185,7 @@ void AdNetwork::openAdvertiserLink(AdFormat f, const std::string& unitId) {
         leave();
 }
 
-GameObject* AdNetwork::fullScreenShown() const { return fullScreen_ ? fullScreen_->screen() : nullptr; }
+GameObject* AdNetwork::fullScreenShown() const { return fullScreen_ ? fullScreen_->Screen() : nullptr; }
 
 GameObject* AdNetwork::closeButtonShown() const {
     GameObject* screen = fullScreenShown();

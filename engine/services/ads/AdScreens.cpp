@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -29,10 +30,14 @@ void stretch(GameObject* g) {
     rt->setAnchoredPosition({0, 0});
 }
 
-// On the app's advert layer, at the order the app gives the kind of screen.
+// On the app's advert layer, at the order the app gives the kind of screen, seen through the
+// overlay camera: an advert and the banner cover the whole screen, also the strip the scene
+// leaves free for the banner.
 GameObject* rootCanvas(const std::string& name, int order) {
     const AppDescription& app = Application::description();
     Canvas* c = Canvas::createRoot(name, order);
+    c->worldCamera = Camera::overlayCamera();
+    c->updatePlacement();
     if (!app.advertLayer.empty())
         c->sortingLayerName = app.advertLayer;
     else if (!app.sortingLayers.empty())
@@ -96,12 +101,12 @@ void AdScreen::onUpdate() {
     }
     if (rewarded && !rewardDone_ && t >= rewardSeconds) {
         rewardDone_ = true;
-        if (auto a = ad.lock()) a->countdownDone();
+        if (auto a = ad.lock()) a->CountdownDone();
     }
 }
 
 GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double closeDelay, double rewardSeconds) {
-    const bool rewarded = ad->format() == AdFormat::Rewarded;
+    const bool rewarded = ad->Format() == AdFormat::Rewarded;
     GameObject* root = rootCanvas("Ad Network Advert", Application::description().fullScreenAdvertOrder);
     // The backdrop takes every press, so nothing of the game underneath can be hit.
     Image* dim = box(root, "Backdrop", {0, 0}, {0, 0}, {0.08f, 0.1f, 0.14f, 0.9f}, nullptr, true);
@@ -113,7 +118,7 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
     box(panel, "Stripes", {0, 424}, {1476, 28}, Color::white(), "art/ads/ad_frame_stripes.svg");
     adTag(panel, {-520, 380}, 34);
     const char* kind = rewarded                            ? "Rewarded test advert"
-                       : ad->format() == AdFormat::AppOpen ? "App-open test advert"
+                       : ad->Format() == AdFormat::AppOpen ? "App-open test advert"
                                                            : "Test advert";
     label(panel, "Kind", kind, {120, 380}, {700, 60}, 34, kSlate, TextAlign::MiddleLeft);
 
@@ -121,7 +126,7 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
     Image* content = box(panel, "Content", {0, 10}, {640, 400}, Color::white(), "art/ads/ad_sample.svg", true);
     std::weak_ptr<FullScreenAd> weak = ad;
     content->gameObject()->addComponent<Button>()->onClick.addListener([weak] {
-        if (auto a = weak.lock()) a->contentTapped();
+        if (auto a = weak.lock()) a->ContentTapped();
     });
     label(panel, "Title", "Toy Blocks Land", {0, -270}, {1000, 80}, 60, kSlate);
     label(panel, "Note", "A simulated advert from the test ad network", {0, -350}, {1200, 50}, 30,
@@ -137,7 +142,7 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
 
     Image* closeImg = box(panel, "Close", {690, 390}, {120, 120}, Color::white(), "art/ads/ad_close.svg", true);
     closeImg->gameObject()->addComponent<Button>()->onClick.addListener([weak] {
-        if (auto a = weak.lock()) a->closePressed();
+        if (auto a = weak.lock()) a->ClosePressed();
     });
     closeImg->gameObject()->setActive(false);
     screen->closeButton = closeImg->gameObject();
@@ -147,8 +152,8 @@ GameObject* buildFullScreen(const std::shared_ptr<FullScreenAd>& ad, double clos
 
 GameObject* buildBannerStrip(const std::shared_ptr<BannerView>& view) {
     GameObject* root = rootCanvas("Ad Network Banner", Application::description().bannerAdvertOrder);
-    const AdSize& size = view->size();
-    const bool bottom = view->position() == AdPosition::Bottom;
+    const AdSize& size = view->Size();
+    const bool bottom = view->Position() == AdPosition::Bottom;
     GameObject* strip = GameObject::createUI("Banner", root);
     auto* rt = strip->rectTransform();
     rt->setAnchors({0, bottom ? 0.f : 1.f}, {1, bottom ? 0.f : 1.f});
@@ -163,7 +168,7 @@ GameObject* buildBannerStrip(const std::shared_ptr<BannerView>& view) {
     if (!bottom) {
         std::weak_ptr<BannerView> weak = view;
         strip->addComponent<Button>()->onClick.addListener([weak] {
-            if (auto v = weak.lock()) v->contentTapped();
+            if (auto v = weak.lock()) v->ContentTapped();
         });
     }
     float h = float(size.height);

@@ -28,7 +28,7 @@ void BannerView::LoadAd(const AdRequest&) {
         if (!self || self->destroyed_ || generation != self->generation_) return;
         if (outcome == AdNetwork::LoadOutcome::Fill) {
             self->loaded_ = true;
-            self->updateStrip();
+            self->UpdateStrip();
             if (auto cb = self->OnBannerAdLoaded) netp->deliver(cb);
         } else {
             // A banner has no "empty" answer: nothing filled is an error.
@@ -40,12 +40,12 @@ void BannerView::LoadAd(const AdRequest&) {
 void BannerView::Show() {
     if (destroyed_) return;
     visible_ = true;
-    updateStrip();
+    UpdateStrip();
 }
 
 void BannerView::Hide() {
     visible_ = false;
-    updateStrip();
+    UpdateStrip();
 }
 
 void BannerView::Destroy() {
@@ -53,7 +53,7 @@ void BannerView::Destroy() {
     destroyed_ = true;
     loaded_ = false;
     visible_ = false;
-    updateStrip();
+    UpdateStrip();
 }
 
 float BannerView::GetHeightInPixels() const {
@@ -61,13 +61,13 @@ float BannerView::GetHeightInPixels() const {
     return float(size_.height) * float(Screen::height()) / 1080.0f;
 }
 
-void BannerView::contentTapped() {
+void BannerView::ContentTapped() {
     AdNetwork& net = AdNetwork::get();
     net.openAdvertiserLink(AdFormat::Banner, unitId_);
     if (auto cb = OnAdClicked) net.deliver(cb);
 }
 
-void BannerView::updateStrip() {
+void BannerView::UpdateStrip() {
     bool want = loaded_ && visible_ && !destroyed_;
     GameObject* strip = strip_.get();
     if (want && !strip) {

@@ -36,15 +36,15 @@ public:
     // Height of the strip in screen pixels; 0 before it has loaded.
     float GetHeightInPixels() const;
 
-    const AdSize& size() const { return size_; }
-    AdPosition position() const { return position_; }
-    bool loaded() const { return loaded_; }
-    bool visible() const { return visible_; }
+    const AdSize& Size() const { return size_; }
+    AdPosition Position() const { return position_; }
+    bool IsLoaded() const { return loaded_; }
+    bool IsVisible() const { return visible_; }
 
-    void contentTapped();  // used by the strip
+    void ContentTapped();  // used by the strip
 
 private:
-    void updateStrip();
+    void UpdateStrip();
     std::string unitId_;
     AdSize size_;
     AdPosition position_;

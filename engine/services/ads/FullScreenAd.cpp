@@ -57,7 +57,7 @@ void FullScreenAd::Destroy() {
         if (auto* net = Runtime::current().findService<AdNetwork>()) net->clearFullScreen(this);
 }
 
-bool FullScreenAd::present() {
+bool FullScreenAd::Present() {
     AdNetwork& net = AdNetwork::get();
     std::string why;
     if (destroyed_)
@@ -85,19 +85,19 @@ bool FullScreenAd::present() {
     return true;
 }
 
-void FullScreenAd::contentTapped() {
+void FullScreenAd::ContentTapped() {
     AdNetwork& net = AdNetwork::get();
     net.openAdvertiserLink(format_, unitId_);
     if (auto cb = OnAdClicked) net.deliver(cb);
 }
 
-void FullScreenAd::countdownDone() {
+void FullScreenAd::CountdownDone() {
     if (rewarded_) return;
     rewarded_ = true;
     if (auto cb = onReward_) AdNetwork::get().deliver([cb] { cb(Reward{"coins", 1}); });
 }
 
-void FullScreenAd::closePressed() {
+void FullScreenAd::ClosePressed() {
     if (!screen_.get()) return;
     GameObject::destroy(screen_.get());
     screen_.reset();

@@ -29,23 +29,23 @@ public:
     std::function<void(const AdError&)> OnAdFullScreenContentFailed;
     std::function<void(const AdValue&)> OnAdPaid;
 
-    AdFormat format() const { return format_; }
-    const std::string& unitId() const { return unitId_; }
+    AdFormat Format() const { return format_; }
+    const std::string& UnitId() const { return unitId_; }
     const ResponseInfo& GetResponseInfo() const { return response_; }
     // Loaded, not yet shown and not destroyed: each advert shows once.
     bool CanShowAd() const { return !shown_ && !destroyed_; }
     void Destroy();
-    bool onScreen() const { return bool(screen_.get()); }
-    GameObject* screen() const { return screen_.get(); }
+    bool IsOnScreen() const { return bool(screen_.get()); }
+    GameObject* Screen() const { return screen_.get(); }
 
     // --- used by the advert's screen ---
-    void contentTapped();
-    void closePressed();
-    void countdownDone();  // rewarded: the reward is earned
+    void ContentTapped();
+    void ClosePressed();
+    void CountdownDone();  // rewarded: the reward is earned
 
 protected:
     FullScreenAd(AdFormat f, std::string unitId);
-    bool present();  // false: the show failed (event raised)
+    bool Present();  // false: the show failed (event raised)
     std::function<void(const Reward&)> onReward_;
 
 private:
@@ -64,7 +64,7 @@ using LoadCallback = std::function<void(std::shared_ptr<T> ad, std::optional<AdE
 class InterstitialAd : public FullScreenAd {
 public:
     static void Load(const std::string& unitId, const AdRequest& request, LoadCallback<InterstitialAd> callback);
-    void Show() { present(); }
+    void Show() { Present(); }
     explicit InterstitialAd(std::string unitId) : FullScreenAd(AdFormat::Interstitial, std::move(unitId)) {}
 };
 
@@ -74,7 +74,7 @@ public:
     // `onUserEarnedReward` on the network's worker thread once the count-down has run out.
     void Show(std::function<void(const Reward&)> onUserEarnedReward) {
         onReward_ = std::move(onUserEarnedReward);
-        present();
+        Present();
     }
     explicit RewardedAd(std::string unitId) : FullScreenAd(AdFormat::Rewarded, std::move(unitId)) {}
 };
@@ -82,7 +82,7 @@ public:
 class AppOpenAd : public FullScreenAd {
 public:
     static void Load(const std::string& unitId, const AdRequest& request, LoadCallback<AppOpenAd> callback);
-    void Show() { present(); }
+    void Show() { Present(); }
     explicit AppOpenAd(std::string unitId) : FullScreenAd(AdFormat::AppOpen, std::move(unitId)) {}
 };
 

@@ -31,12 +31,9 @@ CrossPromoIAA* CrossPromoIAA::Instance() {
     return made;
 }
 
-void CrossPromoIAA::onCreate() {
-    if (!Game::Singleton<CrossPromoIAA>::Register(this)) return;
+void CrossPromoIAA::OnRegistered() {
     if (Camera* cam = Camera::main()) currentResolution = Classify(cam->aspect());
 }
-
-void CrossPromoIAA::onDestroy() { Game::Singleton<CrossPromoIAA>::Forget(this); }
 
 void CrossPromoIAA::ShowIntertitials(std::function<void()> onInterSuccess_) {
     if (!interstitials) return;

@@ -7,10 +7,11 @@
 #include "engine/core/Component.h"
 #include "src/ads/crosspromo/Interstitials.h"
 #include "src/ads/crosspromo/RewardedVideo.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace JRB::CrossPromoIAA {
 
-class CrossPromoIAA : public engine::Component {
+class CrossPromoIAA : public Game::SceneSingleton<CrossPromoIAA> {
 public:
     static constexpr const char* kTemplateName = "IAA CrossPromo Canvas";
 
@@ -26,8 +27,7 @@ public:
     void ShowIntertitials(std::function<void()> onInterSuccess_);
     void ShowRewardedVideo(std::function<void()> onRewardedClose_);
 
-    void onCreate() override;
-    void onDestroy() override;
+    void OnRegistered() override;
 };
 
 }  // namespace JRB::CrossPromoIAA

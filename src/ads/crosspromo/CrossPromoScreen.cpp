@@ -1,5 +1,7 @@
 #include "src/ads/crosspromo/CrossPromoScreen.h"
 
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -47,17 +49,18 @@ void CrossPromoScreen::OnAdClose() { Send(2); }
 
 void CrossPromoScreen::BeginShow() {
     OnAdDidRecordImpression.invoke();
-    Time::setTimeScale(0);
+    if (!_frozen) Time::freeze();
+    _frozen = true;
     startRoutine(CloseFill());
 }
 
 Routine CrossPromoScreen::CloseFill() {
-    fillT_ = 0;
+    _fillT = 0;
     co_await WaitSecondsRealtime(kFillDelay);
-    while (fillT_ < kFillSeconds) {
-        fillT_ += float(Time::unscaledDeltaTime());
-        if (fillCloseButton) fillCloseButton->setFillAmount(std::min(1.0f, fillT_ / kFillSeconds));
-        if (fillT_ >= kFillSeconds) break;
+    while (_fillT < kFillSeconds) {
+        _fillT += float(Time::unscaledDeltaTime());
+        if (fillCloseButton) fillCloseButton->setFillAmount(std::min(1.0f, _fillT / kFillSeconds));
+        if (_fillT >= kFillSeconds) break;
         co_await nextFrame();
     }
     if (buttonClose) buttonClose->interactable = true;
@@ -84,11 +87,15 @@ void CrossPromoScreen::PrepareVideo(CurrentResolution shape, bool playWhenReady)
     player->prepare();
 }
 
+void CrossPromoScreen::Thaw() {
+    if (std::exchange(_frozen, false)) Time::unfreeze();
+}
+
 void CrossPromoScreen::Hide() { gameObject()->setActive(false); }
 
 void CrossPromoScreen::CloseInterstitials() {
     ResumeSounds();
-    Time::setTimeScale(1);
+    Thaw();
     OnAdClosed.invoke();
     Hide();
 }
@@ -99,7 +106,7 @@ void CrossPromoScreen::OnOpenLink() {
     OnAdClicked.invoke();
     const std::string package = packageName;
     Hide();
-    Time::setTimeScale(1);
+    Thaw();
     JRB::Ads::CrossPromo::OpenPromotedApp(package, {}, PlayStoreUrl);
 }
 

@@ -44,7 +44,7 @@ public:
 
     // State a test or bot may read.
     bool CanClose() const { return buttonClose && buttonClose->interactable; }
-    float FillSeconds() const { return fillT_; }
+    float FillSeconds() const { return _fillT; }
 
     void onCreate() override;
 
@@ -56,11 +56,14 @@ protected:
     // Puts the clip of `shape` into the player and sizes the picture to the video when it is ready.
     void PrepareVideo(CurrentResolution shape, bool playWhenReady);
     void Hide();
+    // Ends the freeze BeginShow took, leaving the scale the scene under asks for.
+    void Thaw();
 
 private:
     engine::Routine CloseFill();
     void Send(int which);
-    float fillT_ = 0;
+    float _fillT = 0;
+    bool _frozen = false;
 };
 
 }  // namespace JRB::CrossPromoIAA

@@ -18,7 +18,7 @@ void RewardedVideo::ShowRewardVideo(std::function<void()> onInterSuccess_, Curre
     if (onInterSuccess_) OnAdClosed.addListener(std::move(onInterSuccess_));
     if (buttonClose) buttonClose->interactable = false;
     if (fillCloseButton) fillCloseButton->setFillAmount(0);
-    shape_ = currentResolution_;
+    _shape = currentResolution_;
     Play();
     BeginShow();
 }
@@ -29,7 +29,7 @@ void RewardedVideo::Play() {
         Log::warning("Null video");
         return;
     }
-    PrepareVideo(shape_, true);
+    PrepareVideo(_shape, true);
 }
 
 }  // namespace JRB::CrossPromoIAA

@@ -17,7 +17,7 @@ protected:
     const char* EventName(int which) const override;
 
 private:
-    CurrentResolution shape_ = CurrentResolution::NormalScreen;
+    CurrentResolution _shape = CurrentResolution::NormalScreen;
 };
 
 }  // namespace JRB::CrossPromoIAA

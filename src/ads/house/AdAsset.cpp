@@ -33,7 +33,7 @@ void DownloadAssets::RequestDownload() {
         enableLog);
     SafeCallBack* control = safeCallBackControl.get();
     if (!control) return;
-    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<bool> alive = _alive;
     control->DelayCallback(float(delay), [this, alive] {
         if (alive.expired() || !*alive.lock()) return;
         SafeCallBack* host = safeCallBackControl.get();
@@ -87,13 +87,13 @@ DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control,
                          double deadlineSeconds)
     : DownloadAssets(std::move(name), control, log),
       url(std::move(u)),
-      maxBytes_(maxBytes),
-      deadlineSeconds_(deadlineSeconds) {}
+      _maxBytes(maxBytes),
+      _deadlineSeconds(deadlineSeconds) {}
 
 void DownloadTex::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
     if (!host) return;
-    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<bool> alive = _alive;
     JRB::Common::FileLib::DownloadTexture(
         host, url,
         [this, alive](bool ok, std::shared_ptr<engine::Sprite> sprite) {
@@ -102,7 +102,7 @@ void DownloadTex::DoRequestDownload() {
                     if (OnComplete) OnComplete(sprite);
                 });
         },
-        {}, maxBytes_, deadlineSeconds_);
+        {}, _maxBytes, _deadlineSeconds);
 }
 
 DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string name, SafeCallBack* control, bool log,
@@ -110,13 +110,13 @@ DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string 
     : DownloadAssets(std::move(name), control, log),
       url(std::move(u)),
       shortPath(std::move(sp)),
-      maxBytes_(maxBytes),
-      deadlineSeconds_(deadlineSeconds) {}
+      _maxBytes(maxBytes),
+      _deadlineSeconds(deadlineSeconds) {}
 
 void DownloadVideoClip::DoRequestDownload() {
     SafeCallBack* host = HostIfAllowed();
     if (!host) return;
-    std::weak_ptr<bool> alive = alive_;
+    std::weak_ptr<bool> alive = _alive;
     JRB::Common::FileLib::DownloadAndSaveVideo(
         host, url, shortPath,
         [this, alive](bool ok, const std::string& fullPath) {
@@ -125,7 +125,7 @@ void DownloadVideoClip::DoRequestDownload() {
                     if (OnComplete) OnComplete(fullPath);
                 });
         },
-        {}, maxBytes_, deadlineSeconds_);
+        {}, _maxBytes, _deadlineSeconds);
 }
 
 AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeCallBack* control, bool enableLog)

@@ -43,12 +43,12 @@ protected:
     bool enableLog = false;
     engine::Ref<SafeCallBack> safeCallBackControl;
     // Guards delayed steps and download answers against this object being gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
 public:
     DownloadAssets(const DownloadAssets&) = delete;
     DownloadAssets& operator=(const DownloadAssets&) = delete;
-    void Forget() { *alive_ = false; }
+    void Forget() { *_alive = false; }
 };
 
 class DownloadTex : public DownloadAssets {
@@ -62,8 +62,8 @@ public:
     const std::string& Address() const override { return url; }
 
 private:
-    size_t maxBytes_;
-    double deadlineSeconds_;
+    size_t _maxBytes;
+    double _deadlineSeconds;
 };
 
 class DownloadVideoClip : public DownloadAssets {
@@ -77,8 +77,8 @@ public:
     const std::string& Address() const override { return url; }
 
 private:
-    size_t maxBytes_;
-    double deadlineSeconds_;
+    size_t _maxBytes;
+    double _deadlineSeconds;
 };
 
 class AdAsset {

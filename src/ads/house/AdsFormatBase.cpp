@@ -84,11 +84,11 @@ void AdsFormatBase::OpenStoreBehindGate(bool isInterAds) {
 
 void AdsFormatBase::PauseGame() {
     // Shown again while already up: the time scale saved the first time is the one to restore.
-    if (gamePaused_) return;
-    gamePaused_ = true;
-    currentTimeScale = engine::Time::timeScale();
-    engine::Time::setTimeScale(0);
-    pausedSources_.clear();
+    if (_gamePaused) return;
+    _gamePaused = true;
+    currentTimeScale = engine::Time::requestedTimeScale();
+    engine::Time::freeze();
+    _pausedSources.clear();
     auto& scenes = engine::Runtime::current().scenes();
     std::vector<engine::AudioSource*> sources;
     for (engine::Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()})
@@ -97,17 +97,19 @@ void AdsFormatBase::PauseGame() {
     for (engine::AudioSource* s : sources)
         if (s->isPlaying()) {
             s->pause();
-            pausedSources_.emplace_back(s);
+            _pausedSources.emplace_back(s);
         }
 }
 
 void AdsFormatBase::ResumeGame() {
-    if (!gamePaused_) return;
-    gamePaused_ = false;
-    engine::Time::setTimeScale(currentTimeScale);
-    for (auto& s : pausedSources_)
+    if (!_gamePaused) return;
+    _gamePaused = false;
+    // The scene under may have changed its scale meanwhile (a menu loaded at 1, a panel closed):
+    // ending the freeze leaves the scale it asks for now, not the one saved above.
+    engine::Time::unfreeze();
+    for (auto& s : _pausedSources)
         if (engine::AudioSource* a = s.get()) a->unPause();
-    pausedSources_.clear();
+    _pausedSources.clear();
 }
 
 engine::tween::TweenRef AdsFormatBase::TweenChangeAlphaImage(engine::Graphic* image, float start, float to,

@@ -1,7 +1,8 @@
 #pragma once
-// Base of the full-screen house-advert screens: freezes the game while the screen is up (time
-// scale 0, every playing sound paused) and restores it on close, reports impressions and clicks,
-// and opens the advertised app's store page.
+// Base of the full-screen house-advert screens: freezes the game while the screen is up (a time
+// freeze, every playing sound paused) and ends the freeze on close, so the scene under it runs at
+// the scale it asks for then (a menu loaded under the advert at 1, a panel still open at 0);
+// reports impressions and clicks, and opens the advertised app's store page.
 //
 // The store page opens only for an https address (or the store's own scheme), and only after the
 // parental gate has passed; the click is counted then, not on the tap.
@@ -31,7 +32,7 @@ public:
     engine::tween::TweenRef TweenChangeAlphaImage(engine::Graphic* image, float start, float to, float duration,
                                                   bool isUsingUnscaleTime);
 
-    bool IsGamePaused() const { return gamePaused_; }
+    bool IsGamePaused() const { return _gamePaused; }
 
     // The house-advert screen on screen now (the most recently shown), or null. For players that
     // act from outside, such as the autoplay bot: wait while one is up, press its close button once
@@ -48,12 +49,12 @@ protected:
     // The screens' store button: the gate first, then the click is counted and the page opened.
     void OpenStoreBehindGate(bool isInterAds);
 
-    float currentTimeScale = 1;
+    float currentTimeScale = 1;  // the scale asked for when the screen came up (for the record)
     std::string urlGame;
 
 private:
-    bool gamePaused_ = false;
-    std::vector<engine::Ref<engine::AudioSource>> pausedSources_;
+    bool _gamePaused = false;
+    std::vector<engine::Ref<engine::AudioSource>> _pausedSources;
 };
 
 }  // namespace JRB::Ads::Format

@@ -158,8 +158,8 @@ void VeyAdsManager::RequestAdsAssets() {
     bool log = enableLog();
     AdsLog(ConstValue::VeyAds, "Requesting ads assets ...", log);
     isRequestingAdsAssets = true;
-    if (!listMade_) {
-        listMade_ = true;
+    if (!_listMade) {
+        _listMade = true;
         listAdAssets.resize(adsStats.data.size());
     }
     for (size_t n = 0; n < listAdAssets.size() && n < adsStats.data.size(); ++n) {

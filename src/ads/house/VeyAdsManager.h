@@ -80,7 +80,7 @@ private:
 
     engine::Multicast<> updateAdsAssets;
     std::vector<std::unique_ptr<AdAsset>> listAdAssets;
-    bool listMade_ = false;
+    bool _listMade = false;
     std::unique_ptr<AdAsset> defaultAssets;
     engine::Ref<Format::InterstitialsAdsFormat> interAds;
     engine::Ref<Format::VideoRewardAdsFormat> videoRewardAds;

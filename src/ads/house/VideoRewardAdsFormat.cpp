@@ -71,7 +71,7 @@ void VideoRewardAdsFormat::Show(const AdAsset* asset, std::function<void(bool)> 
         };
     }
     state = RewardVideoState::UnCloseable;
-    closeForBadVideo_ = false;
+    _closeForBadVideo = false;
     urlGame = asset ? asset->UrlGame() : std::string();
     if (stopAdsPopup) stopAdsPopup->ClosePopUp();
     gameObject()->setActive(true);
@@ -107,7 +107,7 @@ engine::Routine VideoRewardAdsFormat::PlayVideo(std::string videoPath) {
     if (player->hasFailed()) {
         // The player has logged why; the screen goes as if no advert had been ready. Closed from
         // the next update, not from inside this routine, whose host the close deactivates.
-        closeForBadVideo_ = true;
+        _closeForBadVideo = true;
         co_return;
     }
     player->play();
@@ -159,8 +159,8 @@ void VideoRewardAdsFormat::Callback_OnClickResumeAds() {
 }
 
 void VideoRewardAdsFormat::onUpdate() {
-    if (!closeForBadVideo_) return;
-    closeForBadVideo_ = false;
+    if (!_closeForBadVideo) return;
+    _closeForBadVideo = false;
     CloseAdsUnit(false);
 }
 

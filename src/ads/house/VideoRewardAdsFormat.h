@@ -62,7 +62,7 @@ public:
     void onDestroy() override;
 
 private:
-    bool closeForBadVideo_ = false;
+    bool _closeForBadVideo = false;
     std::function<void(bool)> onVideoRewardSuccess;
     bool isInit = false;
     RewardVideoState state = RewardVideoState::UnCloseable;

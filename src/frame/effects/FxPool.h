@@ -21,17 +21,17 @@ public:
         _obj = o._obj;
         return *this;
     }
-    ~FxPool() { *self_ = nullptr; }
+    ~FxPool() { *_self = nullptr; }
 
     // Null when the template cannot be copied or has no ParticleFX (logged).
     FX::ParticleFX* SpawnObj(engine::Vec3 position, engine::GameObject* parent);
     // Forgets every entry; the objects are neither deactivated nor destroyed.
     void Clear() { forgetAll(); }
 
-    const std::shared_ptr<FxPool*>& liveness() const { return self_; }
+    const std::shared_ptr<FxPool*>& liveness() const { return _self; }
 
 private:
-    std::shared_ptr<FxPool*> self_ = std::make_shared<FxPool*>(this);
+    std::shared_ptr<FxPool*> _self = std::make_shared<FxPool*>(this);
 };
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

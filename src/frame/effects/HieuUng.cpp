@@ -7,10 +7,6 @@ namespace Game::Scripts::Manager::All {
 
 using namespace engine;
 
-HieuUng* HieuUng::Instance() { return Singleton<HieuUng>::Instance(); }
-void HieuUng::onCreate() { Singleton<HieuUng>::Register(this); }
-void HieuUng::onDestroy() { Singleton<HieuUng>::Forget(this); }
-
 void HieuUng::ShakeItem(GameObject* item, bool isLoop, const ShakeLook& look) {
     if (!item) return;
     Transform* t = &item->transform();

@@ -3,6 +3,7 @@
 // default look is a small tremble; a caller that must be seen from across the room asks for more.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Manager::All {
 
@@ -15,13 +16,9 @@ struct ShakeLook {
     float scale = 0.1f;
 };
 
-class HieuUng : public engine::Component {
+class HieuUng : public Game::SceneSingleton<HieuUng> {
 public:
-    static HieuUng* Instance();
     void ShakeItem(engine::GameObject* item, bool isLoop, const ShakeLook& look = {});
-
-    void onCreate() override;
-    void onDestroy() override;
 };
 
 }  // namespace Game::Scripts::Manager::All

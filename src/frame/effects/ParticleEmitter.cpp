@@ -11,26 +11,26 @@ namespace Game::Scripts::FX {
 using namespace engine;
 
 void ParticleEmitter::onCreate() {
-    sprite_ = sprite.empty() ? nullptr : Sprite::load(sprite);
-    particles_.resize(std::max(0, maxParticles));
-    for (size_t i = 0; i < particles_.size(); ++i) {
+    _sprite = sprite.empty() ? nullptr : Sprite::load(sprite);
+    _particles.resize(std::max(0, maxParticles));
+    for (size_t i = 0; i < _particles.size(); ++i) {
         GameObject* g = GameObject::createUI("Particle", gameObject());
         g->rectTransform()->setSize({1, 1});
         auto* img = g->addComponent<Image>();
         img->raycastTarget = false;
-        img->setSprite(sprite_);
+        img->setSprite(_sprite);
         img->setColor(color);
         g->setActive(false);
-        particles_[i].obj = g;
+        _particles[i].obj = g;
     }
 }
 
 void ParticleEmitter::Play() {
-    time_ = 0;
-    emitCarry_ = 0;
-    playing_ = true;
-    calm_.set(true);
-    for (auto& p : particles_) {
+    _time = 0;
+    _emitCarry = 0;
+    _playing = true;
+    _calm.set(true);
+    for (auto& p : _particles) {
         p.alive = false;
         if (auto* g = p.obj.get()) g->setActive(false);
     }
@@ -39,12 +39,12 @@ void ParticleEmitter::Play() {
 
 int ParticleEmitter::liveParticles() const {
     int n = 0;
-    for (auto& p : particles_) n += p.alive;
+    for (auto& p : _particles) n += p.alive;
     return n;
 }
 
 void ParticleEmitter::emit() {
-    for (auto& p : particles_) {
+    for (auto& p : _particles) {
         if (p.alive || !p.obj) continue;
         float dir = (directionDegrees + Random::range(-0.5f, 0.5f) * spreadDegrees) * kDeg2Rad;
         float speed = Random::range(speedMin, speedMax);
@@ -63,19 +63,19 @@ void ParticleEmitter::emit() {
 }
 
 void ParticleEmitter::onUpdate() {
-    if (!playing_) return;
+    if (!_playing) return;
     float dt = Time::deltaTime();
-    time_ += dt;
-    if (rate > 0 && time_ <= emitDuration) {
-        emitCarry_ += rate * dt;
-        while (emitCarry_ >= 1) {
-            emitCarry_ -= 1;
+    _time += dt;
+    if (rate > 0 && _time <= emitDuration) {
+        _emitCarry += rate * dt;
+        while (_emitCarry >= 1) {
+            _emitCarry -= 1;
             emit();
         }
     }
     bool any = false;
     float damp = std::exp(-drag * dt);
-    for (auto& p : particles_) {
+    for (auto& p : _particles) {
         if (!p.alive) continue;
         GameObject* g = p.obj.get();
         p.age += dt;
@@ -96,8 +96,8 @@ void ParticleEmitter::onUpdate() {
         g->transform().setLocalScale({size, size, 1});
         if (auto* img = g->getComponent<Image>()) img->setAlpha(color.a * lerpf(startAlpha, endAlpha, t));
     }
-    if (!any && time_ > emitDuration) playing_ = false;
-    calm_.set(playing_);
+    if (!any && _time > emitDuration) _playing = false;
+    _calm.set(_playing);
 }
 
 }  // namespace Game::Scripts::FX

@@ -36,13 +36,13 @@ public:
     float spawnRadius = 0;  // particles start anywhere in this disc
 
     int liveParticles() const;
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return _playing; }
     void Play();
 
     void onCreate() override;
     void onEnable() override { Play(); }
     void onUpdate() override;
-    void onDisable() override { calm_.set(false); }
+    void onDisable() override { _calm.set(false); }
 
 private:
     struct Particle {
@@ -52,11 +52,11 @@ private:
         bool alive = false;
     };
     void emit();
-    std::vector<Particle> particles_;
-    std::shared_ptr<engine::Sprite> sprite_;
-    float time_ = 0, emitCarry_ = 0;
-    bool playing_ = false;
-    engine::CalmHold calm_{engine::CalmSource::Motion};  // while particles fly: full frame rate
+    std::vector<Particle> _particles;
+    std::shared_ptr<engine::Sprite> _sprite;
+    float _time = 0, _emitCarry = 0;
+    bool _playing = false;
+    engine::CalmHold _calm{engine::CalmSource::Motion};  // while particles fly: full frame rate
 };
 
 }  // namespace Game::Scripts::FX

@@ -16,10 +16,6 @@ void zeroZ(Transform& t) {
 }
 }  // namespace
 
-SpawnManager* SpawnManager::Instance() { return Singleton<SpawnManager>::Instance(); }
-void SpawnManager::onCreate() { Singleton<SpawnManager>::Register(this); }
-void SpawnManager::onDestroy() { Singleton<SpawnManager>::Forget(this); }
-
 FX::ParticleFX* SpawnManager::SpawnBlastFx(Vec3 spawnPos) {
     FX::ParticleFX* fx = _blast.SpawnObj(spawnPos, gameObject());
     if (!fx) return nullptr;

@@ -4,15 +4,14 @@
 #include "engine/core/Component.h"
 #include "src/frame/effects/BongPool.h"
 #include "src/frame/effects/FxPool.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
-class SpawnManager : public engine::Component {
+class SpawnManager : public Game::SceneSingleton<SpawnManager> {
 public:
     FxPool _blast, _lightFx, _smoke, _dragFx, _mouseFx;
     BongPool _bongs;
-
-    static SpawnManager* Instance();
 
     FX::ParticleFX* SpawnBlastFx(engine::Vec3 spawnPos);
     FX::ParticleFX* SpawnLightFx(engine::Vec3 spawnPos, engine::GameObject* parentObj);
@@ -22,9 +21,6 @@ public:
     FX::FxBong* SpawnBong(engine::Vec3 spawnPos, engine::GameObject* par);
     // Takes back every light, blast, smoke and drag effect; touch sparkles and bubbles stay.
     void ClearAll();
-
-    void onCreate() override;
-    void onDestroy() override;
 };
 
 // Touch sparkle placement shared with GameManager: at the pointer, under `parent`.

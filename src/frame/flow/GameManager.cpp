@@ -4,9 +4,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/effects/SpawnManager.h"
 #include "src/frame/flow/Singleton.h"
+#include "src/games/GameTable.h"
 #include "src/parents/ParentsSettings.h"
 
 namespace Game::Scripts::Manager::All {
@@ -14,7 +16,7 @@ namespace Game::Scripts::Manager::All {
 using namespace engine;
 
 namespace {
-std::string g_nextGame = GameManager::GAME1;
+LevelKey g_nextGame = GameManager::GAME1;
 
 // A delayed load owned by the persistent manager, so it outlives the scene that asked for it.
 // Once the grown-ups' play time is up, the next game is the good-night screen instead.
@@ -28,24 +30,12 @@ void loadAfterDelay(const char* scene) {
 }
 }  // namespace
 
-GameManager* GameManager::Instance() { return Singleton<GameManager>::Instance(); }
+const LevelKey& GameManager::NextGame() { return g_nextGame; }
+void GameManager::SetNextGame(LevelKey key) { g_nextGame = key; }
 
-const std::string& GameManager::NextGame() { return g_nextGame; }
-void GameManager::SetNextGame(std::string key) { g_nextGame = std::move(key); }
+bool GameManager::IsGameKey(const LevelKey& key) { return GameTable::Find(key) != nullptr; }
 
-bool GameManager::IsGameKey(const std::string& key) {
-    static const char* keys[] = {GAME1, GAME2, GAME3, GAME4, GAME5, GAME6, GAME7, GAME8, GAME9, GAME10};
-    for (const char* k : keys)
-        if (key == k) return true;
-    return false;
-}
-
-void GameManager::onCreate() {
-    if (!Singleton<GameManager>::Register(this)) return;
-    Runtime::current().scenes().dontDestroyOnLoad(gameObject());
-}
-
-void GameManager::onDestroy() { Singleton<GameManager>::Forget(this); }
+void GameManager::OnRegistered() { Runtime::current().scenes().dontDestroyOnLoad(gameObject()); }
 
 void GameManager::NextLevel() {
     GameManager* gm = Instance();
@@ -69,6 +59,13 @@ void GameManager::Replay() {
     loadAfterDelay(GamePlayScene);
 }
 
+bool GameManager::GoodNightIfPlayTimeUp() {
+    if (!Parents::ParentsSettings::Get().PlayTimeUp()) return false;
+    Log::info("Play time is up: good night");
+    Runtime::current().scenes().loadScene(GoodNightScene);
+    return true;
+}
+
 void GameManager::Clear() { _mouseFx.Clear(); }
 
 FX::ParticleFX* GameManager::MouseFx() {
@@ -78,8 +75,20 @@ FX::ParticleFX* GameManager::MouseFx() {
     return GAMEPLAY::SpawnTouchSparkle(_mouseFx, canvas);
 }
 
+void GameManager::onApplicationPause(bool paused) {
+    if (paused && Instance() == this) Parents::ParentsSettings::Get().SavePlayTime();
+}
+
+void GameManager::onApplicationQuit() {
+    if (Instance() == this) Parents::ParentsSettings::Get().SavePlayTime();
+}
+
 void GameManager::onUpdate() {
+    if (Instance() == this) Parents::ParentsSettings::Get().TickPlayTime(Time::unscaledDeltaTime());
     if (!Input::getMouseButtonUp(0)) return;
+    // A sparkle runs on game time: made while the game waits (the parental gate, the parents'
+    // panel, the game-select panel) it would stand still on the screen until play goes on.
+    if (Time::timeScale() <= 0) return;
     if (auto* s = GAMEPLAY::SpawnManager::Instance())
         s->MouseFx();
     else

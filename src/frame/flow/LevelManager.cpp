@@ -1,5 +1,7 @@
 #include "src/frame/flow/LevelManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -9,15 +11,15 @@
 #include "src/frame/effects/FadeTween.h"
 #include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/Singleton.h"
+#include "src/games/GameTable.h"
+#include "src/parents/ParentsSettings.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
 using namespace engine;
 using All::GameManager;
-
-LevelManager* LevelManager::Instance() { return Singleton<LevelManager>::Instance(); }
-void LevelManager::onCreate() { Singleton<LevelManager>::Register(this); }
-void LevelManager::onDestroy() { Singleton<LevelManager>::Forget(this); }
+using All::GameTable;
+using All::LevelKey;
 
 void LevelManager::onStart() {
     Time::setTimeScale(1);
@@ -28,31 +30,31 @@ void LevelManager::onStart() {
         _canClickBtn = true;
 }
 
-const TemplateRef* LevelManager::SlotFor(const std::string& key) const {
-    struct Slot {
-        const char* key;
-        const TemplateRef* slot;
-    } slots[] = {{GameManager::GAME1, &_game1},  {GameManager::GAME2, &_game2}, {GameManager::GAME3, &_game3},
-                 {GameManager::GAME4, &_game4},  {GameManager::GAME5, &_game5}, {GameManager::GAME6, &_game6},
-                 {GameManager::GAME7, &_game7},  {GameManager::GAME8, &_game8}, {GameManager::GAME9, &_game9},
-                 {GameManager::GAME10, &_game10}};
-    for (auto& s : slots)
-        if (key == s.key) return s.slot;
-    return nullptr;
+TemplateRef LevelManager::SlotFor(const LevelKey& key) {
+    const All::GameRow* row = GameTable::Find(key);
+    return row ? TemplateRef{row->Chosen().templateName} : TemplateRef{};
+}
+
+bool LevelManager::HasGame(const LevelKey& key) {
+    TemplateRef slot = SlotFor(key);
+    return slot.valid() && Runtime::current().templates().has(slot.name);
 }
 
 void LevelManager::SpawnLevelGame() {
     GameManager* gm = GameManager::Instance();
-    std::string level = gm ? gm->GameLevel() : std::string();
-    Log::info("GamePlay: level " + (level.empty() ? std::string("-") : level));
-    const TemplateRef* slot = SlotFor(level);
-    if (!slot) return;
+    LevelKey level = gm ? gm->GameLevel() : LevelKey();
+    Log::info("GamePlay: level " + (level.empty() ? std::string("-") : level.str()));
+    const All::GameRow* row = GameTable::Find(level);
+    if (!row) return;
+    TemplateRef slot{row->Chosen().templateName};
     // Mini-games arrive one by one; a slot whose template is not defined yet opens empty.
-    if (!slot->valid() || !Runtime::current().templates().has(slot->name)) {
-        Log::info("LevelManager: no game template for " + level + " yet");
+    if (!Runtime::current().templates().has(slot.name)) {
+        Log::info("LevelManager: no game template for " + level.str() + " yet");
         return;
     }
-    slot->instantiate(gameObject());
+    // The chain goes on from the game about to run, as it starts.
+    GameManager::SetNextGame(row->next);
+    slot.instantiate(gameObject());
 }
 
 void LevelManager::ShowMenuSelectGame() {
@@ -68,14 +70,16 @@ void LevelManager::HideMenuSelectGame() {
     Log::info("GamePlay: game select closed, time scale 1");
 }
 
-void LevelManager::SetLevelGame(const std::string& selectLevel) {
+void LevelManager::SetLevelGame(const LevelKey& selectLevel) {
     if (!_canClickBtn) return;
     _canClickBtn = false;
     GameManager* gm = GameManager::Instance();
-    std::string current = gm ? gm->GameLevel() : std::string();
+    LevelKey current = gm ? gm->GameLevel() : LevelKey();
     if (selectLevel != current) {
         if (GameManager::IsGameKey(selectLevel) && gm) {
             tween::killAll();
+            // Another game once the play time is up: good night instead (the running one may resume).
+            if (GameManager::GoodNightIfPlayTimeUp()) return;
             gm->SetGameLevel(selectLevel);
             Runtime::current().scenes().loadScene(GameManager::GamePlayScene);
         }
@@ -86,10 +90,30 @@ void LevelManager::SetLevelGame(const std::string& selectLevel) {
 }
 
 void LevelManager::FinishGame() {
-    JRB::Ads::AdsManager::Instance()->ShowInterstitial();
+    _leavingFinish = false;
     All::AudioManager::Play_SFX_AnMung();
     if (GameObject* b = _btnGame.get()) b->setActive(false);
     if (GameObject* m = _menuFinish.get()) m->setActive(true);
+    Log::info("GamePlay: finish menu");
+    // Time is up: the reward and the menu for a moment, then good night; no advert.
+    _interstitialOwed = !Parents::ParentsSettings::Get().PlayTimeUp();
+    if (!_interstitialOwed)
+        sequence()->appendInterval(kGoodNightAfter)->appendCallback([this] { LeaveFinishMenu({}); })->setUpdate(true);
+}
+
+void LevelManager::LeaveFinishMenu(std::function<void()> go) {
+    if (_leavingFinish) return;
+    _leavingFinish = true;
+    if (GameManager::GoodNightIfPlayTimeUp()) return;
+    if (!std::exchange(_interstitialOwed, false)) {
+        if (go) go();
+        return;
+    }
+    Log::info("GamePlay: finish menu left, asking for the interstitial");
+    // The load waits for the advert: it is asked for only once the advert is gone (or none came).
+    JRB::Ads::AdsManager::Instance()->ShowInterstitial([go](bool) {
+        if (go) go();
+    });
 }
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

@@ -15,6 +15,8 @@ using All::GameManager;
 
 void LoadMenu::onCreate() {
     tween::killAll();
+    // A restart, or home, on a day whose play time is used up: the menu is the good-night screen.
+    if (GameManager::GoodNightIfPlayTimeUp()) return;
     if (Image* h = _home1.get()) h->gameObject()->setActive(true);
     if (Image* h = _home2.get()) h->gameObject()->setActive(true);
 
@@ -42,7 +44,7 @@ void LoadMenu::onCreate() {
     seq->appendCallback([this] { _canClickBtn = true; });
 
     GameManager::SetNextGame(GameManager::GAME1);
-    Log::info(std::string("Menu: next level ") + GameManager::NextGame());
+    Log::info("Menu: next level " + GameManager::NextGame().str());
     JRB::Ads::AdsManager::Instance()->HideBanner();
 }
 

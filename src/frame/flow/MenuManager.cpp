@@ -1,5 +1,8 @@
 #include "src/frame/flow/MenuManager.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -14,17 +17,13 @@ namespace Game::Scripts::Manager::GAMEPLAY {
 using namespace engine;
 using All::AudioManager;
 using All::GameManager;
+using All::LevelKey;
 
-MenuManager* MenuManager::Instance() { return Singleton<MenuManager>::Instance(); }
-
-void MenuManager::onCreate() {
-    if (!Singleton<MenuManager>::Register(this)) return;
+void MenuManager::OnRegistered() {
     auto* ads = JRB::Ads::AdsManager::Instance();
     ads->HideBanner();
     ads->ShowBanner();
 }
-
-void MenuManager::onDestroy() { Singleton<MenuManager>::Forget(this); }
 
 void MenuManager::onEnable() {
     for (auto& ref : _btnList)
@@ -55,31 +54,49 @@ void MenuManager::ShowSelectGameMenu() {
 void MenuManager::BtnOnClick(Button* button) {
     AudioManager::Play_SFX_Button();
     if (!button) return;
-    const std::string& name = button->gameObject()->name();
+    const LevelKey name(button->gameObject()->name());
     if (GameManager::IsGameKey(name)) {
         if (auto* lm = LevelManager::Instance()) lm->SetLevelGame(name);
     } else if (name == GameManager::HOME2) {
-        if (auto* gm = GameManager::Instance()) {
-            gm->SetGameLevel(GameManager::HOME2);
-            gm->Clear();
-        }
-        GameManager::SetNextGame(GameManager::GAME1);
         auto* ads = JRB::Ads::AdsManager::Instance();
         if (ads->HasInters()) ads->ShowInterstitial();
-        // The panel may have frozen time; the menu's title sequence runs on scaled time.
-        Time::setTimeScale(1);
-        Runtime::current().scenes().loadScene(GameManager::MenuScene);
+        GoHome();
     }
 }
 
+void MenuManager::GoHome() {
+    if (auto* gm = GameManager::Instance()) {
+        gm->SetGameLevel(GameManager::HOME2);
+        gm->Clear();
+    }
+    GameManager::SetNextGame(GameManager::GAME1);
+    // The panel may have frozen time; the menu's title sequence runs on scaled time.
+    Time::setTimeScale(1);
+    Runtime::current().scenes().loadScene(GameManager::MenuScene);
+}
+
+namespace {
+void leaveFinish(std::function<void()> go) {
+    if (auto* lm = LevelManager::Instance())
+        lm->LeaveFinishMenu(std::move(go));
+    else
+        go();
+}
+}  // namespace
+
 void MenuManager::BtnReplay() {
     AudioManager::Play_SFX_Button();
-    GameManager::Replay();
+    leaveFinish([] { GameManager::Replay(); });
 }
 
 void MenuManager::BtnNextLevel() {
     AudioManager::Play_SFX_Button();
-    GameManager::NextLevel();
+    leaveFinish([] { GameManager::NextLevel(); });
+}
+
+void MenuManager::BtnHome() {
+    AudioManager::Play_SFX_Button();
+    leaveFinish([] { GoHome(); });
 }
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

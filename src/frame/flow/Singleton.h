@@ -5,11 +5,16 @@
 // instance that registers destroys its own object. A search that found nothing is not repeated
 // until a component has been added somewhere, so asking every frame while there is none is cheap.
 //
-//   Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
-//   void Game1Manager::onCreate() { if (!Game::Singleton<Game1Manager>::Register(this)) return; ... }
-//   void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
+// A manager derives from SceneSingleton, which gives it Instance() and the creation and
+// destruction hooks; what the one registered instance does on creation goes in OnRegistered:
+//
+//   class Game1Manager : public Game::SceneSingleton<Game1Manager> { ... };
+//   Game1Manager::Instance()->StartGame();
+//
+// A component that needs a hook of its own around the registration calls Singleton<T> directly.
 #include <cstdint>
 
+#include "engine/core/Component.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -47,6 +52,21 @@ struct Singleton {
 private:
     static constexpr uint64_t kNoMiss = UINT64_MAX;
     static inline uint64_t missedAt_ = kNoMiss;
+};
+
+template <class T, class Base = engine::Component>
+class SceneSingleton : public Base {
+public:
+    static T* Instance() { return Singleton<T>::Instance(); }
+
+    void onCreate() override {
+        if (Singleton<T>::Register(static_cast<T*>(this))) OnRegistered();
+    }
+    void onDestroy() override { Singleton<T>::Forget(static_cast<T*>(this)); }
+
+protected:
+    // The creation hook of the instance that stays (a second one has destroyed its own object).
+    virtual void OnRegistered() {}
 };
 
 }  // namespace Game

@@ -2,10 +2,4 @@
 
 #include "src/frame/flow/Singleton.h"
 
-namespace Game::Scripts::Manager::GAMEPLAY {
-
-SpawnObject* SpawnObject::Instance() { return Singleton<SpawnObject>::Instance(); }
-void SpawnObject::onCreate() { Singleton<SpawnObject>::Register(this); }
-void SpawnObject::onDestroy() { Singleton<SpawnObject>::Forget(this); }
-
-}  // namespace Game::Scripts::Manager::GAMEPLAY
+namespace Game::Scripts::Manager::GAMEPLAY {}  // namespace Game::Scripts::Manager::GAMEPLAY

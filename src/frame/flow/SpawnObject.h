@@ -1,14 +1,12 @@
 #pragma once
 // Marker singleton of the gameplay scene; it has no behaviour.
 #include "engine/core/Component.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Manager::GAMEPLAY {
 
-class SpawnObject : public engine::Component {
+class SpawnObject : public Game::SceneSingleton<SpawnObject> {
 public:
-    static SpawnObject* Instance();
-    void onCreate() override;
-    void onDestroy() override;
 };
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

@@ -31,7 +31,7 @@ void FirstSceneInit::onStart() {
 
 void FirstSceneInit::InitFirebase() {
     auto& check = Runtime::current().service<AnalyticsDependencyCheck>();
-    auto state = check_;
+    auto state = _check;
     AnalyticsDependencyCheck* sdk = &check;
     check.checkAndFixDependenciesAsync(
         [state, sdk](const AnalyticsDependencyCheck::Result& r) {
@@ -56,7 +56,7 @@ void FirstSceneInit::InitFirebase() {
 Routine FirstSceneInit::WaitInitDone() {
     // Waits are named and their predicates capture only plain pointers: g++ 12 mishandles
     // temporaries with non-trivial captures inside co_await expressions (destroys them twice).
-    std::shared_ptr<CheckState> keep = check_;
+    std::shared_ptr<CheckState> keep = _check;
     CheckState* state = keep.get();
     WaitUntil running([state] { return state->started.load() || state->isDone.load(); });
     co_await running;

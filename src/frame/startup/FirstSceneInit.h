@@ -22,8 +22,8 @@ public:
     engine::Multicast<> onSetup;  // authored set-up actions, raised once before the services start
     const engine::Multicast<>& OnSetup() const { return onSetup; }
 
-    bool isDone() const { return check_->isDone.load(); }
-    bool checkStarted() const { return check_->started.load(); }
+    bool isDone() const { return _check->isDone.load(); }
+    bool checkStarted() const { return _check->started.load(); }
 
     void onStart() override;
 
@@ -36,7 +36,7 @@ private:
     };
     void InitFirebase();
     engine::Routine WaitInitDone();
-    std::shared_ptr<CheckState> check_ = std::make_shared<CheckState>();
+    std::shared_ptr<CheckState> _check = std::make_shared<CheckState>();
 };
 
 }  // namespace JRB::Common

@@ -16,11 +16,11 @@
 #include "src/frame/effects/AnimControl.h"
 #include "src/frame/effects/HieuUng.h"
 #include "src/frame/effects/SpawnManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game1/CharacterGame1Controller.h"
 #include "src/interaction/TutorialManager.h"
 
@@ -42,8 +42,6 @@ void SetAnim(GameObject* character, StateAnim state) {
 }
 }  // namespace
 
-Game1Manager* Game1Manager::Instance() { return Game::Singleton<Game1Manager>::Instance(); }
-
 bool Game1Manager::IsOnLine(const GameObject* item) const {
     return std::any_of(_activeItem.begin(), _activeItem.end(),
                        [item](const Ref<GameObject>& g) { return g.get() == item; });
@@ -52,13 +50,6 @@ bool Game1Manager::IsOnLine(const GameObject* item) const {
 ItemGame1Controller* Game1Manager::Item(const GameObject* obj) {
     return obj ? obj->getComponent<ItemGame1Controller>() : nullptr;
 }
-
-void Game1Manager::onCreate() {
-    if (!Game::Singleton<Game1Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME2");
-}
-
-void Game1Manager::onDestroy() { Game::Singleton<Game1Manager>::Forget(this); }
 
 void Game1Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(1);
@@ -81,7 +72,7 @@ void Game1Manager::onStart() {
     seq->appendCallback([] { AudioManager::Play_Voice_Intro1(); });
     seq->appendCallback([this] { StartGame(); });
     seq->appendInterval(5);
-    seq->appendCallback([] { AudioManager::Play_BGM_RandomGameplay(); });
+    seq->appendCallback([] { Game::Scripts::Common::PlayGameMusic(); });
 }
 
 void Game1Manager::StartGame() {
@@ -222,10 +213,19 @@ void Game1Manager::CheckCorrectItem() {
 
 void Game1Manager::FailItem() {
     Ref<ItemGame1Controller> first = _selectItem1, second = _selectItem2;
-    auto tint = [first, second](Color c) {
-        for (auto* it : {first.get(), second.get()})
-            if (it && it->Picture())
-                if (auto* g = it->Picture()->getComponent<Graphic>()) g->setColor(c);
+    // The ring shows red round both too: a red tint alone is lost on red clothes.
+    auto tint = [this, first, second](Color c) {
+        bool wrong = c == Color::red();
+        for (auto* it : {first.get(), second.get()}) {
+            if (!it || !it->Picture()) continue;
+            if (auto* g = it->Picture()->getComponent<Graphic>()) g->setColor(c);
+            if (GameObject* ring = it->PickedRing()) {
+                if (auto* g = ring->getComponent<Graphic>()) g->setColor(c);
+                // Tapped again meanwhile as a new first pick: it keeps its ring.
+                bool picked = _countItemClick == 1 && _selectItem1.get() == it;
+                ring->setActive(wrong || picked);
+            }
+        }
     };
     // Long and wide enough for a child to see which two did not match: red for about half a
     // second, then a shake of a quarter of an item's width that tilts them clearly.

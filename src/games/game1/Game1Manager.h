@@ -19,14 +19,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/game1/ItemGame1Controller.h"
 
 namespace Game::Scripts::Gameplay::Game1 {
 
-class Game1Manager : public engine::Component {
+class Game1Manager : public Game::SceneSingleton<Game1Manager> {
 public:
-    static Game1Manager* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _itemSpawnPos;
     std::vector<engine::TemplateRef> _items;  // in matching pairs; empty entries are skipped
@@ -74,10 +73,8 @@ public:
     void ResetTutorial();
     void XuatHienMoc();
 
-    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    void onDestroy() override;
 
 private:
     void SpawnItem(int index, std::vector<engine::TemplateRef>& chosen);

@@ -11,7 +11,7 @@ using namespace engine;
 namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void ActorGame10V2::onCreate() { TakeCanvasGroup(gameObject()); }
+void ActorGame10V2::onCreate() { TakeCanvasGroup(); }
 
 void ActorGame10V2::SetRaycast(bool status) {
     if (_canvasGroup) _canvasGroup->blocksRaycasts = status;

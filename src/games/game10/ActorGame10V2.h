@@ -9,11 +9,7 @@
 
 namespace Game::Scripts::Gameplay::Game10V2 {
 
-class ActorGame10V2 : public engine::Component,
-                      public engine::IBeginDragHandler,
-                      public engine::IDragHandler,
-                      public engine::IEndDragHandler,
-                      public Game::Scripts::Common::DragItem {
+class ActorGame10V2 : public Game::Scripts::Common::DragItem {
 public:
     // Raycast blocking: a blocking actor can be dragged.
     void SetRaycast(bool status);
@@ -29,9 +25,6 @@ public:
 protected:
     // The end of a drag that no target took (CorrectItem still clear).
     virtual void Refuse() = 0;
-
-private:
-    bool dragging_ = false;
 };
 
 }  // namespace Game::Scripts::Gameplay::Game10V2

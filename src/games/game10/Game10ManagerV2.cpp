@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/common/LevelStart.h"
@@ -60,15 +59,6 @@ bool Usable(const ActorGame10V2* a) {
     return a && !a->CorrectItem() && a->Raycast() && a->gameObject()->activeInHierarchy();
 }
 }  // namespace
-
-Game10ManagerV2* Game10ManagerV2::Instance() { return Game::Singleton<Game10ManagerV2>::Instance(); }
-
-void Game10ManagerV2::onCreate() {
-    if (!Game::Singleton<Game10ManagerV2>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME1");
-}
-
-void Game10ManagerV2::onDestroy() { Game::Singleton<Game10ManagerV2>::Forget(this); }
 
 void Game10ManagerV2::onStart() {
     Game::Scripts::Common::StartLevel(10, false);

@@ -23,6 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game10V2 {
@@ -33,9 +34,8 @@ class CharacterGame10V2;
 class GiftGame10V2;
 class SkySlideGame10V2;
 
-class Game10ManagerV2 : public engine::Component {
+class Game10ManagerV2 : public Game::SceneSingleton<Game10ManagerV2> {
 public:
-    static Game10ManagerV2* Instance();
     static constexpr int kNoPanel = 99;
 
     // Authored.
@@ -91,9 +91,7 @@ public:
     void CandyRaycast(bool status);
     void GiftRaycast(bool status);
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     BackgroundHouseGame10V2* Panel(int id) const;

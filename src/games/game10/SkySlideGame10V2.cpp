@@ -8,7 +8,7 @@ namespace Game::Scripts::Gameplay::Game10V2 {
 using namespace engine;
 
 void SkySlideGame10V2::onUpdate() {
-    calm_.set(moving);
+    _calm.set(moving);
     if (!moving) return;
     float step = speed * Time::deltaTime();
     for (int i = 0; i < gameObject()->childCount(); ++i) {

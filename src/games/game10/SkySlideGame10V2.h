@@ -12,10 +12,10 @@ public:
     float width = 1920;  // one copy
     bool moving = false;
     void onUpdate() override;
-    void onDisable() override { calm_.set(false); }
+    void onDisable() override { _calm.set(false); }
 
 private:
-    engine::CalmHold calm_{engine::CalmSource::Motion};  // while the sky drifts: full frame rate
+    engine::CalmHold _calm{engine::CalmSource::Motion};  // while the sky drifts: full frame rate
 };
 
 }  // namespace Game::Scripts::Gameplay::Game10V2

@@ -7,7 +7,7 @@
 namespace Game::Scripts::Gameplay::Game10 {
 
 void BackgroundScroll::onUpdate() {
-    calm_.set(_rawImage && _speedX != 0);
+    _calm.set(_rawImage && _speedX != 0);
     if (!_rawImage || _speedX == 0) return;
     engine::Rect r = _rawImage->uvRect;
     // Kept within one period, so a long journey never loses float precision.

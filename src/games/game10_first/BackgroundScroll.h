@@ -18,10 +18,10 @@ public:
     void StartScrollBackground() { _speedX = 0.2f; }
     void StopScrolLBackground() { _speedX = 0; }
     void onUpdate() override;
-    void onDisable() override { calm_.set(false); }
+    void onDisable() override { _calm.set(false); }
 
 private:
-    engine::CalmHold calm_{engine::CalmSource::Motion};  // while it scrolls: full frame rate
+    engine::CalmHold _calm{engine::CalmSource::Motion};  // while it scrolls: full frame rate
 };
 
 }  // namespace Game::Scripts::Gameplay::Game10

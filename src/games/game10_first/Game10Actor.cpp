@@ -14,8 +14,7 @@ namespace dd = Game::Scripts::Common::DragDrop;
 
 void Game10Actor::onCreate() {
     _oldParent = gameObject()->parent();
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    TakeCanvasGroup();
     _canvas = findObjectOfType<engine::Canvas>();
 }
 

@@ -8,28 +8,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "src/frame/types/GameEnums.h"
+#include "src/games/common/DragItem.h"
 
 namespace Game::Scripts::Gameplay::Game10 {
 
-class Game10Actor : public engine::Component,
-                    public engine::IBeginDragHandler,
-                    public engine::IDragHandler,
-                    public engine::IEndDragHandler {
+class Game10Actor : public Game::Scripts::Common::DragItem {
 public:
-    Game::Scripts::Manager::All::ItemColor _itemColor = Game::Scripts::Manager::All::ItemColor::Red;  // authored
-    engine::Ref<engine::GameObject> _parentDrop, _oldParent, _defaultPos;
-    bool _correctItem = false;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::GameObject> _parentDrop, _oldParent;
     engine::Ref<engine::Canvas> _canvas;
 
-    engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.get(); }
-    engine::GameObject* DefaultPos() const { return _defaultPos.get(); }
-    void SetDefaultPos(engine::GameObject* g) { _defaultPos = g; }
-    bool CorrectItem() const { return _correctItem; }
-    void SetCorrectItem(bool v) { _correctItem = v; }
     engine::GameObject* ParentDrop() const { return _parentDrop.get(); }
     void SetParentDrop(engine::GameObject* g) { _parentDrop = g; }
-    Game::Scripts::Manager::All::ItemColor ItemColor() const { return _itemColor; }
     engine::GameObject* OldParent() const { return _oldParent.get(); }
     void SetOldParent(engine::GameObject* g) { _oldParent = g; }
     // On the train now (taken by a car and not yet delivered).
@@ -51,7 +40,6 @@ protected:
     bool _afterDrag = false;
 
 private:
-    bool dragging_ = false;
     bool _loaded = false;
 };
 

@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "src/frame/audio/AudioManager.h"
 #include "src/frame/effects/AnimControl.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -36,15 +35,7 @@ constexpr float kTravel = 4;  // seconds from house to house
 Game10Actor* Actor(GameObject* g) { return g ? g->getComponent<Game10Actor>() : nullptr; }
 }  // namespace
 
-Game10Manager* Game10Manager::Instance() { return Game::Singleton<Game10Manager>::Instance(); }
-
-void Game10Manager::onCreate() {
-    if (!Game::Singleton<Game10Manager>::Register(this)) return;
-    _backgroundScroll = gameObject()->getComponent<BackgroundScroll>();
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME1");
-}
-
-void Game10Manager::onDestroy() { Game::Singleton<Game10Manager>::Forget(this); }
+void Game10Manager::OnRegistered() { _backgroundScroll = gameObject()->getComponent<BackgroundScroll>(); }
 
 void Game10Manager::onStart() {
     // Reported like every playable game, so the journey's starts are counted too.

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game10 {
@@ -25,10 +26,9 @@ namespace Game::Scripts::Gameplay::Game10 {
 class BackgroundScroll;
 class Game10Actor;
 
-class Game10Manager : public engine::Component {
+class Game10Manager : public Game::SceneSingleton<Game10Manager> {
 public:
     using TrainState = Game::Scripts::Manager::All::TrainState;
-    static Game10Manager* Instance();
 
     float _backgroundSpeed = 0.2f;
     engine::Ref<BackgroundScroll> _backgroundScroll;
@@ -76,9 +76,8 @@ public:
     void ClaimGift();
     void SetRaycast(bool status);
 
-    void onCreate() override;
+    void OnRegistered() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void Show(std::vector<engine::Ref<engine::GameObject>>& from, std::vector<engine::Ref<engine::GameObject>>& into,

@@ -13,10 +13,7 @@ using namespace engine;
 namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void CharacterGame2Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
-}
+void CharacterGame2Controller::onCreate() { TakeCanvasGroup(); }
 
 void CharacterGame2Controller::onEnable() {
     if (_canvasGroup) _canvasGroup->blocksRaycasts = true;

@@ -11,11 +11,11 @@
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/game2/BusGame2Controller.h"
 #include "src/games/game2/CharacterGame2Controller.h"
 
@@ -39,24 +39,18 @@ GameObject* FindTagged(GameObject* from, std::string_view tag) {
 }
 }  // namespace
 
-Game2Manager* Game2Manager::Instance() { return Game::Singleton<Game2Manager>::Instance(); }
-
-void Game2Manager::onCreate() {
-    if (!Game::Singleton<Game2Manager>::Register(this)) return;
+void Game2Manager::OnRegistered() {
     GameObject* hand = FindTagged(gameObject()->root(), "TayChi");
     if (!hand) hand = findWithTag("TayChi", true);
     _tutorialHand = hand;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME3");
 }
-
-void Game2Manager::onDestroy() { Game::Singleton<Game2Manager>::Forget(this); }
 
 void Game2Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(2);
     // Read for its side effect: it warms up an interstitial when one is due.
     if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
     if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::PlayGameMusic();
     StartGame();
 }
 

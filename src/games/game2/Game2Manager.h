@@ -18,16 +18,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/frame/types/GameEnums.h"
 
 namespace Game::Scripts::Gameplay::Game2 {
 
 class CharacterGame2Controller;
 
-class Game2Manager : public engine::Component {
+class Game2Manager : public Game::SceneSingleton<Game2Manager> {
 public:
-    static Game2Manager* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _listCharacter;
     std::vector<engine::Ref<engine::GameObject>> _characterSpawnPos;
@@ -67,10 +66,9 @@ public:
     void StartTutorial();
     void ResetTimeTutorial() { _tutorialTime = 5; }
 
-    void onCreate() override;
+    void OnRegistered() override;
     void onStart() override;
     void onUpdate() override;
-    void onDestroy() override;
 
 private:
     void PlaceCharacter(engine::GameObject* character, engine::GameObject* place, float delay);

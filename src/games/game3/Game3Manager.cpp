@@ -10,9 +10,9 @@
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/common/Round.h"
 #include "src/games/common/Walker.h"
 #include "src/games/game3/CharacterGame3Controller.h"
@@ -33,21 +33,12 @@ constexpr size_t kPlaces = 3;  // friends per turn
 constexpr size_t kToys = 4;    // toys per turn: one per friend and one nobody wants
 }  // namespace
 
-Game3Manager* Game3Manager::Instance() { return Game::Singleton<Game3Manager>::Instance(); }
-
 ItemGame3Controller* Game3Manager::Toy(const GameObject* g) {
     return g ? g->getComponent<ItemGame3Controller>() : nullptr;
 }
 CharacterGame3Controller* Game3Manager::Friend(const GameObject* g) {
     return g ? g->getComponent<CharacterGame3Controller>() : nullptr;
 }
-
-void Game3Manager::onCreate() {
-    if (!Game::Singleton<Game3Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME5");
-}
-
-void Game3Manager::onDestroy() { Game::Singleton<Game3Manager>::Forget(this); }
 
 void Game3Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(3);
@@ -78,7 +69,7 @@ void Game3Manager::StartIntro() {
         AudioManager::Play_Voice_Intro2();
     });
     seq->appendInterval(6);
-    seq->appendCallback([] { AudioManager::Play_BGM_RandomGameplay(); });
+    seq->appendCallback([] { Game::Scripts::Common::PlayGameMusic(); });
 }
 
 void Game3Manager::StartGame() {

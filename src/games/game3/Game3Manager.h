@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Gameplay::Game3 {
@@ -27,10 +28,8 @@ class IntroGame3;
 class ItemGame3Controller;
 class CharacterGame3Controller;
 
-class Game3Manager : public engine::Component {
+class Game3Manager : public Game::SceneSingleton<Game3Manager> {
 public:
-    static Game3Manager* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _listCharacter;
     engine::Ref<engine::GameObject> _characterSpawnPos;
@@ -70,9 +69,7 @@ public:
     // The idle hint: after a while without a touch the hand slides from a wished toy to its friend.
     void StartHint();
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void EndRound(const std::string& why);

@@ -11,10 +11,6 @@ using namespace engine;
 using Game::Scripts::Manager::All::AudioManager;
 namespace tw = engine::tween;
 
-IntroGame3* IntroGame3::Instance() { return Game::Singleton<IntroGame3>::Instance(); }
-void IntroGame3::onCreate() { Game::Singleton<IntroGame3>::Register(this); }
-void IntroGame3::onDestroy() { Game::Singleton<IntroGame3>::Forget(this); }
-
 void IntroGame3::StartBus() {
     GameObject* bus = _bus.get();
     if (!bus || !_endPosBus) return;

@@ -10,10 +10,7 @@ using namespace engine;
 namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void ItemGame3Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
-}
+void ItemGame3Controller::onCreate() { TakeCanvasGroup(); }
 
 void ItemGame3Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem) return;

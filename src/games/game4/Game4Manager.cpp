@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -31,15 +30,6 @@ Image* PictureOf(GameObject* bubble) {
     return c ? c->getComponent<Image>() : nullptr;
 }
 }  // namespace
-
-Game4Manager* Game4Manager::Instance() { return Game::Singleton<Game4Manager>::Instance(); }
-
-void Game4Manager::onCreate() {
-    if (!Game::Singleton<Game4Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME5");
-}
-
-void Game4Manager::onDestroy() { Game::Singleton<Game4Manager>::Forget(this); }
 
 void Game4Manager::onStart() {
     Game::Scripts::Common::StartLevel(4, true);

@@ -20,15 +20,14 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game4 {
 
 enum class CarMove : int { Left = 0, Right = 1 };
 
-class Game4Manager : public engine::Component {
+class Game4Manager : public Game::SceneSingleton<Game4Manager> {
 public:
-    static Game4Manager* Instance();
-
     // Authored.
     engine::Ref<engine::GameObject> _car;
     engine::Ref<engine::GameObject> _carLeftPos, _carCenterPos, _carRightPos;
@@ -57,9 +56,7 @@ public:
     void CarGoOut();
     void CheckFinishGame();
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void EndRound(const char* why);

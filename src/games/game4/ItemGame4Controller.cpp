@@ -15,8 +15,7 @@ using Game::Scripts::Manager::All::AudioManager;
 namespace dd = Game::Scripts::Common::DragDrop;
 
 void ItemGame4Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    TakeCanvasGroup();
     _canvas = findObjectOfType<engine::Canvas>();
 }
 

@@ -11,8 +11,8 @@
 #include "src/ads/AdsManager.h"
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/Singleton.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/common/Round.h"
 #include "src/games/game5/ItemGame5Controller.h"
 #include "src/interaction/TutorialManager.h"
@@ -36,21 +36,12 @@ Transform* TapPoint(ItemGame5Controller* egg) {
 }
 }  // namespace
 
-Game5Manager* Game5Manager::Instance() { return Game::Singleton<Game5Manager>::Instance(); }
-
-void Game5Manager::onCreate() {
-    if (!Game::Singleton<Game5Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME7");
-}
-
-void Game5Manager::onDestroy() { Game::Singleton<Game5Manager>::Forget(this); }
-
 void Game5Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(5);
     // Read for its side effect: it warms up an interstitial when one is due.
     if (auto* ads = JRB::Ads::AdsManager::Instance()) (void)ads->HasInters();
     if (auto* a = AudioManager::Instance()) a->StopAll();
-    AudioManager::Play_BGM_RandomGameplay();
+    Game::Scripts::Common::PlayGameMusic();
     StartGame();
 }
 

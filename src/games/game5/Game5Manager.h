@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game5 {
 
@@ -25,10 +26,8 @@ class ItemGame5Controller;
 
 enum class CountClick : int32_t { One = 1, Two = 2, Three = 3 };
 
-class Game5Manager : public engine::Component {
+class Game5Manager : public Game::SceneSingleton<Game5Manager> {
 public:
-    static Game5Manager* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _eggsList;
     std::vector<engine::Ref<engine::GameObject>> _eggsSpawnPos;
@@ -71,10 +70,8 @@ public:
     // the hand then waits for the child's own idle time, as in the other games.
     static constexpr float kHintDelay = 5;
 
-    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    void onDestroy() override;
 
 private:
     float _hintTime = 0;

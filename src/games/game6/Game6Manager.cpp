@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -16,6 +15,7 @@
 #include "src/games/common/LevelStart.h"
 #include "src/games/game6/CharacterGame6Controller.h"
 #include "src/games/game6/ItemGame6Controller.h"
+#include "src/interaction/GhostItem.h"
 
 namespace Game::Scripts::Gameplay::Game6 {
 
@@ -33,15 +33,6 @@ void SetState(GameObject* character, StateAnim state) {
     if (auto* a = c ? c->AnimControl() : nullptr) a->SetAnimationState(state);
 }
 }  // namespace
-
-Game6Manager* Game6Manager::Instance() { return Game::Singleton<Game6Manager>::Instance(); }
-
-void Game6Manager::onCreate() {
-    if (!Game::Singleton<Game6Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME7");
-}
-
-void Game6Manager::onDestroy() { Game::Singleton<Game6Manager>::Forget(this); }
 
 void Game6Manager::onStart() {
     Game::Scripts::Common::StartLevel(6, true);
@@ -106,6 +97,14 @@ void Game6Manager::GetItem() {
         g->setActive(true);
         _activeItem.push_back(item);
     }
+    // A belt carries only trays with something on them.
+    for (auto& slot : _ghostItem) ShowTray(slot.get(), false);
+}
+
+void Game6Manager::ShowTray(GameObject* slot, bool shown) {
+    auto* ghost = slot ? slot->getComponent<JRB::ActionLib::GhostItem>() : nullptr;
+    // Faded rather than switched off, so a press on it still scrolls the belt as before.
+    if (ghost && ghost->image) ghost->image->setAlpha(shown ? 1.0f : 0.0f);
 }
 
 void Game6Manager::ShowItem() {
@@ -141,6 +140,7 @@ void Game6Manager::RemoveItem(ItemGame6Controller* item, GameObject* character) 
     auto it = std::find_if(_activeItem.begin(), _activeItem.end(),
                            [&](const Ref<ItemGame6Controller>& i) { return i.get() == item; });
     if (it != _activeItem.end()) _activeItem.erase(it);
+    ShowTray(item->FollowItem(), false);  // no empty tray left behind on the belt
     Vec3 end = _endPos ? _endPos->transform().position() : character->transform().position();
     Ref<GameObject> given = item->gameObject(), who = character;
     auto seq = sequence();

@@ -18,16 +18,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game6 {
 
 class ItemGame6Controller;
 
-class Game6Manager : public engine::Component {
+class Game6Manager : public Game::SceneSingleton<Game6Manager> {
 public:
     static constexpr int kItemsPerCharacter = 5;
     static constexpr int kItemsOnStrips = 15;
-    static Game6Manager* Instance();
 
     // Authored.
     std::vector<engine::Ref<ItemGame6Controller>> _listItem;
@@ -53,6 +53,8 @@ public:
     void GetCharacter();
     void GetItem();
     void GetScrollItem();
+    // A slot's tray picture, shown while it carries an item.
+    void ShowTray(engine::GameObject* slot, bool shown);
     void SetImageShadow();
     void ShowBongNghi();
     void ShowItem();
@@ -60,9 +62,7 @@ public:
     void ResetCharacter();
     void CheckFinishGame();
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     // The next character walks in and thinks of an item; the first also brings the items.

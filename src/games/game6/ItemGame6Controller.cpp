@@ -15,8 +15,7 @@ namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
 void ItemGame6Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    TakeCanvasGroup();
     _canvas = findObjectOfType<engine::Canvas>();
 }
 

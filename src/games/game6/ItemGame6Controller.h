@@ -8,33 +8,23 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "src/games/common/DraggableItem.h"
 #include "src/interaction/HorizontalScrollInfinity.h"
 
 namespace Game::Scripts::Gameplay::Game6 {
 
-class ItemGame6Controller : public engine::Component,
-                            public engine::IBeginDragHandler,
-                            public engine::IDragHandler,
-                            public engine::IEndDragHandler {
+class ItemGame6Controller : public Game::Scripts::Common::DraggableItem<> {
 public:
     engine::Ref<engine::GameObject> _followItem;  // its slot
-    engine::Ref<engine::GameObject> _defaultPos;  // the slot's transform
     engine::Ref<JRB::ActionLib::HorizontalScrollInfinity> _scroll;
     engine::Ref<engine::GameObject> _itemDrag;  // authored: the layer that holds a dragged item
-    bool _correctItem = false;
     bool _isDrag = false, _afterDrag = false;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Canvas> _canvas;
 
     engine::GameObject* FollowItem() const { return _followItem.get(); }
     void SetFollowItem(engine::GameObject* g) { _followItem = g; }
-    engine::GameObject* DefaultPos() const { return _defaultPos.get(); }
-    void SetDefaultPos(engine::GameObject* g) { _defaultPos = g; }
     JRB::ActionLib::HorizontalScrollInfinity* Scroll() const { return _scroll.get(); }
     void SetScroll(JRB::ActionLib::HorizontalScrollInfinity* s) { _scroll = s; }
-    bool CorrectItem() const { return _correctItem; }
-    void SetCorrectItem(bool v) { _correctItem = v; }
-    engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.get(); }
     bool IsDrag() const { return _isDrag; }
     bool AfterDrag() const { return _afterDrag; }
 
@@ -45,7 +35,6 @@ public:
     void onEndDrag(engine::PointerEventData& data) override;
 
 private:
-    bool dragging_ = false;
     bool jumpingHome_ = false;
     engine::Vec3 jumpSlotStart_;
 };

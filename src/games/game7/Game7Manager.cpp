@@ -12,9 +12,10 @@
 #include "src/analytics/GAManagerCustom.h"
 #include "src/frame/audio/AudioManager.h"
 #include "src/frame/effects/SpawnManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/Singleton.h"
+#include "src/games/common/Draws.h"
+#include "src/games/common/LevelStart.h"
 #include "src/games/common/Walker.h"
 #include "src/games/game7/ItemGame7Controller.h"
 #include "src/interaction/TutorialManager.h"
@@ -23,6 +24,7 @@
 namespace Game::Scripts::Gameplay::Game7 {
 
 using namespace engine;
+using Game::Scripts::Common::TakeRandom;
 using Game::Scripts::Manager::All::AudioManager;
 using Game::Scripts::Manager::GAMEPLAY::SpawnManager;
 namespace tw = engine::tween;
@@ -31,24 +33,7 @@ namespace {
 constexpr size_t kColumn = 3;  // places in the column
 
 ItemGame7Controller* Item(const GameObject* g) { return g ? g->getComponent<ItemGame7Controller>() : nullptr; }
-
-// Takes a random entry out of `list`.
-Ref<GameObject> TakeRandom(std::vector<Ref<GameObject>>& list) {
-    size_t pick = size_t(Random::range(0, int(list.size())));
-    Ref<GameObject> g = list[pick];
-    list.erase(list.begin() + long(pick));
-    return g;
-}
 }  // namespace
-
-Game7Manager* Game7Manager::Instance() { return Game::Singleton<Game7Manager>::Instance(); }
-
-void Game7Manager::onCreate() {
-    if (!Game::Singleton<Game7Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME8");
-}
-
-void Game7Manager::onDestroy() { Game::Singleton<Game7Manager>::Forget(this); }
 
 void Game7Manager::onStart() {
     JRB::FirebaseLib::FA::GAManagerCustom::Instance()->TrackLevelStarted(7);
@@ -57,7 +42,7 @@ void Game7Manager::onStart() {
     auto seq = sequence();
     seq->appendCallback([] {
         if (auto* a = AudioManager::Instance()) a->StopAll();
-        AudioManager::Play_BGM_RandomGameplay();
+        Game::Scripts::Common::PlayGameMusic();
     });
     StartGame();
 }
@@ -302,7 +287,11 @@ void Game7Manager::Finish() {
                 sm->SpawnSmokeFx(walker->transform().position(), gameObject());
             walker->setActive(false);
         }
-        if (_zbAndFriends) _zbAndFriends->setActive(true);
+        // In front of the placed objects, whose column each drag moved to the top.
+        if (_zbAndFriends) {
+            _zbAndFriends->setAsLastSibling();
+            _zbAndFriends->setActive(true);
+        }
     });
     seq->appendInterval(2);
     seq->appendCallback([] {

@@ -21,16 +21,15 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "src/frame/flow/Singleton.h"
 #include "src/games/common/SatanPos.h"
 
 namespace Game::Scripts::Gameplay::Game7 {
 
 class ItemGame7Controller;
 
-class Game7Manager : public engine::Component {
+class Game7Manager : public Game::SceneSingleton<Game7Manager> {
 public:
-    static Game7Manager* Instance();
-
     // Authored.
     engine::Ref<engine::VerticalLayoutGroup> _verticalLayout;
     engine::Ref<engine::GameObject> _fullBox, _matTruoc, _matSau, _nap;
@@ -69,9 +68,7 @@ public:
     // The idle hint once objects can be dragged: the hand slides from an object to its silhouette.
     void StartHint();
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void Finish();

@@ -22,8 +22,7 @@ Image* ItemGame7Controller::Picture() const {
 
 void ItemGame7Controller::onCreate() {
     _rectTransform = gameObject()->rectTransform();
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    TakeCanvasGroup();
     _canvas = gameObject()->getComponentInParent<Canvas>(true);
 }
 

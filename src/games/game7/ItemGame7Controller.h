@@ -9,26 +9,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "src/games/common/DraggableItem.h"
 
 namespace Game::Scripts::Gameplay::Game7 {
 
-class ItemGame7Controller : public engine::Component,
-                            public engine::IBeginDragHandler,
-                            public engine::IDragHandler,
-                            public engine::IEndDragHandler {
+class ItemGame7Controller : public Game::Scripts::Common::DraggableItem<engine::Vec3> {
 public:
-    bool _correctItem = false;
     engine::Ref<engine::RectTransform> _rectTransform;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Canvas> _canvas;
-    engine::Vec3 _defaultPos;
     float _scaleFloat = 1.428571f;
 
-    bool CorrectItem() const { return _correctItem; }
-    void SetCorrectItem(bool v) { _correctItem = v; }
-    engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.get(); }
-    engine::Vec3 DefaultPos() const { return _defaultPos; }
-    void SetDefaultPos(engine::Vec3 p) { _defaultPos = p; }
     float ScaleFloat() const { return _scaleFloat; }
     void SetScaleFloat(float s) { _scaleFloat = s; }
     // The first child's image: the object's picture.

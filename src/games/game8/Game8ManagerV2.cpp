@@ -8,10 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
+#include "src/games/common/Draws.h"
 #include "src/games/common/LevelStart.h"
 #include "src/games/game8/ItemGame8Controller.h"
 #include "src/interaction/TutorialManager.h"
@@ -20,6 +20,7 @@
 namespace Game::Scripts::Gameplay::Game8 {
 
 using namespace engine;
+using Game::Scripts::Common::TakeRandom;
 using Game::Scripts::Manager::All::AudioManager;
 using Game::Scripts::Manager::GAMEPLAY::LevelManager;
 using Game::Scripts::Manager::GAMEPLAY::ScoreManager;
@@ -35,24 +36,7 @@ Image* ChildImage(GameObject* g, std::string_view name) {
     GameObject* c = g ? g->findChild(name) : nullptr;
     return c ? c->getComponent<Image>() : nullptr;
 }
-
-template <class T>
-T TakeRandom(std::vector<T>& from) {
-    size_t pick = size_t(Random::range(0, int(from.size())));
-    T out = from[pick];
-    from.erase(from.begin() + long(pick));
-    return out;
-}
 }  // namespace
-
-Game8ManagerV2* Game8ManagerV2::Instance() { return Game::Singleton<Game8ManagerV2>::Instance(); }
-
-void Game8ManagerV2::onCreate() {
-    if (!Game::Singleton<Game8ManagerV2>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME9");
-}
-
-void Game8ManagerV2::onDestroy() { Game::Singleton<Game8ManagerV2>::Forget(this); }
 
 void Game8ManagerV2::onStart() {
     Game::Scripts::Common::StartLevel(8, true);
@@ -204,7 +188,15 @@ void Game8ManagerV2::RemoveItem(ItemGame8Controller* item, GameObject* gift) {
         if (_cloneItem) _cloneItem->setActive(false);
     });
     seq->appendInterval(0.5f);
-    seq->appendCallback([this] { RemoveBox(); });
+    seq->appendCallback([this] {
+        // The last turn's filled boxes stay on the shelf and hop for joy: the game ends on a room
+        // full of gifts, not an empty one.
+        auto* score = ScoreManager::Instance();
+        if (score && score->Score() < score->MaxScore())
+            RemoveBox();
+        else
+            HopBoxes();
+    });
     seq->appendInterval(0.25f);
     seq->appendCallback([this] {
         auto* score = ScoreManager::Instance();
@@ -230,6 +222,16 @@ void Game8ManagerV2::FailItem(GameObject* item) {
     seq->appendCallback([graphic] {
         if (graphic) graphic->setColor(Color::white());
     });
+}
+
+void Game8ManagerV2::HopBoxes() {
+    float delay = 0;
+    for (auto& b : _activeGiftBox) {
+        if (!b || !b->activeInHierarchy()) continue;
+        Transform* t = &b->transform();
+        tw::jumpTo(t, t->position(), 0.5f, 1, 0.35f)->setDelay(delay);
+        delay += 0.1f;
+    }
 }
 
 void Game8ManagerV2::RemoveBox() {

@@ -18,15 +18,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game8 {
 
 class ItemGame8Controller;
 
-class Game8ManagerV2 : public engine::Component {
+class Game8ManagerV2 : public Game::SceneSingleton<Game8ManagerV2> {
 public:
-    static Game8ManagerV2* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _listGiftBox;
     std::vector<engine::Ref<engine::GameObject>> _spawnGiftBoxPos;
@@ -52,10 +51,9 @@ public:
     void RemoveItem(ItemGame8Controller* item, engine::GameObject* gift);
     void FailItem(engine::GameObject* item);
     void RemoveBox();
+    void HopBoxes();  // the last turn's boxes, instead of RemoveBox
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void EndRound(const char* why);

@@ -13,10 +13,7 @@ using namespace engine;
 namespace tw = engine::tween;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void ItemGame8Controller::onCreate() {
-    _canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
-}
+void ItemGame8Controller::onCreate() { TakeCanvasGroup(); }
 
 void ItemGame8Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem) return;

@@ -10,7 +10,6 @@
 #include "src/frame/audio/AudioManager.h"
 #include "src/frame/effects/AnimControl.h"
 #include "src/frame/effects/SpawnManager.h"
-#include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/Singleton.h"
@@ -39,15 +38,6 @@ void SetAnim(GameObject* figureOwner, StateAnim state) {
         a->SetAnimationState(state);
 }
 }  // namespace
-
-Game9Manager* Game9Manager::Instance() { return Game::Singleton<Game9Manager>::Instance(); }
-
-void Game9Manager::onCreate() {
-    if (!Game::Singleton<Game9Manager>::Register(this)) return;
-    Game::Scripts::Manager::All::GameManager::SetNextGame("GAME10");
-}
-
-void Game9Manager::onDestroy() { Game::Singleton<Game9Manager>::Forget(this); }
 
 void Game9Manager::onStart() {
     Game::Scripts::Common::StartLevel(9, true);

@@ -14,13 +14,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "src/frame/flow/Singleton.h"
 
 namespace Game::Scripts::Gameplay::Game9 {
 
-class Game9Manager : public engine::Component {
+class Game9Manager : public Game::SceneSingleton<Game9Manager> {
 public:
-    static Game9Manager* Instance();
-
     // Authored.
     std::vector<engine::Ref<engine::GameObject>> _characterEndPos;
     std::vector<engine::Ref<engine::GameObject>> _characterList;
@@ -46,9 +45,7 @@ public:
     void RemoveGift(engine::GameObject* gift);
     void CheckFinishGame();
 
-    void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
 
 private:
     void LeaveGift(std::vector<engine::Ref<engine::GameObject>>& working, size_t place);

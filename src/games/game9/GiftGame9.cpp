@@ -10,7 +10,7 @@ namespace Game::Scripts::Gameplay::Game9 {
 using namespace engine;
 namespace dd = Game::Scripts::Common::DragDrop;
 
-void GiftGame9::onCreate() { TakeCanvasGroup(gameObject()); }
+void GiftGame9::onCreate() { TakeCanvasGroup(); }
 
 void GiftGame9::onEnable() {
     _correctItem = false;

@@ -7,11 +7,7 @@
 
 namespace Game::Scripts::Gameplay::Game9 {
 
-class GiftGame9 : public engine::Component,
-                  public engine::IBeginDragHandler,
-                  public engine::IDragHandler,
-                  public engine::IEndDragHandler,
-                  public Game::Scripts::Common::DragItem {
+class GiftGame9 : public Game::Scripts::Common::DragItem {
 public:
     void onCreate() override;
     void onEnable() override;

@@ -128,7 +128,7 @@ TEST(QuadGeometry, MirroredAndRotatedCornersCarryThePicture) {
 TEST(QuadGeometry, FillsCoverTheirShareFromTheirOrigin) {
     struct Case {
         const char* name;
-        FillSpec fill;
+        FillStyle fill;
         float area;
         Vec2 inside, outside;
     };

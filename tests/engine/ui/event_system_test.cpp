@@ -170,6 +170,22 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressTargetAndNoDragBegan) {
     }
 }
 
+// A press whose release never came (the window lost it, the object under it went away) is
+// finished by the next press, and that next press clicks on its own release.
+TEST_F(EventSystemTest, APressAfterALostReleaseClicks) {
+    Image* first = makeImage("first", root, {-300, 0}, {200, 200});
+    Image* second = makeImage("second", root, {300, 0}, {200, 200});
+    record(first->gameObject());
+    record(second->gameObject());
+    input.press(canvasToScreen({-300, 0}), 0);
+    run(2);
+    input.press(canvasToScreen({300, 0}), 0);  // no release in between
+    run(2);
+    input.release(canvasToScreen({300, 0}), 0);
+    run(2);
+    EXPECT_EQ(log.lines, (Lines{"first:down", "first:up", "second:down", "second:up", "second:click"}));
+}
+
 TEST_F(EventSystemTest, CanvasGroupAlphaAndHitsApplyToChildren) {
     Image* parent = makeImage("parent", root, {0, 0}, {400, 400});
     parent->raycastTarget = false;

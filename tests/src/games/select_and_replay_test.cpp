@@ -19,7 +19,7 @@ using Game::Scripts::Manager::GAMEPLAY::ScoreManager;
 namespace {
 
 struct Case {
-    const char* level;
+    Game::Scripts::Manager::All::LevelKey level;
     bool (*running)();
 };
 
@@ -46,7 +46,7 @@ TEST(SelectAndReplay, EachGameStartsFromItsTileAndAgainFromReplay) {
         t.seconds(2.1);  // the cover has faded: the panel opens
         tap("Canvas/BtnGame/Menu");
         ASSERT_EQ(Time::timeScale(), 0);
-        tap(std::string("Canvas/SelectGame/") + c.level);
+        tap("Canvas/SelectGame/" + c.level.str());
         t.frames(2);
         EXPECT_EQ(GameManager::Instance()->GameLevel(), c.level);
         EXPECT_TRUE(c.running());

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "src/parents/ParentalGate.h"
+#include "src/parents/ParentsPanel.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -332,6 +333,45 @@ TEST_F(Gate, AThousandRandomGesturesNeverPass) {
         ASSERT_EQ(passed, 0) << "gesture " << i;
     }
     EXPECT_GT(openings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel opens while the grown-up's fingers still rest where the gate's pictures were: those
+// fingers lifting is no tap, and the very next tap on a control counts.
+TEST_F(Gate, TheFirstTapOnThePanelAfterTheGateCounts) {
+    using Game::Scripts::Parents::ParentsPanel;
+    using Game::Scripts::Parents::ParentsSettings;
+    const float before = ParentsSettings::Get().Volume(ParentsSettings::Group::Music);
+    struct Case {
+        const char* what;
+        bool released;  // whether the fingers' release after the last hold reaches the game
+    };
+    float expected = before;
+    for (Case c : {Case{"lifted", true}, Case{"release lost", false}}) {
+        ParentalGate::RunIfAdult([] { ParentsPanel::Open(); });
+        t.frames(1);
+        for (int r = 0; r + 1 < ParentalGate::kRounds; ++r) holdTargets(ParentalGate::kHoldSeconds + 0.2);
+        // The last round passes while both fingers are down: the panel opens under them.
+        input.press(Target::of(gate()->TargetTile(0)), 0);
+        input.press(Target::of(gate()->TargetTile(1)), 1);
+        input.wait(int((ParentalGate::kHoldSeconds + 0.2) * 60));
+        if (c.released)
+            for (int f = 0; f < 2; ++f) input.release(Vec2{0, 0}, f);
+        run();
+        ASSERT_TRUE(ParentsPanel::IsOpen()) << c.what;
+        GameObject* minus = findObject("Parents Panel/Panel/Music/Minus", true);
+        ASSERT_TRUE(minus);
+        input.tap(Target::of(minus));
+        run();
+        expected -= ParentsPanel::kVolumeStep;
+        EXPECT_NEAR(ParentsSettings::Get().Volume(ParentsSettings::Group::Music), expected, 1e-4)
+            << c.what << ": one tap on music minus lowers it one step";
+        ParentsPanel::Current()->Close();
+        t.frames(2);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/ui/Text.h"
 #include "src/ads/crosspromo/ItemCrossPromo.h"
 #include "src/ads/crosspromo/ItemIconCrossPromo.h"
 #include "src/ads/crosspromo/NativeCrossPromo.h"
@@ -169,7 +171,11 @@ TEST_F(HouseViews, TheParentsPanelOpensThePageWithAllThreeViews) {
     std::vector<VeyAdsIconManager*> rows;
     page->getComponentsInChildren(rows);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->itemIcons.size(), 3u);  // the authored defaults until the server's arrive
+    // No server adverts yet: the row is empty and its heading hidden, so it never repeats the list.
+    EXPECT_EQ(rows[0]->itemIcons.size(), 0u);
+    GameObject* popular = page->findChild("Panel")->findChild("RowLabel");
+    ASSERT_TRUE(popular);
+    EXPECT_FALSE(popular->activeSelf());
     std::vector<NativeCrossPromo*> natives;
     page->getComponentsInChildren(natives);
     EXPECT_EQ(natives.size(), 1u);
@@ -177,6 +183,12 @@ TEST_F(HouseViews, TheParentsPanelOpensThePageWithAllThreeViews) {
     page->getComponentsInChildren(list);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->packageName, "zubby.pebbleton.paints");
+    // Each of our apps has its name and a line about it beside its icon.
+    std::vector<Text*> texts;
+    page->getComponentsInChildren(texts);
+    std::set<std::string> seen;
+    for (Text* text : texts) seen.insert(text->text());
+    for (const char* name : {"Zubby Paints", "Zubby Music", "Zubby Garden"}) EXPECT_TRUE(seen.count(name)) << name;
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST_F(Flow, KeysWithoutAGameOpenAnEmptySceneAndSelectIgnoresNonGameNames) {
     t.runtime.templates().forget("Game4");
     const std::vector<std::string> keys = {"GAME4", "HOME2", "bogus"};
     for (const std::string& key : keys) {
-        GameManager::Instance()->SetGameLevel(key);
+        GameManager::Instance()->SetGameLevel(Game::Scripts::Manager::All::LevelKey(key));
         t.runtime.scenes().loadScene("GamePlay");
         t.seconds(2.2);
         EXPECT_EQ(find("Canvas/LevelManager")->childCount(), 0) << key;

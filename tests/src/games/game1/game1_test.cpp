@@ -20,19 +20,11 @@ using games_test::runUntil;
 
 namespace {
 
-class Game1Test : public ::testing::Test {
+class Game1Test : public games_test::GameFixture<Game1Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game1"};
-    ScriptedInput input;
-    Game1Manager* gm = nullptr;
-
+    Game1Test() : GameFixture("game1", "GAME1", 7) {}
     // Five known pairs, so every kind of wrong pair is on the line.
-    void SetUp() override {
-        Random::seed(7);
-        games_test::openLevel(t, sounds, "GAME1");
-        gm = Game1Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    void Ready() override {
         gm->_items.clear();
         for (const char* p : {"socks_red", "socks_blue", "hat_red", "hat_yellow", "gloves_yellow"})
             for (const char* side : {" R", " L"})
@@ -184,9 +176,10 @@ TEST_F(Game1Test, TheFirstPickStaysPickedUntilTheSecondPick) {
     EXPECT_GT(tilt, 5.0f) << "the picked item sways";
     EXPECT_FALSE(wrong->IsPickedShown());
     tap(wrong);
-    EXPECT_FALSE(a->IsPickedShown()) << "the second pick ends the first one's look";
+    EXPECT_FLOAT_EQ(a->Picture()->transform().localScale().x, 1) << "the second pick ends the first one's look";
+    t.seconds(Game1Manager::kFailRedTime + 0.1);  // past the wrong pair's red rings
+    EXPECT_FALSE(a->IsPickedShown());
     EXPECT_FALSE(wrong->IsPickedShown()) << "a second pick is no new pick";
-    EXPECT_FLOAT_EQ(a->Picture()->transform().localScale().x, 1);
 }
 
 TEST_F(Game1Test, AWrongPairShakesWideAndComesBackToItsPlace) {
@@ -195,6 +188,10 @@ TEST_F(Game1Test, AWrongPairShakesWideAndComesBackToItsPlace) {
     Vec3 home = wrong->transform().position();
     tap(a);
     tap(wrong);
+    for (auto* it : {a, wrong}) {
+        ASSERT_TRUE(it->PickedRing()->activeSelf()) << "a red ring round both, seen on red clothes too";
+        EXPECT_EQ(it->PickedRing()->getComponent<Graphic>()->color(), Color::red());
+    }
     float moved = 0, tilt = 0;
     for (int f = 0; f < 90; ++f) {
         t.frames(1);
@@ -202,6 +199,8 @@ TEST_F(Game1Test, AWrongPairShakesWideAndComesBackToItsPlace) {
         tilt = std::max(tilt, std::abs(wrapAngle(wrong->transform().localEulerAngles().z)));
     }
     EXPECT_GT(moved, 0.15f) << "world units: a shake a child sees";
+    EXPECT_FALSE(a->PickedRing()->activeSelf());
+    EXPECT_FALSE(wrong->PickedRing()->activeSelf());
     EXPECT_GT(tilt, 5.0f);
     EXPECT_LT(Vec3::distance(wrong->transform().position(), home), 1e-3f);
     EXPECT_EQ(sounds.count("WrongItem"), 1);
@@ -216,6 +215,9 @@ TEST_F(Game1Test, AWrongPairShakesWideAndComesBackToItsPlace) {
     tap(b);
     EXPECT_EQ(gm->SelectItem1(), b);
     EXPECT_LT(Vec3::distance(b->transform().position(), b->_restPos), 1e-3f);
+    t.seconds(1);
+    EXPECT_TRUE(b->IsPickedShown()) << "the new pick keeps its ring when the wrong pair's flash ends";
+    EXPECT_EQ(b->PickedRing()->getComponent<Graphic>()->color(), Color::white());
     EXPECT_NEAR(wrapAngle(b->transform().localEulerAngles().z), 0, 1e-3f);
 }
 
@@ -352,11 +354,8 @@ namespace {
 // The round can only run out of pairs if the template is authored badly: guard what it holds.
 TEST(Game1Template, EveryItemHasItsPartnerAndABatchHasFivePairs) {
     testing_support::TestRuntime t{"game1-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game1");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game1Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game1Manager>(t, "Game1");
+    ASSERT_NE(gm, nullptr) << "the Game1 template and its manager";
     std::vector<const ItemGame1Controller*> items;
     for (auto& ref : gm->_items) {
         const GameObject* p = ref.prototype();

@@ -38,18 +38,10 @@ const char* voice(const char* stem, Gender g) {
     return s.c_str();
 }
 
-class Game10Test : public ::testing::Test {
+class Game10Test : public games_test::GameFixture<Game10ManagerV2> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game10"};
-    ScriptedInput input;
-    Game10ManagerV2* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(10);
-        games_test::openLevel(t, sounds, "GAME10");
-        gm = Game10ManagerV2::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game10Test() : GameFixture("game10", "GAME10", 10) {}
+    void Ready() override {
         ASSERT_TRUE(runUntil(
             t, [&] { return ready(); }, 5));
     }

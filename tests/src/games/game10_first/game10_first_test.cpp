@@ -24,19 +24,11 @@ using games_test::runUntil;
 
 namespace {
 
-class Game10FirstTest : public ::testing::Test {
+class Game10FirstTest : public games_test::GameFixture<Game10Manager> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game10-first"};
-    ScriptedInput input;
-    Game10Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(8);
-        OverrideArrangement(Arrangement::First);
-        games_test::openLevel(t, sounds, "GAME10");
-        gm = Game10Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game10FirstTest() : GameFixture("game10-first", "GAME10", 8) {}
+    void BeforeOpen() override { OverrideArrangement(Arrangement::First); }
+    void Ready() override {
         t.seconds(3);  // cars and friends have popped up
     }
     void TearDown() override { OverrideArrangement(std::nullopt); }

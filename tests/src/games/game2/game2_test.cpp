@@ -19,18 +19,10 @@ namespace {
 
 CharacterGame2Controller* ctrl(GameObject* g) { return g ? g->getComponent<CharacterGame2Controller>() : nullptr; }
 
-class Game2Test : public ::testing::Test {
+class Game2Test : public games_test::GameFixture<Game2Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game2"};
-    ScriptedInput input;
-    Game2Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(11);
-        games_test::openLevel(t, sounds, "GAME2");
-        gm = Game2Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game2Test() : GameFixture("game2", "GAME2", 11) {}
+    void Ready() override {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->BusStop(); }, 10));
         t.seconds(0.6);  // the last friend has popped up
@@ -200,11 +192,8 @@ namespace {
 
 TEST(Game2Template, FriendsGiveThreeBusColoursAndLastTheWholeRound) {
     testing_support::TestRuntime t{"game2-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game2");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game2Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game2Manager>(t, "Game2");
+    ASSERT_NE(gm, nullptr) << "the Game2 template and its manager";
     const std::set<ItemColor> busColours = {ItemColor::Red, ItemColor::Whilte, ItemColor::Orange, ItemColor::Violet};
     std::set<ItemColor> colours;
     for (auto& g : gm->_listCharacter) {

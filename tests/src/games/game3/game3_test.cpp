@@ -22,20 +22,10 @@ using games_test::runUntil;
 
 namespace {
 
-class Game3Test : public ::testing::Test {
+class Game3Test : public games_test::GameFixture<Game3Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game3"};
-    ScriptedInput input;
-    Game3Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(5);
-        games_test::openLevel(t, sounds, "GAME3");
-        gm = Game3Manager::Instance();
-        ASSERT_NE(gm, nullptr);
-        waitForWishes();
-    }
+    Game3Test() : GameFixture("game3", "GAME3", 5) {}
+    void Ready() override { waitForWishes(); }
     void waitForWishes() {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->WishesShown(); }, 20));
@@ -206,11 +196,8 @@ TEST_F(Game3Test, TooFewToysEndTheRoundWithAnError) {
 
 TEST(Game3Template, TheToysLastTheWholeRound) {
     testing_support::TestRuntime t{"game3-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game3");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game3Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game3Manager>(t, "Game3");
+    ASSERT_NE(gm, nullptr) << "the Game3 template and its manager";
     std::set<const Sprite*> pictures;
     for (auto& g : gm->_listItem) {
         auto* toy = Game3Manager::Toy(g.get());
@@ -231,13 +218,13 @@ TEST(Game3Template, TheToysLastTheWholeRound) {
 
 namespace {
 
-TEST(Game3Toys, AToyGrabbedWhileItPopsUpFollowsTheFingerAtFullSize) {
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game3-grab"};
-    ScriptedInput input;
-    Random::seed(5);
-    games_test::openLevel(t, sounds, "GAME3");
-    Game3Manager* gm = Game3Manager::Instance();
+// Game3 just opened, before its toys have popped up.
+class Game3Toys : public games_test::GameFixture<Game3Manager> {
+protected:
+    Game3Toys() : GameFixture("game3-grab", "GAME3", 5) {}
+};
+
+TEST_F(Game3Toys, AToyGrabbedWhileItPopsUpFollowsTheFingerAtFullSize) {
     ASSERT_TRUE(runUntil(
         t, [&] { return gm->ActiveItem().size() == 3; }, 20));
     t.seconds(0.5);

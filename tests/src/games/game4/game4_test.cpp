@@ -17,18 +17,10 @@ using games_test::runUntil;
 
 namespace {
 
-class Game4Test : public ::testing::Test {
+class Game4Test : public games_test::GameFixture<Game4Manager> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game4"};
-    ScriptedInput input;
-    Game4Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(5);
-        games_test::openLevel(t, sounds, "GAME4");
-        gm = Game4Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game4Test() : GameFixture("game4", "GAME4", 5) {}
+    void Ready() override {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->QuestionReady(); }, 10));
     }

@@ -18,20 +18,10 @@ namespace {
 
 ItemGame5Controller* egg(GameObject* g) { return g ? g->getComponent<ItemGame5Controller>() : nullptr; }
 
-class Game5Test : public ::testing::Test {
+class Game5Test : public games_test::GameFixture<Game5Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game5"};
-    ScriptedInput input;
-    Game5Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(3);
-        games_test::openLevel(t, sounds, "GAME5");
-        gm = Game5Manager::Instance();
-        ASSERT_NE(gm, nullptr);
-        waitForChoice();
-    }
+    Game5Test() : GameFixture("game5", "GAME5", 3) {}
+    void Ready() override { waitForChoice(); }
     void waitForChoice() {
         ASSERT_TRUE(runUntil(
             t,
@@ -157,13 +147,13 @@ TEST_F(Game5Test, TheChosenEggNeverComesBackAndReusedEggsAreWholeAgain) {
     }
 }
 
-TEST(Game5FirstTurn, ATapBeforeTheBubbleShowsIsNotTakenAsTheChoice) {
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game5-first"};
-    ScriptedInput input;
-    Random::seed(3);
-    games_test::openLevel(t, sounds, "GAME5");
-    Game5Manager* gm = Game5Manager::Instance();
+// Game5 just opened, before its first question.
+class Game5FirstTurn : public games_test::GameFixture<Game5Manager> {
+protected:
+    Game5FirstTurn() : GameFixture("game5-first", "GAME5", 3) {}
+};
+
+TEST_F(Game5FirstTurn, ATapBeforeTheBubbleShowsIsNotTakenAsTheChoice) {
     ASSERT_TRUE(runUntil(
         t, [&] { return gm->QuestionEggs() != nullptr; }, 6));
     ItemGame5Controller* q = gm->QuestionEggs();
@@ -237,11 +227,8 @@ TEST_F(Game5Test, NoShelfPlaceLeftEndsTheRoundWithAnError) {
 
 TEST(Game5Template, EggsToysAndShelfPlacesLastTheWholeRound) {
     testing_support::TestRuntime t{"game5-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game5");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game5Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game5Manager>(t, "Game5");
+    ASSERT_NE(gm, nullptr) << "the Game5 template and its manager";
     int turns = content::kit::gameTurns("GAME5");
     EXPECT_GE(turns, 1);
     EXPECT_GE(gm->_eggsList.size(), size_t(5 + turns)) << "six eggs hang in every turn and one is used up";

@@ -12,6 +12,7 @@
 #include "src/frame/flow/GameManager.h"
 #include "src/games/game6/Game6Manager.h"
 #include "src/games/game6/ItemGame6Controller.h"
+#include "src/interaction/GhostItem.h"
 
 using namespace engine;
 using namespace Game::Scripts::Gameplay::Game6;
@@ -19,18 +20,10 @@ using games_test::runUntil;
 
 namespace {
 
-class Game6Test : public ::testing::Test {
+class Game6Test : public games_test::GameFixture<Game6Manager> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game6"};
-    ScriptedInput input;
-    Game6Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(3);
-        games_test::openLevel(t, sounds, "GAME6");
-        gm = Game6Manager::Instance();
-        ASSERT_NE(gm, nullptr);
+    Game6Test() : GameFixture("game6", "GAME6", 3) {}
+    void Ready() override {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->BubbleReady(); }, 10));
     }
@@ -72,6 +65,24 @@ TEST_F(Game6Test, FifteenItemsRideTheBeltsAndTheChainGoesOnToGame7) {
     EXPECT_EQ(gm->ActiveItem().size(), 15u);
     EXPECT_EQ(movers(), 3);
     for (auto& i : gm->ActiveItem()) EXPECT_NEAR(i->transform().localScale().x, 0.8f, 1e-4);
+}
+
+TEST_F(Game6Test, OnlyTraysCarryingAnItemAreShown) {
+    auto shownTrays = [&] {
+        int n = 0;
+        for (GameObject* m : {gm->_mask.get(), gm->_mask1.get(), gm->_mask2.get()})
+            for (int i = 0; i < m->childCount(); ++i)
+                if (auto* ghost = m->child(i)->getComponent<JRB::ActionLib::GhostItem>();
+                    ghost && ghost->image && ghost->image->color().a > 0)
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ(shownTrays(), 15) << "the belts' spare slots are not empty boxes";
+    ItemGame6Controller* wanted = onScreen(true);
+    ASSERT_NE(wanted, nullptr);
+    dragToCharacter(wanted);
+    ASSERT_TRUE(wanted->CorrectItem());
+    EXPECT_EQ(shownTrays(), 14) << "a given item's tray goes with it";
 }
 
 TEST_F(Game6Test, AWrongItemSoundsWrongAndJumpsBackToItsMovingSlot) {

@@ -19,19 +19,9 @@ namespace {
 
 ItemGame7Controller* item(GameObject* g) { return g ? g->getComponent<ItemGame7Controller>() : nullptr; }
 
-class Game7Test : public ::testing::Test {
+class Game7Test : public games_test::GameFixture<Game7Manager> {
 protected:
-    games_test::SoundLog sounds;  // outlives the runtime, whose sources tell it they go away
-    testing_support::TestRuntime t{"game7"};
-    ScriptedInput input;
-    Game7Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(9);
-        games_test::openLevel(t, sounds, "GAME7");
-        gm = Game7Manager::Instance();
-        ASSERT_NE(gm, nullptr);
-    }
+    Game7Test() : GameFixture("game7", "GAME7", 9) {}
     void tapBox() {
         input.tap(ScriptedInput::Target::of(gm->FullBox()));
         t.frames(4);
@@ -230,6 +220,8 @@ TEST_F(Game7Test, TheGameEndsOnlyWhenTheBoxAndTheColumnAreEmpty) {
     }
     EXPECT_TRUE(gm->_zbAndFriends->activeSelf());
     EXPECT_FALSE(gm->_satan->activeSelf()) << "the walker joins the friends rather than stand by its twin";
+    GameObject* scene = gm->_zbAndFriends->parent();
+    EXPECT_EQ(scene->child(scene->childCount() - 1), gm->_zbAndFriends.get()) << "the friends stand in front";
     ASSERT_TRUE(runUntil(
         t, [&] { return games_test::finishMenuShown(); }, 3));
     EXPECT_TRUE(sounds.has("Cuoi"));
@@ -250,11 +242,8 @@ TEST_F(Game7Test, ABoxWithFewerThanThreeObjectsSaysSoAndStillFinishes) {
 
 TEST(Game7Template, EverySilhouetteBelongsToExactlyOneObject) {
     testing_support::TestRuntime t{"game7-template"};
-    Registrations::runAll(t.runtime);
-    const GameObject* proto = t.runtime.templates().prototype("Game7");
-    ASSERT_NE(proto, nullptr);
-    auto* gm = proto->getComponent<Game7Manager>();
-    ASSERT_NE(gm, nullptr);
+    auto* gm = games_test::PrototypeManager<Game7Manager>(t, "Game7");
+    ASSERT_NE(gm, nullptr) << "the Game7 template and its manager";
     EXPECT_GE(gm->_listItem.size(), 3u);
     EXPECT_EQ(gm->_listShadow.size(), gm->_listItem.size());
     for (auto& s : gm->_listShadow) {

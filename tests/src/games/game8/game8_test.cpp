@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../GameTestKit.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/GameObject.h"
@@ -19,19 +21,9 @@ namespace {
 
 ItemGame8Controller* toy(GameObject* g) { return g ? g->getComponent<ItemGame8Controller>() : nullptr; }
 
-class Game8Test : public ::testing::Test {
+class Game8Test : public games_test::GameFixture<Game8ManagerV2> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game8"};
-    ScriptedInput input;
-    Game8ManagerV2* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(8);
-        games_test::openLevel(t, sounds, "GAME8");
-        gm = Game8ManagerV2::Instance();
-        ASSERT_NE(gm, nullptr);
-    }
+    Game8Test() : GameFixture("game8", "GAME8", 8) {}
     void waitForTurn() {
         ASSERT_TRUE(runUntil(
             t, [&] { return gm->TurnReady(); }, 5));
@@ -128,6 +120,11 @@ TEST_F(Game8Test, ThreeTurnsFinishTheGameAndTheChainGoesOnToGame9) {
     }
     ASSERT_TRUE(runUntil(t, games_test::finishMenuShown, 5));
     EXPECT_EQ(Game::Scripts::Manager::All::GameManager::NextGame(), "GAME9");
+    t.seconds(1);
+    std::set<GameObject*> shown;  // a box may come again in a later turn
+    for (auto& b : gm->ActiveGiftBox())
+        if (b->activeInHierarchy() && b->transform().localScale().x > 0.99f) shown.insert(b.get());
+    EXPECT_EQ(shown.size(), 3u) << "the last turn's filled boxes stay in the room";
 }
 
 TEST_F(Game8Test, WithNothingLeftForTheExtraPlaceTheTurnHasNoneAndStillEnds) {

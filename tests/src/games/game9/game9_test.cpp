@@ -21,20 +21,10 @@ CharacterGame9Controller* kid(GameObject* g) { return g->getComponent<CharacterG
 GiftGame9* gift(GameObject* g) { return g->getComponent<GiftGame9>(); }
 const char* failVoice(CharacterGame9Controller* c) { return c->Gender() == Gender::Boy ? "FailBoy" : "FailGirl"; }
 
-class Game9Test : public ::testing::Test {
+class Game9Test : public games_test::GameFixture<Game9Manager> {
 protected:
-    games_test::SoundLog sounds;
-    testing_support::TestRuntime t{"game9"};
-    ScriptedInput input;
-    Game9Manager* gm = nullptr;
-
-    void SetUp() override {
-        Random::seed(9);
-        games_test::openLevel(t, sounds, "GAME9");
-        gm = Game9Manager::Instance();
-        ASSERT_NE(gm, nullptr);
-        waitForGifts();
-    }
+    Game9Test() : GameFixture("game9", "GAME9", 9) {}
+    void Ready() override { waitForGifts(); }
     void waitForGifts() {
         ASSERT_TRUE(runUntil(
             t,
