@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "engine/core/ParseNumber.h"
-
 #include "src/games/GameTable.h"
 
 namespace zubby {

@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StoredIds.h"
 
 namespace engine {
 
@@ -109,12 +110,19 @@ void Application::forceReachability(int value) { Runtime::current().setForcedRea
 std::string Application::deviceUniqueIdentifier() {
     // A random id made once and kept in the data folder, like a device id.
     std::string path = persistentDataPath() + "/device_id";
-    if (auto text = Files::readText(path); text && text->size() >= 16) return *text;
+    std::string error;
+    if (auto text = Files::readText(path, &error)) {
+        if (stored_ids::isDeviceId(*text)) return *text;
+        Log::warning("Device id: the kept one is not an id (" + std::to_string(text->size()) +
+                     " bytes); a new one replaces it");
+    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        Log::warning("Device id: " + error + "; a new one replaces it");
+    }
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
-    if (std::string error; !Files::writeTextAtomic(path, id, &error))
+    if (!Files::writeTextAtomic(path, id, &error))
         Log::warning("Device id: cannot keep it (" + error + "); a new one is made next time");
     return id;
 }

@@ -66,6 +66,8 @@ public:
     static NetworkReachability internetReachability();
     static void forceReachability(int value);  // -1: detect; otherwise a NetworkReachability value
 
+    // A random id made once and kept in "device_id" in the data folder; a kept one that is not of
+    // the id's shape (StoredIds.h: a disk fault, a FIFO, an edit) is replaced with one warning.
     static std::string deviceUniqueIdentifier();
     static DeviceType deviceType() { return DeviceType::Desktop; }
     static std::string operatingSystem();

@@ -1,10 +1,14 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +45,9 @@ bool readWhole(const std::string& path, Buffer& out, std::string* error) {
         if (error) *error = "cannot read " + path + ": " + why;
         return false;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO or device in a file's place would otherwise block open() itself, before
+    // fstat could refuse it. It has no effect on a regular file's reads.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return fail(std::strerror(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -85,12 +91,18 @@ bool Files::appendLine(const std::string& path, const std::string& line, std::st
         if (error) *error = what + " " + path + ": " + std::strerror(errno);
         return false;
     };
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd < 0) return fail("cannot open");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        if (error) *error = "cannot append to " + path + ": not a regular file";
+        return false;
+    }
     std::string out;
     out.reserve(line.size() + 2);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (st.st_size > 0) {
         char last = 0;
         if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') out += '\n';
     }
@@ -116,7 +128,8 @@ static bool writeAtomic(const std::string& path, const void* data, size_t size, 
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(tmp.c_str());  // whatever an earlier run left there, so O_EXCL makes a fresh regular file
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return fail("cannot create " + tmp);
     if (!writeAll(fd, data, size)) {
         int saved = errno;
@@ -172,6 +185,31 @@ bool Files::rename(const std::string& from, const std::string& to, std::string* 
     fs::rename(from, to, ec);
     if (ec && error) *error = ec.message();
     return !ec;
+}
+
+bool Files::isTemporaryName(const std::string& name) {
+    size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0 || at + 4 == name.size()) return false;
+    for (size_t i = at + 4; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+int Files::removeLeftoverTemporaries(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!isTemporaryName(name)) continue;
+        // A writer still alive (another instance on the same folder) keeps its file.
+        long pid = std::strtol(name.c_str() + name.rfind(".tmp") + 4, nullptr, 10);
+        if (pid > 0 && pid != long(::getpid()) && pid <= long(INT32_MAX) && ::kill(pid_t(pid), 0) == 0) continue;
+        std::error_code rec;
+        if (it->is_symlink(rec) || it->is_regular_file(rec) || it->is_fifo(rec) || it->is_other(rec)) {
+            if (fs::remove(it->path(), rec)) ++removed;
+        }
+    }
+    return removed;
 }
 
 bool Files::isSafeShortPath(const std::string& shortPath) {

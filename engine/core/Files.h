@@ -1,8 +1,9 @@
 #pragma once
 // File access. Writes that replace a file go through a temporary file, fsync and rename, so a
 // crash or a full disk never leaves a half-written file under the real name. Nothing here throws:
-// a read that fails (missing, a folder where a file is expected, unreadable) gives none and, when
-// asked, the cause.
+// a read that fails (missing, a folder where a file is expected, a FIFO or device, unreadable)
+// gives none and, when asked, the cause. No open ever blocks: anything but a regular file is
+// refused before a read or write would wait on it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ public:
     // Fails when the destination exists.
     static bool copy(const std::string& from, const std::string& to, std::string* error = nullptr);
     static bool rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+    // "name.tmp<digits>": what writeBytesAtomic writes before its rename (the digits are the pid).
+    static bool isTemporaryName(const std::string& name);
+    // Removes temporary files an interrupted write left in `folder` (not in its subfolders), except
+    // those of a process still running; returns how many went.
+    static int removeLeftoverTemporaries(const std::string& folder);
 
     // A short path is relative to the data folder and may not leave it: no absolute path, no
     // "..", no empty name.

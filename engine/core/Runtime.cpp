@@ -6,6 +6,7 @@
 
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
@@ -67,6 +68,9 @@ const std::string& Runtime::persistentDataPath() {
     if (ec || !std::filesystem::is_directory(dataPath_, ec))
         Log::error("Data folder " + dataPath_ + " cannot be created: " +
                    (ec ? ec.message() : std::string("a file of that name is in the way")) + "; nothing will be saved");
+    else if (int n = Files::removeLeftoverTemporaries(dataPath_); n > 0)
+        Log::warning("Data folder: removed " + std::to_string(n) + " temporary file" + (n == 1 ? "" : "s") +
+                     " of an interrupted write");
     return dataPath_;
 }
 

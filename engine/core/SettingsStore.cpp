@@ -2,15 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/SettingsFile.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 std::string SettingsStore::filePath() { return Application::persistentDataPath() + "/settings.json"; }
 
@@ -32,45 +30,25 @@ void SettingsStore::load() {
             Log::error("Settings store: " + error + "; starting with defaults");
         return;
     }
-    try {
-        json doc = json::parse(*text);
-        if (!doc.is_object()) throw std::runtime_error("not an object");
-        for (auto& [key, v] : doc.items()) {
-            if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry " + key);
-            auto entry = v.begin();
-            const std::string& type = entry.key();
-            const json& val = entry.value();
-            if (type == "int" && val.is_number_integer())
-                values_[key] = val.get<int>();
-            else if (type == "float" && val.is_number())
-                values_[key] = val.get<float>();
-            else if (type == "string" && val.is_string())
-                values_[key] = val.get<std::string>();
-            else
-                throw std::runtime_error("bad entry " + key);
-        }
-    } catch (const std::exception& e) {
-        values_.clear();
+    std::string why;
+    auto parsed = settings_file::parse(*text, why);
+    if (!parsed) {
         auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
         std::string aside = path + ".corrupt-" + std::to_string(stamp);
         Files::rename(path, aside);
-        Log::error("Settings file " + path + " is corrupt (" + e.what() + "); kept as " + aside +
+        Log::error("Settings file " + path + " is corrupt (" + why + "); kept as " + aside +
                    ", starting with defaults");
+        return;
     }
+    for (const std::string& r : parsed->refused)
+        Log::error("Settings store: refused the entry " + r + "; it keeps its default");
+    values_ = std::move(parsed->values);
 }
 
 void SettingsStore::save() {
-    json doc = json::object();
-    for (auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int>(&v))
-            doc[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&v))
-            doc[key] = {{"float", *f}};
-        else
-            doc[key] = {{"string", std::get<std::string>(v)}};
-    }
     std::string error;
-    if (!Files::writeTextAtomic(filePath(), doc.dump(1), &error)) Log::error("Settings not saved: " + error);
+    if (!Files::writeTextAtomic(filePath(), settings_file::serialise(values_), &error))
+        Log::error("Settings not saved: " + error);
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) {
@@ -102,6 +80,10 @@ void SettingsStore::setInt(const std::string& key, int value) {
     store().save();
 }
 void SettingsStore::setFloat(const std::string& key, float value) {
+    if (!settings_file::storableFloat(value)) {
+        Log::error("Settings store: refused " + std::to_string(value) + " for \"" + key + "\": not a finite number");
+        return;
+    }
     store().values_[key] = value;
     store().save();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Small persistent key/value store (integers, floats, strings) in the data folder. Every change is
-// written at once, atomically. A corrupt file is moved aside and the store starts empty. Main
-// thread only (checked, MainThread.h).
+// written at once, atomically. A file that is no JSON object is moved aside and the store starts
+// empty; a single entry that does not fit (an integer past 32 bits, a float past a float's range)
+// is refused with one line and keeps its default (SettingsFile.h). A non-finite float is never
+// stored. Main thread only (checked, MainThread.h).
 #include <map>
 #include <string>
 #include <variant>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SettingsFile.h"
 
 namespace engine {
 
@@ -24,7 +27,7 @@ public:
     static std::string filePath();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = settings_file::Value;
     static SettingsStore& store();
     void load();
     void save();

@@ -1,27 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-// Static so that another translation unit compiling stb for itself cannot clash with ours.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
 
@@ -53,6 +39,16 @@ bool svgAttribute(const std::string& tag, const char* attr, std::string& out) {
     return false;
 }
 
+// Largest side an SVG may declare; more is a broken or hostile file, never our art.
+constexpr float kMaxSvgSide = 16384;
+
+// A side that rounds to at least one pixel and fits the limit (no float-to-int overflow).
+bool svgSide(float v, int& out) {
+    if (!std::isfinite(v) || v < 0.5f || v > kMaxSvgSide) return false;
+    out = int(v + 0.5f);
+    return true;
+}
+
 // A plain number or one in px; percentages and other units give no size.
 bool svgLength(const std::string& text, float& out) {
     char* end = nullptr;
@@ -75,31 +71,20 @@ bool svgSize(const std::string& text, int& w, int& h) {
     std::string tag = text.substr(start, end - start);
     std::string ws, hs, vb;
     float fw = 0, fh = 0;
-    if (svgAttribute(tag, "width", ws) && svgAttribute(tag, "height", hs) && svgLength(ws, fw) && svgLength(hs, fh)) {
-        w = int(fw + 0.5f);
-        h = int(fh + 0.5f);
-        return w > 0 && h > 0;
-    }
+    if (svgAttribute(tag, "width", ws) && svgAttribute(tag, "height", hs) && svgLength(ws, fw) && svgLength(hs, fh))
+        return svgSide(fw, w) && svgSide(fh, h);
     if (svgAttribute(tag, "viewBox", vb)) {
         for (char& c : vb)
             if (c == ',') c = ' ';
         float x, y;
-        if (std::sscanf(vb.c_str(), "%f %f %f %f", &x, &y, &fw, &fh) == 4 && fw > 0 && fh > 0) {
-            w = int(fw + 0.5f);
-            h = int(fh + 0.5f);
-            return true;
-        }
+        if (std::sscanf(vb.c_str(), "%f %f %f %f", &x, &y, &fw, &fh) == 4) return svgSide(fw, w) && svgSide(fh, h);
     }
     return false;
 }
 
-void appendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    auto* p = static_cast<uint8_t*>(data);
-    out->insert(out->end(), p, p + size);
-}
-
 }  // namespace
+
+bool Texture::svgDeclaredSize(const std::string& text, int& w, int& h) { return svgSize(text, w, h); }
 
 std::shared_ptr<Texture> Texture::fromPixels(int w, int h, std::vector<uint8_t> rgba) {
     auto t = std::make_shared<Texture>();
@@ -115,9 +100,19 @@ std::shared_ptr<Texture> Texture::fromPixels(int w, int h, std::vector<uint8_t> 
     return t;
 }
 
-std::shared_ptr<Texture> Texture::fromEncoded(const std::vector<uint8_t>& bytes) {
+std::shared_ptr<Texture> Texture::fromEncoded(const std::vector<uint8_t>& bytes, uint64_t maxPixels) {
     auto t = std::make_shared<Texture>();
-    if (!t->decodeFromMemory(bytes)) return nullptr;
+    if (!t->decodeFromMemory(bytes, maxPixels)) return nullptr;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromImage(image_codec::Image image) {
+    auto t = std::make_shared<Texture>();
+    t->width = image.width;
+    t->height = image.height;
+    t->rgba = std::move(image.rgba);
+    t->decodeTried_ = true;
+    t->version = 1;
     return t;
 }
 
@@ -134,31 +129,36 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& absPath) {
             return nullptr;
         }
         if (!svgSize(*text, t->width, t->height)) {
-            Log::error("Texture: no width/height or viewBox in " + absPath);
+            Log::error("Texture: no usable width/height or viewBox (each 1 to 16384) in " + absPath);
             return nullptr;
         }
         t->decodeTried_ = true;  // nothing to decode without a rasteriser
         t->version = 1;
         return t;
     }
-    int comp = 0;
-    if (!stbi_info(absPath.c_str(), &t->width, &t->height, &comp)) {
-        Log::error("Texture: missing or unreadable image " + absPath);
+    std::string error;
+    auto bytes = Files::readBytes(absPath, &error);
+    auto header = bytes ? image_codec::readHeader(bytes->data(), bytes->size(), error) : std::nullopt;
+    if (!header) {
+        Log::error("Texture: missing or unreadable image " + absPath + " (" + error + ")");
         return nullptr;
     }
+    t->width = header->width;
+    t->height = header->height;
     t->version = 1;
     return t;
 }
 
-bool Texture::decodeFromMemory(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty() || bytes.size() > size_t(1) << 30) return false;
-    int w = 0, h = 0, comp = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &comp, 4);
-    if (!pixels) return false;
-    width = w;
-    height = h;
-    rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
-    stbi_image_free(pixels);
+bool Texture::decodeFromMemory(const std::vector<uint8_t>& bytes, uint64_t maxPixels, std::string* error) {
+    std::string why;
+    auto image = image_codec::decode(bytes.data(), bytes.size(), maxPixels, why);
+    if (!image) {
+        if (error) *error = why;
+        return false;
+    }
+    width = image->width;
+    height = image->height;
+    rgba = std::move(image->rgba);
     decodeTried_ = true;
     ++version;
     return true;
@@ -170,8 +170,9 @@ bool Texture::ensurePixels() {
     decodeTried_ = true;
     std::string error;
     auto bytes = Files::readBytes(path, &error);
-    if (!bytes || !decodeFromMemory(*bytes)) {
-        Log::warning("Texture: " + (bytes ? "could not decode " + path : error));
+    std::string why;
+    if (!bytes || !decodeFromMemory(*bytes, image_codec::kDefaultMaxPixels, &why)) {
+        Log::warning("Texture: " + (bytes ? "could not decode " + path + ": " + why : error));
         return false;
     }
     return true;
@@ -186,10 +187,8 @@ bool Texture::alphaAt(float u, float v, float& out) {
 }
 
 std::vector<uint8_t> Texture::encodePng() {
-    std::vector<uint8_t> out;
-    if (!ensurePixels() || width <= 0 || height <= 0) return out;
-    stbi_write_png_to_func(appendBytes, &out, width, height, 4, rgba.data(), width * 4);
-    return out;
+    if (!ensurePixels() || width <= 0 || height <= 0) return {};
+    return image_codec::encodePng(width, height, rgba.data());
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
+
 namespace engine {
 
 struct Texture {
@@ -16,13 +18,18 @@ struct Texture {
     uint64_t version = 0;       // bumped whenever the pixels change, so renderers re-upload
 
     static std::shared_ptr<Texture> fromPixels(int w, int h, std::vector<uint8_t> rgba);
-    // Decoded PNG or JPEG bytes (downloads); nullptr when undecodable.
-    static std::shared_ptr<Texture> fromEncoded(const std::vector<uint8_t>& bytes);
+    // Decoded PNG or JPEG bytes (downloads); nullptr when undecodable or over maxPixels.
+    static std::shared_ptr<Texture> fromEncoded(const std::vector<uint8_t>& bytes,
+                                                uint64_t maxPixels = image_codec::kDefaultMaxPixels);
+    // Pixels decoded elsewhere (on a worker).
+    static std::shared_ptr<Texture> fromImage(image_codec::Image image);
     // Reads the size only; nullptr (with an error line) when missing or of unknown size.
     static std::shared_ptr<Texture> fromFile(const std::string& absPath);
 
-    // Replaces the pixels with a decoded PNG or JPEG; false (pixels kept) when undecodable.
-    bool decodeFromMemory(const std::vector<uint8_t>& bytes);
+    // Replaces the pixels with a decoded PNG or JPEG; false (pixels kept, the cause in `error`)
+    // when undecodable or over maxPixels (ImageCodec.h).
+    bool decodeFromMemory(const std::vector<uint8_t>& bytes, uint64_t maxPixels = image_codec::kDefaultMaxPixels,
+                          std::string* error = nullptr);
     // Decodes a PNG file texture's pixels if not done yet; false for SVG or unreadable files.
     bool ensurePixels();
     // Alpha (0..1) at texture coordinates u, v in [0, 1] (v = 0 at the bottom). False when the
@@ -31,6 +38,9 @@ struct Texture {
     // PNG bytes of the pixels (empty when there are none).
     std::vector<uint8_t> encodePng();
     bool isSvg() const;
+    // The size an SVG's opening tag declares (width/height in px, else the viewBox): false unless
+    // both sides round to 1 to 16384 pixels.
+    static bool svgDeclaredSize(const std::string& text, int& w, int& h);
 
 private:
     bool decodeTried_ = false;

@@ -1,12 +1,14 @@
 #include "engine/services/PushTokenService.h"
 
-#include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncWork.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/StoredIds.h"
 
 namespace engine {
 
@@ -57,17 +59,17 @@ std::shared_ptr<const PushTokenRequest> PushTokenService::requestToken() {
     return r;
 }
 
-static bool looksLikeToken(const std::string& s) {
-    if (s.size() < 16) return false;
-    for (char c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ':' && c != '_' && c != '-') return false;
-    return true;
-}
-
 std::pair<std::string, std::string> PushTokenService::work(const std::string& path, bool fail, std::mutex& fileMutex) {
     if (fail) return {{}, "SERVICE_NOT_AVAILABLE (simulated)"};
     std::lock_guard fileLock(fileMutex);  // one worker at a time touches the token file
-    if (auto kept = Files::readText(path); kept && looksLikeToken(*kept)) return {*kept, {}};
+    std::string readError;
+    if (auto kept = Files::readText(path, &readError)) {
+        if (stored_ids::isPushToken(*kept)) return {*kept, {}};
+        Log::warning("Push token: the kept one is not a token (" + std::to_string(kept->size()) +
+                     " bytes); a new one replaces it");
+    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        Log::warning("Push token: " + readError + "; a new one replaces it");
+    }
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     std::string token = "local:";  // made on this device, not by a messaging server

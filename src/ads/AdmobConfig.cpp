@@ -1,5 +1,7 @@
 #include "src/ads/AdmobConfig.h"
 
+#include "engine/core/JsonFields.h"
+
 namespace JRB::Ads {
 
 namespace {
@@ -29,16 +31,19 @@ void from_json(const nlohmann::json& j, AdmobConfig& c) {
     c.appID = j.value("appID", c.appID);
     c.useBannerAd = j.value("useBannerAd", c.useBannerAd);
     c.bannerID = j.value("bannerID", c.bannerID);
-    int size = j.value("bannerSize", int(c.bannerSize));
-    c.bannerSize = size >= 0 && size <= 4 ? BannerSizeOp(size) : BannerSizeOp::SmartBanner;
+    using engine::json_fields::boundedInt;
+    using engine::json_fields::boundedNumber;
+    const char* owner = "Admob config";
+    c.bannerSize = BannerSizeOp(boundedInt(j, "bannerSize", int(c.bannerSize), 0, 4, owner));
     c.autoShowBanner = j.value("autoShowBanner", c.autoShowBanner);
     c.showBannerOnBottom = j.value("showBannerOnBottom", c.showBannerOnBottom);
     c.useInterstitialAd = j.value("useInterstitialAd", c.useInterstitialAd);
     c.interID = j.value("interID", c.interID);
-    c.inter_interval = j.value("inter_interval", c.inter_interval);
+    // Spacing of a day at most: longer is a slip that would switch adverts off unnoticed.
+    c.inter_interval = float(boundedNumber(j, "inter_interval", c.inter_interval, 0, 86400, owner));
     c.useRewardVideoAd = j.value("useRewardVideoAd", c.useRewardVideoAd);
     c.rewardVideoID = j.value("rewardVideoID", c.rewardVideoID);
-    c.rv_interval = j.value("rv_interval", c.rv_interval);
+    c.rv_interval = float(boundedNumber(j, "rv_interval", c.rv_interval, 0, 86400, owner));
     c.useAOA = j.value("useAOA", c.useAOA);
     c.aoaID = j.value("aoaID", c.aoaID);
     c.useNative = j.value("useNative", c.useNative);

@@ -200,7 +200,7 @@ void AdsAdmob::DestroyBanner() {
 
 float AdsAdmob::BannerHeight() const { return bannerView ? bannerView->GetHeightInPixels() : 0; }
 
-bool AdsAdmob::BannerVisible() const { return bannerView && bannerView->visible() && bannerView->loaded(); }
+bool AdsAdmob::BannerVisible() const { return bannerView && bannerView->IsVisible() && bannerView->IsLoaded(); }
 
 void AdsAdmob::onUpdate() {
     SafeCallBack::onUpdate();
@@ -210,20 +210,20 @@ void AdsAdmob::onUpdate() {
 void AdsAdmob::SyncBanner() {
     // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
     // The advert put up is followed, not the one held: a new one may load while it is still up.
-    if (shownAd_ && !shownAd_->onScreen()) shownAd_.reset();
+    if (shownAd_ && !shownAd_->IsOnScreen()) shownAd_.reset();
     const bool covered = shownAd_ || JRB::Ads::Format::AdsFormatBase::Shown() ||
                          Game::Scripts::Parents::ParentalGate::IsOpen() ||
                          Game::Scripts::Parents::ParentsPanel::IsOpen();
     if (bannerView) {
         const bool want = isBannerShowing && !covered;
-        if (want && !bannerView->visible()) bannerView->Show();
-        if (!want && bannerView->visible()) bannerView->Hide();
+        if (want && !bannerView->IsVisible()) bannerView->Show();
+        if (!want && bannerView->IsVisible()) bannerView->Hide();
     }
     // The scene is laid out above (or below) the banner, never under it.
     const float height = BannerVisible() ? BannerHeight() : 0;
     if (height == reservedFor_) return;
     reservedFor_ = height;
-    const bool bottom = !bannerView || bannerView->position() == AdPosition::Bottom;
+    const bool bottom = !bannerView || bannerView->Position() == AdPosition::Bottom;
     engine::Screen::setReservedEdges(bottom ? height : 0, bottom ? 0 : height);
 }
 

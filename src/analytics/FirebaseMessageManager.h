@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Routine.h"
 
 namespace JRB::FirebaseLib::FCM {
@@ -36,8 +37,10 @@ public:
     double RetryDelay(int attempt) const;
 
     friend void from_json(const nlohmann::json& j, FirebaseMessageManager& m) {
-        m.retryFirstDelaySeconds = j.value("retryFirstDelaySeconds", 5.0);
-        m.retryMaxDelaySeconds = j.value("retryMaxDelaySeconds", 600.0);
+        m.retryFirstDelaySeconds =
+            engine::json_fields::boundedNumber(j, "retryFirstDelaySeconds", 5.0, 0.1, 86400, AssetName);
+        m.retryMaxDelaySeconds =
+            engine::json_fields::boundedNumber(j, "retryMaxDelaySeconds", 600.0, 0.1, 86400, AssetName);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/JsonFields.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -211,8 +212,11 @@ public:
         m.recycleTweens = j.value("recycleTweens", m.recycleTweens);
         m.safeMode = j.value("safeMode", m.safeMode);
         m.verboseLogging = j.value("verboseLogging", m.verboseLogging);
-        m.tweenCapacity = j.value("tweenCapacity", m.tweenCapacity);
-        m.sequenceCapacity = j.value("sequenceCapacity", m.sequenceCapacity);
+        // Capacities are reserved at once: a figure past what any scene uses is a slip, not a wish.
+        m.tweenCapacity =
+            int(engine::json_fields::boundedInt(j, "tweenCapacity", m.tweenCapacity, 0, 100000, AssetName));
+        m.sequenceCapacity =
+            int(engine::json_fields::boundedInt(j, "sequenceCapacity", m.sequenceCapacity, 0, 100000, AssetName));
     }
 };
 

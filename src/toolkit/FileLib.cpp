@@ -1,9 +1,11 @@
 #include "src/toolkit/FileLib.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/render/ImageCodec.h"
 
 namespace JRB::Common {
 
@@ -14,13 +16,39 @@ bool safe(const std::string& shortPath) {
     return false;
 }
 
-// A sprite over the whole decoded image with its pivot at the lower-left corner; null when the
-// bytes are no image.
-std::shared_ptr<engine::Sprite> decodeSprite(const std::vector<uint8_t>& bytes) {
-    auto texture = engine::Texture::fromPixels(2, 2, std::vector<uint8_t>(16, 0));
-    if (!texture || !texture->decodeFromMemory(bytes)) return nullptr;
+std::shared_ptr<engine::Sprite> spriteOver(std::shared_ptr<engine::Texture> texture) {
+    if (!texture) return nullptr;
     return engine::Sprite::fromTexture(texture, engine::Rect(0, 0, float(texture->width), float(texture->height)),
                                        engine::Vec2(0, 0));
+}
+
+// The answer of a decode job, filled on the main thread from the main-thread queue.
+struct DecodeResult {
+    bool done = false;
+    std::optional<engine::image_codec::Image> image;
+    std::string error;
+};
+
+// Decodes on the worker pool so a large picture never holds up a frame; the routine waits frame by
+// frame for the answer.
+engine::Routine decodeOffMainThread(std::shared_ptr<const std::vector<uint8_t>> bytes, uint64_t maxPixels,
+                                    std::shared_ptr<DecodeResult> result) {
+    auto queue = engine::AsyncWork::mainQueue();
+    engine::AsyncWork::run(
+        [bytes, maxPixels, result, queue] {
+            auto answer = std::make_shared<DecodeResult>();
+            answer->image = engine::image_codec::decode(bytes->data(), bytes->size(), maxPixels, answer->error);
+            queue->post([result, answer] {
+                result->image = std::move(answer->image);
+                result->error = std::move(answer->error);
+                result->done = true;
+            });
+        },
+        [result](const std::string& reason) {
+            result->error = "no worker to decode it: " + reason;
+            result->done = true;
+        });
+    while (!result->done) co_await engine::nextFrame();
 }
 
 // Sends the request and reports progress each frame until it is done.
@@ -86,19 +114,23 @@ std::vector<uint8_t> FileLib::ConvertSpriteToBytes(const std::shared_ptr<engine:
     return sp->texture->encodePng();
 }
 
-std::shared_ptr<engine::Sprite> FileLib::ConvertBytesToSprite(const std::vector<uint8_t>& bytes) {
-    auto sprite = decodeSprite(bytes);
-    if (!sprite)
-        engine::Log::error("FileLib: the image data could not be decoded (" + std::to_string(bytes.size()) + " bytes)");
-    return sprite;
+std::shared_ptr<engine::Sprite> FileLib::ConvertBytesToSprite(const std::vector<uint8_t>& bytes, uint64_t maxPixels) {
+    std::string error;
+    auto image = engine::image_codec::decode(bytes.data(), bytes.size(), maxPixels, error);
+    if (!image) {
+        engine::Log::error("FileLib: the image data could not be decoded (" + std::to_string(bytes.size()) +
+                           " bytes): " + error);
+        return nullptr;
+    }
+    return spriteOver(engine::Texture::fromImage(std::move(*image)));
 }
 
 engine::RoutineHandle FileLib::DownloadTexture(engine::Component* host, const std::string& imageURL,
                                                SpriteDone onComplete, Progress onProgress, size_t maxBytes,
-                                               double deadlineSeconds) {
+                                               double deadlineSeconds, uint64_t maxPixels) {
     if (!host) return {};
-    return host->startRoutine(
-        DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress), maxBytes, deadlineSeconds));
+    return host->startRoutine(DownloadTextureIE(imageURL, std::move(onComplete), std::move(onProgress), maxBytes,
+                                                deadlineSeconds, maxPixels));
 }
 
 engine::RoutineHandle FileLib::DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
@@ -130,7 +162,7 @@ engine::Routine FileLib::DownloadTextIE(std::string URL, TextDone onComplete, Pr
 }
 
 engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress,
-                                           size_t maxBytes, double deadlineSeconds) {
+                                           size_t maxBytes, double deadlineSeconds, uint64_t maxPixels) {
     auto request = engine::HttpRequest::get(imageURL);
     limit(*request, maxBytes, deadlineSeconds);
     co_await runRequest(request, onProgress);
@@ -139,14 +171,17 @@ engine::Routine FileLib::DownloadTextureIE(std::string imageURL, SpriteDone onCo
         if (onComplete) onComplete(false, nullptr);
         co_return;
     }
-    auto sprite = decodeSprite(request->data());
-    if (!sprite) {
-        engine::Log::error(
-            "Error: the image could not be decoded (FileLib: " + engine::HttpRequest::urlForLog(imageURL) + ")");
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(request->data());
+    request.reset();
+    auto decoded = std::make_shared<DecodeResult>();
+    co_await decodeOffMainThread(bytes, maxPixels, decoded);
+    if (!decoded->image) {
+        engine::Log::error("Error: the image could not be decoded: " + decoded->error +
+                           " (FileLib: " + engine::HttpRequest::urlForLog(imageURL) + ")");
         if (onComplete) onComplete(false, nullptr);
         co_return;
     }
-    if (onComplete) onComplete(true, sprite);
+    if (onComplete) onComplete(true, spriteOver(engine::Texture::fromImage(std::move(*decoded->image))));
 }
 
 engine::Routine FileLib::DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,

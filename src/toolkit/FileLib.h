@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 
 namespace JRB::Common {
@@ -37,8 +38,10 @@ public:
 
     // The sprite's whole texture as PNG; empty when it has no readable pixels.
     static std::vector<uint8_t> ConvertSpriteToBytes(const std::shared_ptr<engine::Sprite>& sp);
-    // A sprite over the whole decoded image, pivot (0, 0); null (logged) when the bytes do not decode.
-    static std::shared_ptr<engine::Sprite> ConvertBytesToSprite(const std::vector<uint8_t>& bytes);
+    // A sprite over the whole decoded image, pivot (0, 0); null (logged) when the bytes do not
+    // decode or declare more than maxPixels (refused from the header, before any pixel buffer).
+    static std::shared_ptr<engine::Sprite> ConvertBytesToSprite(
+        const std::vector<uint8_t>& bytes, uint64_t maxPixels = engine::image_codec::kDefaultMaxPixels);
 
     // maxBytes: a longer reply is a failure (0: the HTTP layer's own limit). deadlineSeconds: the
     // whole download ends as a failure after that long, however slowly bytes trickle in (0: the
@@ -46,9 +49,13 @@ public:
     static engine::RoutineHandle DownloadText(engine::Component* host, const std::string& URL, TextDone onComplete,
                                               Progress onProgress = {}, size_t maxBytes = 0,
                                               double deadlineSeconds = 0);
+    // maxPixels: a picture declaring more is a failure, refused from its header. The picture is
+    // decoded on the worker pool (engine::AsyncWork), so no frame waits for it; the answer comes
+    // back on the main thread.
     static engine::RoutineHandle DownloadTexture(engine::Component* host, const std::string& imageURL,
                                                  SpriteDone onComplete, Progress onProgress = {}, size_t maxBytes = 0,
-                                                 double deadlineSeconds = 0);
+                                                 double deadlineSeconds = 0,
+                                                 uint64_t maxPixels = engine::image_codec::kDefaultMaxPixels);
     static engine::RoutineHandle DownloadAndSaveVideo(engine::Component* host, const std::string& videoURL,
                                                       const std::string& shortPath, FileDone onComplete,
                                                       Progress onProgress = {}, size_t maxBytes = 0,
@@ -57,7 +64,8 @@ public:
     static engine::Routine DownloadTextIE(std::string URL, TextDone onComplete, Progress onProgress = {},
                                           size_t maxBytes = 0, double deadlineSeconds = 0);
     static engine::Routine DownloadTextureIE(std::string imageURL, SpriteDone onComplete, Progress onProgress = {},
-                                             size_t maxBytes = 0, double deadlineSeconds = 0);
+                                             size_t maxBytes = 0, double deadlineSeconds = 0,
+                                             uint64_t maxPixels = engine::image_codec::kDefaultMaxPixels);
     static engine::Routine DownloadAndSaveVideoIE(std::string videoURL, std::string shortPath, FileDone onComplete,
                                                   Progress onProgress = {}, size_t maxBytes = 0,
                                                   double deadlineSeconds = 0);

@@ -84,10 +84,11 @@ void DownloadAssets::OnDownloadFail() {
 }
 
 DownloadTex::DownloadTex(std::string u, std::string name, SafeCallBack* control, bool log, size_t maxBytes,
-                         double deadlineSeconds)
+                         uint64_t maxPixels, double deadlineSeconds)
     : DownloadAssets(std::move(name), control, log),
       url(std::move(u)),
       _maxBytes(maxBytes),
+      _maxPixels(maxPixels),
       _deadlineSeconds(deadlineSeconds) {}
 
 void DownloadTex::DoRequestDownload() {
@@ -102,7 +103,7 @@ void DownloadTex::DoRequestDownload() {
                     if (OnComplete) OnComplete(sprite);
                 });
         },
-        {}, _maxBytes, _deadlineSeconds);
+        {}, _maxBytes, _deadlineSeconds, _maxPixels);
 }
 
 DownloadVideoClip::DownloadVideoClip(std::string u, std::string sp, std::string name, SafeCallBack* control, bool log,
@@ -132,11 +133,15 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
     : nameGame(infor.title), urlGame(infor.install_url) {
     const VeyAdsConfig* config = nullptr;
     if (engine::Runtime::exists()) config = VeyAdsNetworking::Config();
-    size_t maxImage = config ? size_t(config->maxImageBytes) : size_t(4) << 20;
-    size_t maxVideo = config ? size_t(config->maxVideoBytes) : size_t(16) << 20;
-    double deadline = config ? config->downloadDeadlineSeconds : 300;
-    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage, deadline);
-    downloadBanner = std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage, deadline);
+    const VeyAdsConfig defaults;
+    if (!config) config = &defaults;
+    size_t maxImage = size_t(config->maxImageBytes);
+    size_t maxVideo = size_t(config->maxVideoBytes);
+    uint64_t maxPixels = uint64_t(config->maxImagePixels);
+    double deadline = config->downloadDeadlineSeconds;
+    downloadIcon = std::make_unique<DownloadTex>(infor.icon, "icon", control, enableLog, maxImage, maxPixels, deadline);
+    downloadBanner =
+        std::make_unique<DownloadTex>(infor.banner, "banner", control, enableLog, maxImage, maxPixels, deadline);
     downloadVideoClip = std::make_unique<DownloadVideoClip>(infor.video_url, videoShortPath, "video clip", control,
                                                             enableLog, maxVideo, deadline);
     downloadIcon->OnComplete = [this](std::shared_ptr<engine::Sprite> s) { SetIcon(std::move(s)); };

@@ -3,6 +3,7 @@
 // growing schedule (0, 2, 5, 10, 20, 60 ... 600 s), waiting for the network when it is gone. The
 // advert is `Able` once all three have delivered. Downloads are size-capped by the settings.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,7 +55,7 @@ public:
 class DownloadTex : public DownloadAssets {
 public:
     DownloadTex(std::string url, std::string assetName, SafeCallBack* control, bool enableLog, size_t maxBytes,
-                double deadlineSeconds = 0);
+                uint64_t maxPixels, double deadlineSeconds = 0);
     ~DownloadTex() override { Forget(); }
     std::string url;
     std::function<void(std::shared_ptr<engine::Sprite>)> OnComplete;
@@ -63,6 +64,7 @@ public:
 
 private:
     size_t _maxBytes;
+    uint64_t _maxPixels;
     double _deadlineSeconds;
 };
 

@@ -68,7 +68,9 @@ std::string DataPost::ToJson() const {
     j["game_store_id"] = game_store_id;
     j["fb_token"] = fb_token;
     j["fb_topic"] = fb_topic;
-    return j.dump();
+    // Device facts come from the system (uname, files): bytes that are no UTF-8 are sent replaced
+    // rather than throwing out of the record.
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace JRB::Ads

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/JsonFields.h"
 #include "engine/net/HttpRequest.h"
 #include "src/toolkit/Master.h"
 
@@ -35,17 +36,26 @@ void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.isBlockAds = j.value("isBlockAds", false);
     c.useInterstitialAd = j.value("useInterstitialAd", false);
     c.useRewardVideoAd = j.value("useRewardVideoAd", false);
-    c.gameStoreIdAndroid = j.value("gameStoreIdAndroid", 0);
-    c.gameStoreIdIos = j.value("gameStoreIdIos", 0);
     c.apiKey = j.value("apiKey", std::string());
     c.ipLookupUrl = j.value("ipLookupUrl", std::string("/ip"));
-    c.maxImageBytes = j.value("maxImageBytes", int64_t(4) << 20);
-    c.maxVideoBytes = j.value("maxVideoBytes", int64_t(16) << 20);
-    c.maxAdsPerReply = j.value("maxAdsPerReply", 10);
-    c.requestDeadlineSeconds = j.value("requestDeadlineSeconds", 60.0);
-    c.downloadDeadlineSeconds = j.value("downloadDeadlineSeconds", 300.0);
-    c.maxVideoWidth = j.value("maxVideoWidth", 1920);
-    c.maxVideoHeight = j.value("maxVideoHeight", 1920);
+    using engine::json_fields::boundedInt;
+    using engine::json_fields::boundedNumber;
+    const VeyAdsConfig defaults;
+    c.maxImageBytes = boundedInt(j, "maxImageBytes", defaults.maxImageBytes, 1, VeyAdsConfig::MaxImageBytesLimit,
+                                 VeyAdsConfig::AssetName);
+    c.maxVideoBytes = boundedInt(j, "maxVideoBytes", defaults.maxVideoBytes, 1, VeyAdsConfig::MaxVideoBytesLimit,
+                                 VeyAdsConfig::AssetName);
+    c.maxImagePixels = boundedInt(j, "maxImagePixels", defaults.maxImagePixels, 1, VeyAdsConfig::MaxImagePixelsLimit,
+                                  VeyAdsConfig::AssetName);
+    c.gameStoreIdAndroid = int(boundedInt(j, "gameStoreIdAndroid", 0, INT32_MIN, INT32_MAX, VeyAdsConfig::AssetName));
+    c.gameStoreIdIos = int(boundedInt(j, "gameStoreIdIos", 0, INT32_MIN, INT32_MAX, VeyAdsConfig::AssetName));
+    c.maxAdsPerReply = int(boundedInt(j, "maxAdsPerReply", defaults.maxAdsPerReply, 1, 1000, VeyAdsConfig::AssetName));
+    c.requestDeadlineSeconds =
+        boundedNumber(j, "requestDeadlineSeconds", defaults.requestDeadlineSeconds, 1, 3600, VeyAdsConfig::AssetName);
+    c.downloadDeadlineSeconds =
+        boundedNumber(j, "downloadDeadlineSeconds", defaults.downloadDeadlineSeconds, 1, 3600, VeyAdsConfig::AssetName);
+    c.maxVideoWidth = int(boundedInt(j, "maxVideoWidth", defaults.maxVideoWidth, 16, 8192, VeyAdsConfig::AssetName));
+    c.maxVideoHeight = int(boundedInt(j, "maxVideoHeight", defaults.maxVideoHeight, 16, 8192, VeyAdsConfig::AssetName));
 }
 
 }  // namespace JRB::Ads

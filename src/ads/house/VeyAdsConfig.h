@@ -31,9 +31,16 @@ public:
     std::string apiKey;
     // The IP lookup; a path starting with "/" is on the house-ad server's own host.
     std::string ipLookupUrl = "/ip";
-    // Largest advert files kept; a bigger download is dropped as a failure.
+    // Largest advert files kept; a bigger download is dropped as a failure. Pictures (downloaded or
+    // the default advert's on disk) declaring more than maxImagePixels are refused from their header.
+    // A limit outside 1 to its *Limit in the asset (negative, zero, absurd) is refused with one
+    // warning and the default kept.
     int64_t maxImageBytes = 4 << 20;
     int64_t maxVideoBytes = 16 << 20;
+    int64_t maxImagePixels = 2048 * 2048;
+    static constexpr int64_t MaxImageBytesLimit = int64_t(64) << 20;
+    static constexpr int64_t MaxVideoBytesLimit = int64_t(256) << 20;
+    static constexpr int64_t MaxImagePixelsLimit = int64_t(8192) * 8192;
     // Adverts of an ad-get reply that are used; the rest are dropped with one line.
     int maxAdsPerReply = 10;
     // Whole-request deadlines beside the HTTP layer's stall time-out: a command or IP lookup, and

@@ -1,6 +1,7 @@
 #include "src/ads/house/VeyAdsManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,11 +62,23 @@ void VeyAdsManager::LoadDefaultAssets() {
     DefaultAssetsStore::Recover();  // a replacement cut short by a crash is finished or dropped first
     bool log = enableLog();
     bool failed = false;
+    const VeyAdsConfig* config = Config();
+    const VeyAdsConfig defaults;
+    if (!config) config = &defaults;
     auto picture = [&](const char* path, const char* what) -> std::shared_ptr<engine::Sprite> {
-        // A picture that does not decode counts as missing.
-        if (FileLib::CheckFileOnDisk(path))
-            if (auto bytes = FileLib::LoadFileOnDisk(path))
-                if (auto sprite = FileLib::ConvertBytesToSprite(*bytes)) return sprite;
+        // A picture that does not decode, or is over the download limits (written by an older
+        // build, or by hand), counts as missing: the next server advert replaces it.
+        if (FileLib::CheckFileOnDisk(path)) {
+            std::error_code ec;
+            auto size = std::filesystem::file_size(FileLib::ConvertShortPathToFullPath(path), ec);
+            if (!ec && size > uint64_t(config->maxImageBytes)) {
+                AdsLogError(ConstValue::VeyAds, std::string("Default ") + what + " refused: " + std::to_string(size) +
+                                                    " bytes, more than maxImageBytes");
+            } else if (auto bytes = FileLib::LoadFileOnDisk(path)) {
+                if (auto sprite = FileLib::ConvertBytesToSprite(*bytes, uint64_t(config->maxImagePixels)))
+                    return sprite;
+            }
+        }
         AdsLog(ConstValue::VeyAds, std::string("Load default asset fail: ") + what, log);
         failed = true;
         return nullptr;

@@ -349,12 +349,13 @@ TEST_F(Drawing, TextsOfAPanelNotShownYetAreMadeWhileItsSceneLoads) {
 }
 
 TEST_F(Drawing, UnreadableArtIsLoggedOnceAndSkipped) {
-    // A PNG header with nothing behind it: its size reads, its pixels do not.
+    // A PNG header (its checksum right) with nothing behind it: its size reads, its pixels do not.
     std::string path = t.dataDir + "/broken.png";
     {
         std::ofstream f(path, std::ios::binary);
-        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
-                                      0,    0,   64,  0,   0,    0,    64,   8,    6, 0, 0, 0,  0,   0,   0,   0};
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0,    0,
+                                      13,   'I', 'H', 'D', 'R',  0,    0,    0,    64,   0,    0,
+                                      0,    64,  8,   6,   0,    0,    0,    0xaa, 0x69, 0x71, 0xde};
         f.write(reinterpret_cast<const char*>(head), sizeof head);
     }
     auto tex = Texture::fromFile(path);

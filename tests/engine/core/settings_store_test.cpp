@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
+#include <limits>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -54,7 +58,6 @@ TEST(SettingsStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
         {"truncated", "{\"show_ads_count\": {\"int\": 4"},
         {"not json", "\x01\x02garbage"},
         {"wrong shape", "[1, 2, 3]"},
-        {"wrong type", "{\"k\": {\"int\": \"three\"}}"},
     };
     for (auto& c : cases) {
         testing_support::TestRuntime t{"settings-corrupt"};
@@ -72,6 +75,78 @@ TEST(SettingsStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
         SettingsStore::setInt("show_ads_count", 1);
         EXPECT_EQ(SettingsStore::getInt("show_ads_count"), 1) << c.name;
     }
+}
+
+// One value that does not fit is refused on its own: the others load, a save writes no null, and
+// the next start finds a whole store.
+TEST(SettingsStoreTest, AnEntryThatDoesNotFitIsRefusedAloneAndNeverPoisonsTheStore) {
+    struct Case {
+        const char* name;
+        const char* entry;
+    };
+    std::vector<Case> cases = {
+        {"float of 1e39", R"({"float": 1e39})"},
+        {"float just past float", R"({"float": -3.5e38})"},
+        {"int past 32 bits", R"({"int": 3000000000})"},
+        {"negative int past 32 bits", R"({"int": -3000000000})"},
+        {"int past 64 bits", R"({"int": 184467440737095516150})"},
+        {"string as int", R"({"int": "three"})"},
+        {"float as int", R"({"int": 1.5})"},
+        {"unknown type", R"({"double": 1})"},
+        {"two values", R"({"int": 1, "float": 2})"},
+        {"no object", R"(12)"},
+    };
+    for (auto& c : cases) {
+        testing_support::TestRuntime t{"settings-entry"};
+        std::string path = t.dataDir + "/settings.json";
+        ASSERT_TRUE(Files::writeTextAtomic(path, std::string(R"({"limit": {"float": 20.5}, "bad": )") + c.entry +
+                                                     R"(, "show_ads_count": {"int": 4}})"));
+        LogCapture log;
+        EXPECT_FLOAT_EQ(SettingsStore::getFloat("bad", 9), 9) << c.name;
+        EXPECT_EQ(SettingsStore::getInt("bad", 9), 9) << c.name;
+        EXPECT_FLOAT_EQ(SettingsStore::getFloat("limit"), 20.5f) << c.name;
+        EXPECT_EQ(SettingsStore::getInt("show_ads_count"), 4) << c.name;
+        EXPECT_EQ(log.count("refused the entry \"bad\""), 1) << c.name;
+        EXPECT_FALSE(log.contains("corrupt")) << c.name;
+        SettingsStore::setInt("show_ads_count", 5);
+        auto saved = Files::readText(path);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->find("null"), std::string::npos) << *saved;
+        EXPECT_EQ(saved->find("\"bad\""), std::string::npos) << *saved;
+    }
+}
+
+TEST(SettingsStoreTest, ANonFiniteFloatIsNeverStored) {
+    testing_support::TestRuntime t{"settings-inf"};
+    SettingsStore::setFloat("limit", 3);
+    LogCapture log;
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()})
+        SettingsStore::setFloat("limit", bad);
+    EXPECT_EQ(log.count("not a finite number"), 3);
+    EXPECT_FLOAT_EQ(SettingsStore::getFloat("limit"), 3);
+    auto saved = Files::readText(SettingsStore::filePath());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->find("null"), std::string::npos) << *saved;
+}
+
+// A FIFO (or any file that is not a regular one) in the store's place is refused at once; the
+// store starts with defaults and the first save puts a real file there.
+TEST(SettingsStoreTest, AFifoAsTheStoreIsRefusedWithoutBlocking) {
+    testing_support::TestRuntime t{"settings-fifo"};
+    ASSERT_EQ(mkfifo(SettingsStore::filePath().c_str(), 0644), 0);
+    LogCapture log;
+    auto reader = std::async(std::launch::async, [] { return SettingsStore::getInt("show_ads_count", 7); });
+    if (reader.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Free the blocked open() so the test ends, then fail.
+        int fd = ::open(SettingsStore::filePath().c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        ADD_FAILURE() << "opening the store blocked on the FIFO";
+    }
+    EXPECT_EQ(reader.get(), 7);
+    EXPECT_EQ(log.count("not a regular file"), 1);
+    SettingsStore::setInt("show_ads_count", 1);
+    EXPECT_TRUE(Files::exists(SettingsStore::filePath()));
 }
 
 TEST(FilesTest, ShortPathsThatLeaveTheFolderAreRefused) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/services/PushTokenService.h"
 #include "support/TestRuntime.h"
 
@@ -39,8 +40,10 @@ TEST(PushTokenServiceTest, TokenIsMadeOnceAndKeptAcrossRuns) {
 TEST(PushTokenServiceTest, CorruptKeptTokenIsReplaced) {
     testing_support::TestRuntime t{"push-corrupt"};
     Files::writeTextAtomic(Application::persistentDataPath() + "/push_token", "bad\n\x01");
+    LogCapture log;
     auto r = t.runtime.service<PushTokenService>().requestToken();
     std::string token = await(r);
+    EXPECT_EQ(log.count("Push token: the kept one is not a token (5 bytes); a new one replaces it"), 1);
     EXPECT_TRUE(r->succeeded());
     EXPECT_NE(token, "bad\n\x01");
     EXPECT_GE(token.size(), 16u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "src/toolkit/FileLib.h"
+#include "support/HostilePictures.h"
 #include "support/TestRuntime.h"
 
 using engine::LogCapture;
@@ -109,6 +111,10 @@ protected:
             auto png = smallPng();
             res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
+        server.server.Get("/huge.jpg", [](const httplib::Request&, httplib::Response& res) {
+            auto jpeg = testing_support::jpegDeclaring(65500, 65500);
+            res.set_content(std::string(jpeg.begin(), jpeg.end()), "image/jpeg");
+        });
         server.server.Get("/not-an-image.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>maintenance</html>", "image/png");
         });
@@ -188,6 +194,47 @@ TEST_F(FileLibDownloadTest, ImageThatDoesNotDecodeIsAFailure) {
     EXPECT_FALSE(success);
     EXPECT_EQ(got, nullptr);
     EXPECT_EQ(log.count("Error: "), 1);
+}
+
+// A few hundred bytes declaring 65500x65500: refused from the header with one line, below the
+// caller's pixel limit or the default one.
+TEST_F(FileLibDownloadTest, APictureDeclaringMorePixelsThanTheLimitIsRefusedWithOneLine) {
+    for (uint64_t limit : {uint64_t(2048 * 2048), engine::image_codec::kDefaultMaxPixels}) {
+        LogCapture log;
+        int calls = 0;
+        bool success = true;
+        FileLib::DownloadTexture(
+            host, server.url("/huge.jpg"),
+            [&](bool ok, std::shared_ptr<engine::Sprite>) {
+                ++calls;
+                success = ok;
+            },
+            {}, 0, 0, limit);
+        ASSERT_TRUE(runUntil(t, [&] { return calls > 0; }));
+        EXPECT_FALSE(success);
+        EXPECT_EQ(log.count("Error: "), 1);
+        EXPECT_EQ(log.count("declares 65500x65500 pixels, more than the limit of " + std::to_string(limit)), 1);
+    }
+    LogCapture log;
+    EXPECT_EQ(FileLib::ConvertBytesToSprite(testing_support::pngDeclaring(16384, 16384), 2048 * 2048), nullptr);
+    EXPECT_EQ(log.count("declares 16384x16384 pixels"), 1);
+}
+
+// Pictures decode on the worker pool, never in the frame: with no worker to be had the download
+// fails with its reason instead of decoding on the main thread.
+TEST_F(FileLibDownloadTest, PicturesAreDecodedOnTheWorkerPool) {
+    engine::AsyncWork::pool().refuseThreadStarts(true);
+    LogCapture log;
+    int calls = 0;
+    bool success = true;
+    FileLib::DownloadTexture(host, server.url("/image.png"), [&](bool ok, std::shared_ptr<engine::Sprite>) {
+        ++calls;
+        success = ok;
+    });
+    ASSERT_TRUE(runUntil(t, [&] { return calls > 0; }));
+    engine::AsyncWork::pool().refuseThreadStarts(false);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(log.count("no worker to decode it"), 1);
 }
 
 TEST_F(FileLibDownloadTest, VideoDownloadIsSavedAndReportsProgress) {

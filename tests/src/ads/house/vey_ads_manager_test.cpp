@@ -20,6 +20,7 @@
 #include "src/ads/house/VideoRewardAdsFormat.h"
 #include "src/parents/ParentalGate.h"
 #include "src/toolkit/FileLib.h"
+#include "support/HostilePictures.h"
 #include "tests/src/ads/house/HouseAdTestSupport.h"
 
 using namespace JRB::Ads;
@@ -188,6 +189,19 @@ TEST(VeyAdsManagerTest, MissingOrBrokenDefaultPiecesMeanNoDefault) {
          "Load default asset fail: Icon"},
         {"no video", [](const std::string& d) { fs::remove(d + "/default_video.mp4"); },
          "Load default asset fail: Video"},
+        // Kept by an older build without limits: refused at start like a download would be.
+        {"icon declaring 16384x16384",
+         [](const std::string& d) {
+             engine::Files::writeBytesAtomic(d + "/default_icon.png", pngDeclaring(16384, 16384));
+         },
+         "declares 16384x16384 pixels, more than the limit of 4194304"},
+        {"banner past maxImageBytes",
+         [](const std::string& d) {
+             auto big = smallPng();
+             big.resize(size_t(5) << 20);
+             engine::Files::writeBytesAtomic(d + "/default_banner.png", big);
+         },
+         "Default Banner refused: 5242880 bytes, more than maxImageBytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,8 +309,8 @@ TEST_F(ShowFixture, InterstitialFreezesTheGameClosesOnlyAfterItsCountDownAndRest
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(results, 1);
     EXPECT_TRUE(result);
-    ASSERT_TRUE(run->until([&] { return dev.server.counts().count == 1; }));
-    EXPECT_EQ(dev.server.counts().impression, 1);
+    // The two reports go out one after the other on their own connections, so either may land first.
+    ASSERT_TRUE(run->until([&] { return dev.server.counts().count == 1 && dev.server.counts().impression == 1; }));
     EXPECT_EQ(log.count("Analytics event: inter_show_vey_ads_"), 1);
 }
 
