@@ -9,15 +9,15 @@ draws) as:
   chain2  the first two games of the chain (Game1, Game2)
   chain8  the whole chain (Games 1, 2, 3, 5, 7, 8, 9, 10)
   game4, game6  the two games outside the chain, started with --level
-Each run writes --frame-stats; frame time is logic + draw CPU time of the main thread (a frame
-whose drawing is shared with the helper thread counts until the longer share is done), frames with
-a scene load or a scene's first frame left out. The runs go one after another. Prints, per run and over all runs together, the
-median, 99th percentile and slowest frame, the worst spike (a frame against the median of the
-frames within half a second of it) and how many frames are over 1.5x theirs, and each run's peak
-resident memory (VmHWM, from the
-kernel's accounting of the finished child). --check fails unless, over all runs, the slowest frame
-is at most 2x the median and the 99th percentile at most 1.5x, and chain8 peaks at most 60 MB and
-within 5% of chain2. Ratios, so the check holds on any machine speed.
+Each run writes --frame-stats; frame time is logic + draw CPU time of the main thread (a frame whose
+drawing is shared with the helper thread counts until the longer share is done), frames with a scene
+load or a scene's first frame left out. The runs go one after another. Prints, per run and over all
+runs together, the median, 99th percentile and slowest frame, the worst spike (a frame against the
+median of the frames within half a second of it) and how many frames are over 1.5x theirs, and each
+run's peak resident memory (VmHWM, from the kernel's accounting of the finished child). --check
+fails unless, over all runs, the slowest frame is at most 2x the median and the 99th percentile at
+most 1.5x, and chain8 peaks at most 60 MB and within 5% of chain2. Ratios, so the check holds on any
+machine speed.
 """
 import argparse
 import os

@@ -22,7 +22,8 @@ address.
 The inputs: an advert list of 3,000 adverts; commands and downloads answered with a 307 to the
 refused address; commands and downloads trickling one byte every 5 s (the downloads' run uses a
 copy of the settings with a 30 s download deadline, so it ends in a minute instead of five); an
-8192x8192 H.264 advert video of 198 KB (made with ffmpeg); files of 64 MB; a stalled server; files
+8192x8192 H.264 advert video of 198 KB (made with ffmpeg); an icon JPEG of a few hundred bytes
+declaring 65500x65500 and a banner PNG declaring 16384x16384; files of 64 MB; a stalled server; files
 cut off halfway; HTTP 500; {"code":404}; replies that are not JSON; and a well-behaved server for
 comparison.
 """
@@ -32,11 +33,13 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -56,6 +59,8 @@ SCENARIOS = {
                      {"settings": {"downloadDeadlineSeconds": 30}}),
     "hugevideo": ("none", 40, r"Video: cannot prepare .*: video of 8192x8192 is larger than the limit of \d+x\d+",
                   {"video": "8192x8192"}),
+    "hugepictures": ("none", 40, r"the picture declares (65500x65500|16384x16384) pixels, more than the limit of \d+",
+                     {"pictures": True}),
     "oversized": ("oversized", 40, r"Reply larger than \d+ MiB, dropped", {}),
     "stall": ("stall", 50, r"Request timed out: nothing received for 30 s", {}),
     "cutoff": ("cutoff", 40, r"Error: .*(Transferred a partial file|transfer closed)", {}),
@@ -88,7 +93,7 @@ def start_server(build, work, name, mode, extra_args, host="127.0.0.1"):
     return proc, wait_for_port(port_file), log
 
 
-def make_catalogue(work, count, video=None):
+def make_catalogue(work, count, video=None, pictures=False):
     with open(CATALOGUE) as f:
         base = json.load(f)
     ads = []
@@ -100,6 +105,8 @@ def make_catalogue(work, count, video=None):
             ad["install_url"] = "https://play.google.com/store/apps/details?id=x"
         if video:
             ad["video"] = video
+        if pictures:
+            ad["icon"], ad["banner"] = "icon_huge.jpg", "banner_huge.png"
         ads.append(ad)
     path = os.path.join(work, "catalogue.json")
     with open(path, "w") as f:
@@ -107,9 +114,31 @@ def make_catalogue(work, count, video=None):
     return path
 
 
-def make_files(work, video_size):
+def huge_pictures(files):
+    """A JPEG of a few hundred bytes declaring 65500x65500 and a PNG of 16384x16384 (header only)."""
+    jpeg = os.path.join(files, "icon_huge.jpg")
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=red:s=8x8", "-frames:v", "1", jpeg],
+                   check=True)
+    with open(jpeg, "rb") as f:
+        data = bytearray(f.read())
+    sof = data.find(b"\xff\xc0")
+    data[sof + 5:sof + 9] = struct.pack(">HH", 65500, 65500)
+    with open(jpeg, "wb") as f:
+        f.write(data)
+    ihdr = b"IHDR" + struct.pack(">IIBBBBB", 16384, 16384, 8, 6, 0, 0, 0)
+    idat = zlib.compress(b"\0" + b"\0" * 4)
+    png = b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + ihdr + struct.pack(">I", zlib.crc32(ihdr))
+    png += struct.pack(">I", len(idat)) + b"IDAT" + idat + struct.pack(">I", zlib.crc32(b"IDAT" + idat))
+    png += struct.pack(">I", 0) + b"IEND" + struct.pack(">I", zlib.crc32(b"IEND"))
+    with open(os.path.join(files, "banner_huge.png"), "wb") as f:
+        f.write(png)
+
+
+def make_files(work, video_size, pictures=False):
     files = os.path.join(work, "files")
     shutil.copytree(FILES, files)
+    if pictures:
+        huge_pictures(files)
     if video_size:
         out = os.path.join(files, "video_huge.mp4")
         subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", f"color=black:s={video_size}:d=0.1:r=10",
@@ -185,10 +214,11 @@ def run(build, name, keep, display):
             procs.append(catcher)
             logs.append(log)
             server_args += ["--redirect-to", f"http://127.0.0.2:{catcher_port}"]
-        if "catalogue" in special or "video" in special:
+        if "catalogue" in special or "video" in special or "pictures" in special:
             server_args += ["--catalogue", make_catalogue(work, special.get("catalogue"),
-                                                         "video_huge.mp4" if "video" in special else None),
-                            "--files", make_files(work, special.get("video"))]
+                                                         "video_huge.mp4" if "video" in special else None,
+                                                         "pictures" in special),
+                            "--files", make_files(work, special.get("video"), "pictures" in special)]
         server, port, log = start_server(build, work, "server", mode, server_args)
         procs.append(server)
         logs.append(log)
@@ -273,9 +303,10 @@ def main():
     ap.add_argument("--headless", action="store_true", help="run the game headless (no Xvfb needed)")
     args = ap.parse_args()
     names = args.only or list(SCENARIOS)
-    if "hugevideo" in names and not shutil.which("ffmpeg"):
-        print("hugevideo: skipped (no ffmpeg to make the video)")
-        names.remove("hugevideo")
+    for needs_ffmpeg in ("hugevideo", "hugepictures"):
+        if needs_ffmpeg in names and not shutil.which("ffmpeg"):
+            print(f"{needs_ffmpeg}: skipped (no ffmpeg to make its files)")
+            names.remove(needs_ffmpeg)
     xvfb, display = (None, None) if args.headless else start_xvfb()
     try:
         with ThreadPoolExecutor(max_workers=args.jobs) as pool:

@@ -210,8 +210,8 @@ void AdsAdmob::onUpdate() {
 void AdsAdmob::SyncBanner() {
     // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
     // The advert put up is followed, not the one held: a new one may load while it is still up.
-    if (shownAd_ && !shownAd_->IsOnScreen()) shownAd_.reset();
-    const bool covered = shownAd_ || JRB::Ads::Format::AdsFormatBase::Shown() ||
+    if (_shownAd && !_shownAd->IsOnScreen()) _shownAd.reset();
+    const bool covered = _shownAd || JRB::Ads::Format::AdsFormatBase::Shown() ||
                          Game::Scripts::Parents::ParentalGate::IsOpen() ||
                          Game::Scripts::Parents::ParentsPanel::IsOpen();
     if (bannerView) {
@@ -221,8 +221,8 @@ void AdsAdmob::SyncBanner() {
     }
     // The scene is laid out above (or below) the banner, never under it.
     const float height = BannerVisible() ? BannerHeight() : 0;
-    if (height == reservedFor_) return;
-    reservedFor_ = height;
+    if (height == _reservedFor) return;
+    _reservedFor = height;
     const bool bottom = !bannerView || bannerView->Position() == AdPosition::Bottom;
     engine::Screen::setReservedEdges(bottom ? height : 0, bottom ? 0 : height);
 }
@@ -312,7 +312,7 @@ bool AdsAdmob::ShowInterstitial(std::function<void(bool)> callback, std::functio
         onInterSuccess = std::move(callback);
         _onShown = std::move(onShown);
         Log(kInter, "Show start..");
-        shownAd_ = inter;
+        _shownAd = inter;
         inter->Show();
         return true;
     }
@@ -407,7 +407,7 @@ bool AdsAdmob::ShowRewardVideo(std::function<void()> onSuccess, std::function<vo
         onRewardClose = std::move(onClosed);
         _onShown = std::move(onShown);
         Log(kReward, "Show start...");
-        shownAd_ = rewardVideo;
+        _shownAd = rewardVideo;
         rewardVideo->Show(queued<const Reward&>([this](const Reward& r) {
             Log(kReward, "Rewarded ad granted a reward: " + num(r.amount));
             Log(kReward, "OnEarnedReward successfully.");
@@ -466,7 +466,7 @@ void AdsAdmob::ShowAppOpenAd(std::function<void()> onSuccess, std::function<void
         return;
     }
     engine::Log::info("Showing app open ad.");
-    shownAd_ = appOpenAd;
+    _shownAd = appOpenAd;
     appOpenAd->Show();
 }
 

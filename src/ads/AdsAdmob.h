@@ -86,8 +86,8 @@ private:
     // Puts the banner view and the screen strip the scene leaves free for it in line with what
     // is asked and what covers the screen.
     void SyncBanner();
-    float reservedFor_ = 0;
-    std::shared_ptr<engine::ads::FullScreenAd> shownAd_;  // the full-screen advert last put up
+    float _reservedFor = 0;
+    std::shared_ptr<engine::ads::FullScreenAd> _shownAd;  // the full-screen advert last put up
     // Returns an SDK callback that, called on any thread, queues `handler` with its arguments.
     template <class... Args, class F>
     std::function<void(Args...)> queued(F handler) {

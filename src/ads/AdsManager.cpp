@@ -23,7 +23,7 @@ AdsManager* AdsManager::Instance() {
 }
 
 void AdsManager::onDestroy() {
-    if (admobControl && rewardListener_) admobControl->OnRewardAdLoaded.removeListener(rewardListener_);
+    if (admobControl && _rewardListener) admobControl->OnRewardAdLoaded.removeListener(_rewardListener);
     SceneSingleton::onDestroy();
 }
 
@@ -36,7 +36,7 @@ void AdsManager::SetUp() {
     veyAdsControl->Setup();
     inter_interval = admobControl->Config().inter_interval;
     rv_interval = admobControl->Config().rv_interval;
-    rewardListener_ = admobControl->OnRewardAdLoaded.addListener(this, [this] {
+    _rewardListener = admobControl->OnRewardAdLoaded.addListener(this, [this] {
         if (OnRewardAvailable) OnRewardAvailable();
     });
 }

@@ -67,7 +67,7 @@ private:
 
     AdsAdmob* admobControl = nullptr;
     VeyAdsManager* veyAdsControl = nullptr;
-    int rewardListener_ = 0;
+    int _rewardListener = 0;
 };
 
 }  // namespace JRB::Ads

@@ -18,24 +18,24 @@ public:
     constexpr LevelKey() = default;
     constexpr explicit LevelKey(std::string_view text) {
         if (text.size() > kMaxLength) return;
-        std::copy(text.begin(), text.end(), text_);
-        size_ = static_cast<unsigned char>(text.size());
+        std::copy(text.begin(), text.end(), _text);
+        _size = static_cast<unsigned char>(text.size());
     }
     // A literal reads as a key where a key is asked for: SetNextGame("GAME1").
     template <size_t N>
     constexpr LevelKey(const char (&literal)[N]) : LevelKey(std::string_view(literal, N - 1)) {}
 
-    constexpr std::string_view view() const { return {text_, size_}; }
+    constexpr std::string_view view() const { return {_text, _size}; }
     std::string str() const { return std::string(view()); }
-    constexpr bool empty() const { return size_ == 0; }
+    constexpr bool empty() const { return _size == 0; }
 
     friend constexpr bool operator==(const LevelKey& a, const LevelKey& b) { return a.view() == b.view(); }
     friend constexpr bool operator<(const LevelKey& a, const LevelKey& b) { return a.view() < b.view(); }
     friend std::ostream& operator<<(std::ostream& out, const LevelKey& k) { return out << k.view(); }
 
 private:
-    char text_[kMaxLength] = {};
-    unsigned char size_ = 0;
+    char _text[kMaxLength] = {};
+    unsigned char _size = 0;
 };
 
 }  // namespace Game::Scripts::Manager::All

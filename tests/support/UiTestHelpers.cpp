@@ -4,6 +4,12 @@
 
 namespace testing_support {
 
+engine::GameObject* makeRect(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
+    engine::GameObject* g = engine::GameObject::createUI(name, parent);
+    g->rectTransform()->setSize(size);
+    return g;
+}
+
 engine::Canvas* makeCanvas(const std::string& name, int sortingOrder) {
     if (!engine::Camera::main()) {
         engine::GameObject* cam = engine::GameObject::create("Main Camera");

@@ -19,6 +19,9 @@ engine::Canvas* makeCanvas(const std::string& name = "Canvas", int sortingOrder 
 engine::Image* makeImage(const std::string& name, engine::GameObject* parent, engine::Vec2 pos,
                          engine::Vec2 size = {100, 100});
 
+// A bare UI rectangle of `size` canvas units (nothing drawn).
+engine::GameObject* makeRect(const std::string& name, engine::GameObject* parent, engine::Vec2 size);
+
 // The screen point of a canvas point (canvas units from the centre of a root canvas).
 engine::Vec2 canvasToScreen(engine::Vec2 canvasPoint);
 

@@ -16,7 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "src/frame/types/EnumGame.h"
+#include "src/games/game5/EggPartNames.h"
 #include "src/games/game5/Game5Manager.h"
 #include "src/games/game5/ItemGame5Controller.h"
 

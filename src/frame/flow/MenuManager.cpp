@@ -28,17 +28,17 @@ void MenuManager::OnRegistered() {
 void MenuManager::onEnable() {
     for (auto& ref : _btnList)
         if (Button* b = ref.get())
-            listeners_.emplace_back(b, b->onClick.addListener(this, [this, b] { BtnOnClick(b); }));
+            _listeners.emplace_back(b, b->onClick.addListener(this, [this, b] { BtnOnClick(b); }));
     if (Button* b = _btnHideSelectGame.get())
-        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { HideSelectGameMenu(); }));
+        _listeners.emplace_back(b, b->onClick.addListener(this, [this] { HideSelectGameMenu(); }));
     if (Button* b = _btnShowSelectGame.get())
-        listeners_.emplace_back(b, b->onClick.addListener(this, [this] { ShowSelectGameMenu(); }));
+        _listeners.emplace_back(b, b->onClick.addListener(this, [this] { ShowSelectGameMenu(); }));
 }
 
 void MenuManager::onDisable() {
-    for (auto& [ref, id] : listeners_)
+    for (auto& [ref, id] : _listeners)
         if (Button* b = ref.get()) b->onClick.removeListener(id);
-    listeners_.clear();
+    _listeners.clear();
 }
 
 void MenuManager::HideSelectGameMenu() {

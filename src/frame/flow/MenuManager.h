@@ -30,7 +30,7 @@ private:
     // The home button's way out: the chain reset and the menu, at time scale 1.
     static void GoHome();
     // Listener ids, so a re-enabled menu does not answer a click twice.
-    std::vector<std::pair<engine::Ref<engine::Button>, int>> listeners_;
+    std::vector<std::pair<engine::Ref<engine::Button>, int>> _listeners;
 };
 
 }  // namespace Game::Scripts::Manager::GAMEPLAY

@@ -28,11 +28,11 @@ struct Singleton {
     static T* Instance() {
         if (T* t = registered.get(); t && !t->destroyRequested()) return t;
         uint64_t attached = engine::GameObject::componentsAttached();
-        if (missedAt_ == attached) return nullptr;
+        if (_missedAt == attached) return nullptr;
         T* found = engine::findObjectOfType<T>(true);
         if (found && found->destroyRequested()) found = nullptr;
         registered = found;
-        missedAt_ = found ? kNoMiss : attached;
+        _missedAt = found ? kNoMiss : attached;
         return found;
     }
     // Call from the creation hook; false when another instance is live and this one is going away.
@@ -51,7 +51,7 @@ struct Singleton {
 
 private:
     static constexpr uint64_t kNoMiss = UINT64_MAX;
-    static inline uint64_t missedAt_ = kNoMiss;
+    static inline uint64_t _missedAt = kNoMiss;
 };
 
 template <class T, class Base = engine::Component>

@@ -40,7 +40,7 @@ public:
     void SetDefaultPos(HomeValue p) { _defaultPos = p; }
 
 protected:
-    bool dragging_ = false;  // this item's own drag was accepted
+    bool _dragging = false;  // this item's own drag was accepted
 
     // The item's own canvas group, added when the template has none.
     void TakeCanvasGroup() {

@@ -25,17 +25,17 @@ void ActorGame10V2::ToTheBack() {
 
 void ActorGame10V2::onBeginDrag(PointerEventData&) {
     if (!Raycast()) return;
-    dragging_ = true;
+    _dragging = true;
     dd::BeginDrag(gameObject(), _canvasGroup.get());
 }
 
 void ActorGame10V2::onDrag(PointerEventData& data) {
-    if (dragging_) dd::FollowPointer(transform(), data.position);
+    if (_dragging) dd::FollowPointer(transform(), data.position);
 }
 
 void ActorGame10V2::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     dd::EndDrag();
     // In a sequence made after the drop target's own: its first steps run first, so a target that
     // sets the accepted flag inside its sequence is seen here.

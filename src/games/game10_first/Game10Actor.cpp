@@ -19,7 +19,7 @@ void Game10Actor::onCreate() {
 }
 
 void Game10Actor::onBeginDrag(PointerEventData&) {
-    dragging_ = true;
+    _dragging = true;
     // Taken again from a car: it is judged afresh, and goes back to the car when refused instead of
     // staying wherever the finger let go.
     _correctItem = false;
@@ -31,13 +31,13 @@ void Game10Actor::onBeginDrag(PointerEventData&) {
 }
 
 void Game10Actor::onDrag(PointerEventData& data) {
-    if (!dragging_) return;
+    if (!_dragging) return;
     dd::MoveByPointerDelta(gameObject(), data.delta, _canvas.get());
 }
 
 void Game10Actor::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     if (BlockBeforeCheck()) SetRaycast(true);
     if (_correctItem) return;  // a target has taken it over
     SetRaycast(true);

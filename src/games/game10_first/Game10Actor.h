@@ -27,7 +27,7 @@ public:
     void SetRaycast(bool on) {
         if (_canvasGroup) _canvasGroup->blocksRaycasts = on;
     }
-    bool Dragging() const { return dragging_; }
+    bool Dragging() const { return _dragging; }
 
     void onCreate() override;
     void onBeginDrag(engine::PointerEventData& data) override;

@@ -23,7 +23,7 @@ void CharacterGame2Controller::onBeginDrag(PointerEventData&) {
     Game2Manager* gm = Game2Manager::Instance();
     if (!gm || !gm->BusStop() || gm->IsDrag() || _correctItem) return;
     gm->SetIsDrag(true);
-    dragging_ = true;
+    _dragging = true;
     dd::BeginDrag(gameObject(), _canvasGroup.get());
     if (GameObject* p = gameObject()->parent())
         if (GameObject* pp = p->parent()) pp->setAsLastSibling();
@@ -32,13 +32,13 @@ void CharacterGame2Controller::onBeginDrag(PointerEventData&) {
 void CharacterGame2Controller::onDrag(PointerEventData& data) {
     Game2Manager* gm = Game2Manager::Instance();
     // Only the drag that was accepted moves its character (a second finger's is ignored).
-    if (!dragging_ || !gm || !gm->BusStop() || _correctItem) return;
+    if (!_dragging || !gm || !gm->BusStop() || _correctItem) return;
     dd::FollowPointer(transform(), data.position);
 }
 
 void CharacterGame2Controller::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;  // the begin was refused: this drag never owned the game's drag flag
-    dragging_ = false;
+    if (!_dragging) return;  // the begin was refused: this drag never owned the game's drag flag
+    _dragging = false;
     dd::EndDrag();
     Game2Manager* gm = Game2Manager::Instance();
     if (!gm || !gm->BusStop() || _correctItem) return;

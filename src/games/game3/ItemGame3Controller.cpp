@@ -14,7 +14,7 @@ void ItemGame3Controller::onCreate() { TakeCanvasGroup(); }
 
 void ItemGame3Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem) return;
-    dragging_ = true;
+    _dragging = true;
     // A toy grabbed while it pops up or hops home would be pulled two ways: the finger wins, and
     // the toy shows at full size.
     if (tw::isTweening(&transform())) {
@@ -25,13 +25,13 @@ void ItemGame3Controller::onBeginDrag(PointerEventData&) {
 }
 
 void ItemGame3Controller::onDrag(PointerEventData& data) {
-    if (!dragging_ || _correctItem) return;
+    if (!_dragging || _correctItem) return;
     dd::FollowPointer(transform(), data.position);
 }
 
 void ItemGame3Controller::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     dd::EndDrag();
     if (_correctItem) return;
     dd::SendHome(gameObject(), _canvasGroup.get(), _defaultPos.get(), 0.3f);

@@ -21,19 +21,19 @@ void ItemGame4Controller::onCreate() {
 
 void ItemGame4Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem) return;
-    dragging_ = true;
+    _dragging = true;
     tween::kill(&transform());  // a jump home still under way
     dd::BeginDrag(gameObject(), _canvasGroup.get());
 }
 
 void ItemGame4Controller::onDrag(PointerEventData& data) {
-    if (!dragging_ || _correctItem) return;
+    if (!_dragging || _correctItem) return;
     dd::MoveByPointerDelta(gameObject(), data.delta, _canvas.get());
 }
 
 void ItemGame4Controller::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     dd::EndDrag();
     if (_correctItem) return;
     AudioManager::Play_SFX_Wrong();

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "src/frame/audio/AudioManager.h"
-#include "src/frame/types/EnumGame.h"
+#include "src/games/game5/EggPartNames.h"
 #include "src/games/game5/Game5Manager.h"
 #include "src/interaction/TutorialManager.h"
 #include "src/toolkit/Master.h"

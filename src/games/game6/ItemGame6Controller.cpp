@@ -21,10 +21,10 @@ void ItemGame6Controller::onCreate() {
 
 void ItemGame6Controller::onLateUpdate() {
     if (!_followItem || _correctItem) return;
-    if (jumpingHome_) {
+    if (_jumpingHome) {
         // The jump aims at where the slot was when it began; the strip has moved on since, and the
         // item follows it, so it lands on the slot's current place.
-        transform().setPosition(transform().position() + (_followItem->transform().position() - jumpSlotStart_));
+        transform().setPosition(transform().position() + (_followItem->transform().position() - _jumpSlotStart));
         return;
     }
     // After the strips moved this frame, so the item never lags its slot.
@@ -34,7 +34,7 @@ void ItemGame6Controller::onLateUpdate() {
 
 void ItemGame6Controller::onBeginDrag(PointerEventData&) {
     if (_correctItem || _afterDrag) return;  // given, or still jumping back
-    dragging_ = true;
+    _dragging = true;
     AudioManager::Play_SFX_PopUp();
     if (_canvasGroup) _canvasGroup->blocksRaycasts = false;
     _isDrag = _afterDrag = true;
@@ -46,24 +46,24 @@ void ItemGame6Controller::onBeginDrag(PointerEventData&) {
 }
 
 void ItemGame6Controller::onDrag(PointerEventData& data) {
-    if (!dragging_ || _correctItem) return;
+    if (!_dragging || _correctItem) return;
     dd::MoveByPointerDelta(gameObject(), data.delta, _canvas.get());
     if (_scroll) _scroll->StopAutoMove();
 }
 
 void ItemGame6Controller::onEndDrag(PointerEventData&) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!_dragging) return;
+    _dragging = false;
     if (!_correctItem) {
         AudioManager::Play_SFX_Wrong();
         if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
         Vec3 slot = _followItem ? _followItem->transform().position() : transform().position();
-        jumpSlotStart_ = slot;
-        jumpingHome_ = true;
+        _jumpSlotStart = slot;
+        _jumpingHome = true;
         Ref<ItemGame6Controller> self = this;
         own(tw::jumpTo(&transform(), slot, 1, 1, 0.5f))->onComplete([self] {
             if (!self) return;
-            self->jumpingHome_ = false;
+            self->_jumpingHome = false;
             self->_isDrag = self->_afterDrag = false;
             if (self->_followItem) self->gameObject()->setParent(self->_followItem.get(), true);
         });

@@ -35,8 +35,8 @@ public:
     void onEndDrag(engine::PointerEventData& data) override;
 
 private:
-    bool jumpingHome_ = false;
-    engine::Vec3 jumpSlotStart_;
+    bool _jumpingHome = false;
+    engine::Vec3 _jumpSlotStart;
 };
 
 }  // namespace Game::Scripts::Gameplay::Game6

@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
-#include <future>
 #include <limits>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -136,14 +137,21 @@ TEST(SettingsStoreTest, AFifoAsTheStoreIsRefusedWithoutBlocking) {
     testing_support::TestRuntime t{"settings-fifo"};
     ASSERT_EQ(mkfifo(SettingsStore::filePath().c_str(), 0644), 0);
     LogCapture log;
-    auto reader = std::async(std::launch::async, [] { return SettingsStore::getInt("show_ads_count", 7); });
-    if (reader.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // Free the blocked open() so the test ends, then fail.
-        int fd = ::open(SettingsStore::filePath().c_str(), O_WRONLY | O_NONBLOCK);
+    // The store is main-thread only: a watchdog frees a blocked open() by opening the other end.
+    std::atomic<bool> done{false}, freed{false};
+    std::string path = SettingsStore::filePath();
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done) return;
+        freed = true;
+        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
-        ADD_FAILURE() << "opening the store blocked on the FIFO";
-    }
-    EXPECT_EQ(reader.get(), 7);
+    });
+    int value = SettingsStore::getInt("show_ads_count", 7);
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(freed) << "opening the store blocked on the FIFO";
+    EXPECT_EQ(value, 7);
     EXPECT_EQ(log.count("not a regular file"), 1);
     SettingsStore::setInt("show_ads_count", 1);
     EXPECT_TRUE(Files::exists(SettingsStore::filePath()));

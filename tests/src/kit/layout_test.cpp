@@ -8,6 +8,7 @@
 #include "src/kit/AlphaHit.h"
 #include "src/kit/GridControlSize.h"
 #include "support/TestRuntime.h"
+#include "support/UiTestHelpers.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,21 +17,15 @@ namespace {
 
 class LayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { canvas = engine::Canvas::createRoot("Canvas")->gameObject(); }
-    GameObject* ui(const char* name, GameObject* parent, Vec2 size) {
-        GameObject* g = GameObject::createUI(name, parent);
-        g->rectTransform()->setSize(size);
-        return g;
-    }
-    testing_support::TestRuntime t{"layout"};
-    GameObject* canvas = nullptr;
+    testing_support::TestRuntime t{"kit-layout"};
+    GameObject* canvas = testing_support::makeCanvas()->gameObject();
 };
 
 class GridTest : public LayoutTest {
 protected:
     GridControlSize* grid(int items, bool vertical, int perLine) {
-        GameObject* viewport = ui("viewport", canvas, {1000, 600});
-        GameObject* content = ui("content", viewport, {1000, 600});
+        GameObject* viewport = testing_support::makeRect("viewport", canvas, {1000, 600});
+        GameObject* content = testing_support::makeRect("content", viewport, {1000, 600});
         auto* g = content->addComponent<GridControlSize>();
         g->mainParent = viewport->rectTransform();
         g->isVertical = vertical;
@@ -42,7 +37,7 @@ protected:
         g->botDistance = 7;
         g->leftDistance = 3;
         g->rightDistance = 4;
-        for (int i = 0; i < items; ++i) ui("item", content, {200, 100});
+        for (int i = 0; i < items; ++i) testing_support::makeRect("item", content, {200, 100});
         return g;
     }
     static float anchorX(GameObject* g) { return g->rectTransform()->anchorMin().x; }
@@ -97,7 +92,7 @@ TEST_F(GridTest, HorizontalColumnsGrowToTheRight) {
 }
 
 TEST_F(LayoutTest, AlphaHitSetsTheImageThreshold) {
-    GameObject* g = ui("img", canvas, {10, 10});
+    GameObject* g = testing_support::makeRect("img", canvas, {10, 10});
     auto* image = g->addComponent<engine::Image>();
     g->addComponent<JRB::Common::AlphaHit>();
     EXPECT_FLOAT_EQ(image->alphaHitTestMinimumThreshold, 0.1f);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "src/toolkit/KeepRatio.h"
 #include "support/TestRuntime.h"
+#include "support/UiTestHelpers.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,14 +17,11 @@ namespace {
 
 class LayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { canvas = engine::Canvas::createRoot("Canvas")->gameObject(); }
-    GameObject* ui(const char* name, GameObject* parent, Vec2 size) {
-        GameObject* g = GameObject::createUI(name, parent);
-        g->rectTransform()->setSize(size);
-        return g;
+    static GameObject* ui(const char* name, GameObject* parent, Vec2 size) {
+        return testing_support::makeRect(name, parent, size);
     }
     testing_support::TestRuntime t{"layout"};
-    GameObject* canvas = nullptr;
+    GameObject* canvas = engine::Canvas::createRoot("Canvas")->gameObject();
 };
 
 TEST_F(LayoutTest, KeepRatioModes) {

@@ -54,15 +54,43 @@ TEST_F(KitDemoScenes, EveryDemoOpensAndRunsWithoutAnError) {
     }
 }
 
-TEST_F(KitDemoScenes, TutorialDemosShowTheHandSoon) {
-    for (const char* scene : {"Demo1", "Demo2", "Demo3"}) {
-        SCOPED_TRACE(scene);
-        open(scene);
-        t.seconds(2);
-        auto* tm = JRB::Tutorial::TutorialManager::Current();
-        ASSERT_NE(tm, nullptr);
-        EXPECT_TRUE(tm->IsShown());
-    }
+// The hand's pointed spot, and whether it is on screen.
+struct Hand {
+    static JRB::Tutorial::TutorialManager* manager() { return JRB::Tutorial::TutorialManager::Current(); }
+    static bool shown() { return manager() && manager()->IsShown(); }
+    static Vec3 at() { return manager()->pointerTrans->position(); }
+};
+
+TEST_F(KitDemoScenes, Demo1PointsAtItsButtonUntilItIsClicked) {
+    open("Demo1");
+    t.seconds(2);
+    ASSERT_TRUE(Hand::shown()) << "the hand comes after 1.5 s without a touch";
+    GameObject* button = findObject("Button");
+    EXPECT_NEAR(Vec3::distance(Hand::at(), button->transform().position()), 0, 1e-4);
+    input.tap(ScriptedInput::Target::of(button));
+    t.seconds(4);
+    EXPECT_FALSE(Hand::shown()) << "the click stopped it for good";
+}
+
+TEST_F(KitDemoScenes, Demo2FollowsItsSlidingButton) {
+    open("Demo2");
+    t.seconds(2);
+    ASSERT_TRUE(Hand::shown());
+    Vec3 before = Hand::at();
+    t.seconds(0.5);
+    // Within a frame's movement: the follow runs before the tweens of the frame.
+    EXPECT_NEAR(Vec3::distance(Hand::at(), findObject("Button")->transform().position()), 0, 0.05f);
+    EXPECT_GT(Vec3::distance(Hand::at(), before), 0.1f) << "the button moves and the hand with it";
+}
+
+TEST_F(KitDemoScenes, Demo3SlidesFromTheLeftPlaceToTheRight) {
+    open("Demo3");
+    t.seconds(1.7);
+    ASSERT_TRUE(Hand::shown());
+    float start = Hand::at().x;
+    t.seconds(0.4);
+    EXPECT_GT(Hand::at().x, start) << "towards the right place";
+    EXPECT_LE(Hand::at().x, findObject("Right")->transform().position().x + 1e-4f);
 }
 
 TEST_F(KitDemoScenes, DragObjectDemoMakesBothBoxesDraggable) {

@@ -1,5 +1,6 @@
 #pragma once
-// Names of the child objects of a surprise egg.
+// Names of the child objects of a surprise egg (Game5). The design calls the holder EnumGame; it
+// holds names, not an enumeration.
 namespace Game::Scripts::Manager::All {
 
 struct EnumGame {
