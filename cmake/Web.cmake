@@ -103,8 +103,11 @@ target_link_libraries(zubby_content PUBLIC zubby_game)
 
 zubby_glob(APP_SOURCES app)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
-add_library(zubby_app STATIC ${APP_SOURCES})
-target_link_libraries(zubby_app PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,zubby_content>" zubby_engine_sdl zubby_web_sdl)
+add_library(zubby_app_lib STATIC ${APP_SOURCES})
+# Whole-archive, as on the desktop: content and autoplay strategies register from static initialisers.
+target_link_libraries(zubby_app_lib PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,zubby_content>" zubby_engine_sdl zubby_web_sdl)
+add_library(zubby_app INTERFACE)
+target_link_libraries(zubby_app INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zubby_app_lib>")
 
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(web_files
