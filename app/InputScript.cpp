@@ -6,16 +6,14 @@
 #include <sstream>
 
 #include "engine/core/Input.h"
+#include "engine/core/ParseNumber.h"
 
 namespace zubby {
 
 namespace {
 
 // Finite numbers only: a NaN time would never come due, an infinite point has no screen place.
-bool toDouble(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
+bool toDouble(const std::string& s, double& out) { return engine::parseDouble(s, out) && std::isfinite(out); }
 
 bool parseTarget(const std::string& word, ScriptTarget& t) {
     if (word.size() > 1 && word[0] == '@') {

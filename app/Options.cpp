@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <type_traits>
 
+#include "engine/core/ParseNumber.h"
 #include "src/games/GameTable.h"
 
 namespace zubby {
@@ -41,8 +43,15 @@ const char* usageText() {
 
 template <class T>
 static bool number(const std::string& s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        double v = 0;
+        if (!engine::parseDouble(s, v)) return false;
+        out = T(v);
+        return true;
+    } else {
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && p == s.data() + s.size();
+    }
 }
 
 // A key with a row in the game table.

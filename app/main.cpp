@@ -1,9 +1,14 @@
 // zubby: command line, backend choice, frame loop.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/AppDescription.h"
 #include "app/GameState.h"
@@ -26,6 +31,15 @@
 #include "src/ads/AdsAdmob.h"
 #include "src/frame/flow/GameManager.h"
 #include "src/games/game10_first/Game10Arrangement.h"
+
+#ifdef __EMSCRIPTEN__
+// The page's tests find objects on screen as --dump-ui-at prints them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zubby_dump_ui() {
+    static std::string text;
+    text = zubby::dumpUi(zubby::levelKeyForDump());
+    return text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     engine::HeapPolicy::apply();
@@ -136,13 +150,15 @@ int main(int argc, char** argv) {
     int64_t texturesBefore = 0;
 
     long long frame = 0;
-    while (opt.frames < 0 || frame < opt.frames) {
+    // One frame; false once the run ends.
+    auto step = [&]() -> bool {
+        if (opt.frames >= 0 && frame >= opt.frames) return false;
         if (script) script->tick();
         if (bot) {
             bot->tick();
             if (bot->finished()) {
                 exitCode = bot->exitCode();
-                break;
+                return false;
             }
         }
         if (opt.dumpUiAt && !dumped && engine::Time::unscaledTime() + 1e-9 >= *opt.dumpUiAt) {
@@ -150,7 +166,7 @@ int main(int argc, char** argv) {
             std::fputs(zubby::dumpUi(zubby::levelKeyForDump()).c_str(), stdout);
             std::fflush(stdout);
         }
-        if (!backend->pumpEvents(runtime)) break;
+        if (!backend->pumpEvents(runtime)) return false;
         const bool firstFrame = sceneLoaded;
         sceneLoaded = false;
         const double cpuStart = frameStats ? engine::threadCpuSeconds() : 0;
@@ -176,15 +192,31 @@ int main(int argc, char** argv) {
         }
         backend->endFrame(runtime);
         ++frame;
-        if (runtime.quitRequested()) break;
+        return !runtime.quitRequested();
+    };
+    auto finish = [&] {
+        if (bot && opt.autoplayGames > 0 && !bot->finished()) {
+            std::printf("autoplay: FAILED: stopped before %d games were finished\n", opt.autoplayGames);
+            exitCode = 1;
+        }
+        scenes.unsubscribeSceneLoaded(loadListener);
+        if (frameStats && !frameStats->close()) exitCode = exitCode ? exitCode : 1;
+        runtime.raiseApplicationQuit();
+        engine::Log::info("zubby: stopped after " + std::to_string(frame) + " frames");
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame per animation frame, and main never returns.
+    static std::function<void()> webFrame;
+    webFrame = [&] {
+        if (step()) return;
+        finish();
+        std::printf("zubby: exit code %d\n", exitCode);
+        emscripten_cancel_main_loop();
+    };
+    emscripten_set_main_loop([] { webFrame(); }, 0, true);
+#endif
+    while (step()) {
     }
-    if (bot && opt.autoplayGames > 0 && !bot->finished()) {
-        std::printf("autoplay: FAILED: stopped before %d games were finished\n", opt.autoplayGames);
-        exitCode = 1;
-    }
-    scenes.unsubscribeSceneLoaded(loadListener);
-    if (frameStats && !frameStats->close()) exitCode = exitCode ? exitCode : 1;
-    runtime.raiseApplicationQuit();
-    engine::Log::info("zubby: stopped after " + std::to_string(frame) + " frames");
+    finish();
     return exitCode;
 }

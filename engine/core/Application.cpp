@@ -3,6 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -87,6 +90,11 @@ bool Application::openURL(const std::string& url) {
 
 namespace {
 NetworkReachability readInterfaces() {
+#ifdef __EMSCRIPTEN__
+    // The browser knows no interfaces; it says whether it is online (in a worker too).
+    const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    return online ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
@@ -96,6 +104,7 @@ NetworkReachability readInterfaces() {
     }
     freeifaddrs(list);
     return up ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#endif
 }
 }  // namespace
 

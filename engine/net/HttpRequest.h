@@ -1,7 +1,7 @@
 #pragma once
-// HTTP(S) requests on libcurl's multi interface. The runtime's HttpService polls every request
-// once per frame (Input phase, before routines resume), so a routine can send a request and wait
-// frame by frame until `isDone()`:
+// HTTP(S) requests on libcurl's multi interface (in the browser on its fetch, engine/net/web/). The runtime's
+// HttpService polls every request once per frame (Input phase, before routines resume), so a routine can send a request
+// and wait frame by frame until `isDone()`:
 //
 //   auto req = HttpRequest::get(url);
 //   req->send();
@@ -123,6 +123,7 @@ private:
     static size_t onWrite(char* ptr, size_t size, size_t n, void* self);
     static size_t onHeader(char* ptr, size_t size, size_t n, void* self);
     static int onTransfer(void* self, int64_t dlTotal, int64_t dlNow, int64_t ulTotal, int64_t ulNow);
+    void onDone(void* fetch, bool ok);  // the browser's transport: a fetch ended
 
     std::string method_, url_, body_;
     std::vector<std::pair<std::string, std::string>> requestHeaders_;
@@ -135,8 +136,8 @@ private:
     std::string hopUrl_;
     int redirects_ = 0;
 
-    void* easy_ = nullptr;     // CURL*
-    void* headers_ = nullptr;  // curl_slist*
+    void* easy_ = nullptr;     // CURL* (browser: emscripten_fetch_t*)
+    void* headers_ = nullptr;  // curl_slist* (browser: the header list handed to fetch)
     char errorBuffer_[256] = {};
     bool sent_ = false, done_ = false, tooLarge_ = false;
     HttpResult result_ = HttpResult::InProgress;

@@ -53,7 +53,7 @@ std::shared_ptr<const PushTokenRequest> PushTokenService::requestToken() {
                 return;
             }
             auto [token, error] = work(path, fail, *fileLock);
-            queue->post([r, token, error] { r->complete(token, error); });
+            queue->post([r, token = std::move(token), error = std::move(error)] { r->complete(token, error); });
         },
         [r](const std::string& reason) { r->complete({}, reason); });
     return r;

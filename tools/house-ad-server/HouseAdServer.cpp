@@ -245,6 +245,13 @@ bool HouseAdServer::start(std::string& error) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
 
+    // The web build's page is another origin on this machine and reaches the server with fetch:
+    // every reply allows it, and a preflight before a JSON POST is answered.
+    http.set_default_headers({{"Access-Control-Allow-Origin", "*"},
+                              {"Access-Control-Allow-Methods", "GET, POST"},
+                              {"Access-Control-Allow-Headers", "Content-Type"}});
+    http.Options(R"(.*)", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+
     // Misbehaviours shared by commands and downloads.
     auto redirect = [this](const httplib::Request& req, httplib::Response& res) {
         std::string to =

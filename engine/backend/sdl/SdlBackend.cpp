@@ -4,8 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +150,7 @@ struct SdlBackend::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Surface* shadow = nullptr;  // drawn into when the window surface has another layout
     bool drew = false;              // this frame drew something to present
+    int timerPeriodMs = 0;          // browser: ms between calm frames on a timer (0: each display frame)
     bool fullScreen = false;
     // Whether a window manager acts on fullscreen requests; without one the window itself is
     // made borderless and placed over the whole display.
@@ -246,6 +251,13 @@ struct SdlBackend::Impl {
         const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         bool useSoftware = forced && std::strcmp(forced, "software") == 0;
         std::string reason = useSoftware ? "asked for" : "";
+#ifdef __EMSCRIPTEN__
+        // The browser: the painter's changed regions go to the canvas; WebGL would redraw it all.
+        if (!forced) {
+            useSoftware = true;
+            reason = "the browser's canvas";
+        }
+#endif
         if (!useSoftware && !forced && !gpuDevicePresent()) {
             // Any GL there is would draw on the CPU; making its context first costs a third of
             // the start-up.
@@ -517,9 +529,18 @@ void SdlBackend::endFrame(Runtime& rt) {
         }
         if (m.software) {
             const auto& d = m.painter->damage();
+#ifdef __EMSCRIPTEN__
+            // Only the damaged rectangles go to the canvas, straight from the painter's pixels:
+            // SDL's own update would convert and copy the whole picture every frame.
+            SDL_Surface* drawn = m.shadow ? m.shadow : m.surface;
+            for (SDL_Rect r : d)
+                EM_ASM({ Module.presentRect($0, $1, $2, $3, $4, $5, $6, $7); }, drawn->pixels, drawn->pitch, drawn->w,
+                       drawn->h, r.x, r.y, r.w, r.h);
+#else
             if (m.shadow)
                 for (SDL_Rect r : d) SDL_BlitSurface(m.shadow, &r, m.surface, &r);
             SDL_UpdateWindowSurfaceRects(m.window, d.data(), int(d.size()));
+#endif
         } else {
             SDL_RenderPresent(m.renderer);
         }
@@ -538,8 +559,23 @@ void SdlBackend::endFrame(Runtime& rt) {
     // While only ambient animation runs, frames come at the lower ambient rate.
     const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
     const bool calm = fps != Time::targetFrameRate();
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame on its display refresh; while calm, on a timer at the ambient
+    // rate instead, so the page asks for no display frame it does not draw.
+    const int period = calm ? std::max(1, int(std::lround(1000.0 / std::max(1, fps)))) : 0;
+    if (period != m.timerPeriodMs) {
+        m.timerPeriodMs = period;
+        if (period)
+            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, period);
+        else
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+    (void)presented;
+    (void)calm;
+#else
     double wait = m.pacer.wait(m.seconds(), fps);
     if (!(presented && m.vsync) || calm) m.waitFor(wait, calm);  // a vsync present has waited a refresh
+#endif
 }
 
 SdlAudioDevice* SdlBackend::audioDevice() const { return impl_->audio.get(); }
