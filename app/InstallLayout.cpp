@@ -30,6 +30,13 @@ std::string executablePath() {
 }
 
 std::optional<InstallLayout> findInstallLayout(const std::string& executable) {
+#ifdef __EMSCRIPTEN__
+    // The page's files sit at /zubby. A page built with the development settings is the build
+    // tree's; a published page carries only the shipped settings and is laid out as installed.
+    (void)executable;
+    if (!isDir("/zubby/resources")) return std::nullopt;
+    return InstallLayout{"/zubby", !isDir("/zubby/dev-resources")};
+#endif
     if (executable.empty()) return std::nullopt;
     fs::path dir = fs::path(executable).parent_path();
     std::error_code ec;

@@ -2,6 +2,8 @@
 // Where the game's packaged files are: share/zubby/ next to the bin/ folder holding the
 // executable (installed), or share/zubby/ beside the executable (the build tree, where it is
 // made of links into the source tree). Found from the executable, never from the working folder.
+// In the browser: /zubby of the page's file system, installed unless the page carries the
+// development settings.
 #include <optional>
 #include <string>
 

@@ -109,6 +109,9 @@ target_link_libraries(zubby_app_lib PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,zubby_c
 add_library(zubby_app INTERFACE)
 target_link_libraries(zubby_app INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zubby_app_lib>")
 
+# A published page carries only the shipped settings (no simulated advert); scripts/web builds the
+# development page, with the development settings laid over them as the desktop build tree does.
+option(ZUBBY_WEB_DEVELOPMENT "carry the development settings (simulated ad network, development house-ad server)" OFF)
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(web_files
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/zubby/resources"
@@ -117,6 +120,11 @@ set(web_files
   "SHELL:--preload-file ${font}@${font}")
 file(GLOB_RECURSE web_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/* ${CMAKE_SOURCE_DIR}/content/*
   ${CMAKE_SOURCE_DIR}/assets/*)
+if(ZUBBY_WEB_DEVELOPMENT)
+  list(APPEND web_files "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/dev-resources@/zubby/dev-resources")
+  file(GLOB_RECURSE dev_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dev-resources/*)
+  list(APPEND web_inputs ${dev_inputs})
+endif()
 file(WRITE ${CMAKE_BINARY_DIR}/web-js-deps.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 add_executable(zubby app/main.cpp)
 target_link_libraries(zubby PRIVATE zubby_app idbfs.js)
