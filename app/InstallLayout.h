@@ -11,6 +11,8 @@ struct InstallLayout {
     std::string root;        // .../share/zubby
     bool installed = false;  // found through ../share/zubby of a bin/ folder
     std::string resources() const { return root + "/resources"; }
+    // Development settings laid over resources() in the build tree; never installed.
+    std::string devResources() const { return root + "/dev-resources"; }
     std::string assets() const { return root + "/assets"; }
     std::string content() const { return root + "/content"; }
     std::string icon() const;  // the window icon, empty when none is installed

@@ -3,6 +3,12 @@
 the CPU time it uses sitting on the main menu after its title sequence.
 
   bench/window_bench.py [--binary build/zubby] [--runs 5] [--idle 20] [-- game options...]
+  bench/window_bench.py --rest [--offline] [--from 40] [--to 70]
+
+--rest: the CPU time and the frames presented on the menu left alone from --from to --to seconds
+after launch (the menu rests after 30 s without input), from the game's "Window: resting/awake
+after N frames presented" lines and its frame count at exit; --offline runs the game with no
+network interface (`unshare -n`, needs root or user namespaces).
 
 Cold start: from starting the process to its "Window: first picture after N ms" log line (the
 game's own reading of its process start time), median of --runs runs. Idle: the process's user +
@@ -52,9 +58,44 @@ def rss_mb(pid):
     return 0.0
 
 
-def launch(binary, env, data, extra):
-    return subprocess.Popen([binary, "--data-dir", data] + extra, env=env, stdout=subprocess.DEVNULL,
+def launch(binary, env, data, extra, offline=False):
+    prefix = ["unshare", "-rn"] if offline else []
+    return subprocess.Popen(prefix + [binary, "--data-dir", data] + extra, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True, bufsize=1)
+
+
+def measure_rest(args, env, data):
+    import threading
+    p = launch(args.binary, env, data, args.game_args, args.offline)
+    start = time.monotonic()
+    lines = []  # (seconds after launch, line)
+
+    def read():
+        for line in p.stderr:
+            lines.append((time.monotonic() - start, line.strip()))
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    time.sleep(max(0.0, args.rest_from - (time.monotonic() - start)))
+    c0, t0 = cpu_seconds(p.pid), time.monotonic()
+    before = [l for at, l in lines if "Window: resting" in l or "Window: awake" in l]
+    time.sleep(max(0.0, args.rest_to - (time.monotonic() - start)))
+    c1, t1 = cpu_seconds(p.pid), time.monotonic()
+    rss = rss_mb(p.pid)
+    p.terminate()
+    p.wait(timeout=10)
+    reader.join(timeout=5)
+    during = [l for at, l in lines if ("Window: resting" in l or "Window: awake" in l) and at > t0 - start]
+    exit_count = [re.search(r"Window: (\d+) frames presented", l) for _, l in lines]
+    exit_count = [int(m.group(1)) for m in exit_count if m]
+    last = before[-1] if before else ""
+    m = re.search(r"resting after (\d+) frames", last)
+    if m and not during and exit_count:
+        frames = str(exit_count[-1] - int(m.group(1)))
+    else:
+        frames = "not resting at --from" if not m else f"woke during the span: {during}"
+    net = "no network interface" if args.offline else "network up"
+    print(f"menu resting {args.rest_from:.0f}-{args.rest_to:.0f} s ({net}): "
+          f"{100 * (c1 - c0) / (t1 - t0):.2f}% of one core, {frames} frames presented, RSS {rss:.0f} MB")
 
 
 def main():
@@ -62,6 +103,10 @@ def main():
     ap.add_argument("--binary", default=os.path.join(os.path.dirname(__file__), "..", "build", "zubby"))
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--idle", type=float, default=20.0)
+    ap.add_argument("--rest", action="store_true", help="measure the menu at rest only")
+    ap.add_argument("--offline", action="store_true", help="with --rest: no network interface")
+    ap.add_argument("--from", dest="rest_from", type=float, default=40.0)
+    ap.add_argument("--to", dest="rest_to", type=float, default=70.0)
     ap.add_argument("game_args", nargs="*", help="options for the game, after --")
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
@@ -70,6 +115,9 @@ def main():
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     data = tempfile.mkdtemp(prefix="zubby-window-bench-")
     try:
+        if args.rest:
+            measure_rest(args, env, data)
+            return
         starts, renderer = [], ""
         for _ in range(args.runs):
             p = launch(args.binary, env, data, args.game_args)

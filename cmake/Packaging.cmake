@@ -10,7 +10,8 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 set(ZUBBY_APP_ID "zubby.pebbleton.kids.learning.games")
 
-foreach(dir assets resources content)
+# dev-resources (the development settings laid over resources/) is linked here and never installed.
+foreach(dir assets resources content dev-resources)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/zubby)
   if(NOT EXISTS ${CMAKE_BINARY_DIR}/share/zubby/${dir})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/share/zubby/${dir} SYMBOLIC)
@@ -64,7 +65,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A child presses Play and is led through a chain of short mini-games with\n"
     "Zubby and his friends: matching pairs of clothes, seating friends on the bus\n"
     "of their colour, and more. Played with a mouse or a touch screen; a parents'\n"
-    "area behind a parental gate holds the sound settings and a play-time limit.")
+    "area behind a parental gate holds the sound settings and a play-time limit.\n"
+    "\n"
+    "This package shows no advertising: its settings name no ad network and no\n"
+    "house-ad server. A maker who ships adverts names them in the settings under\n"
+    "/usr/share/zubby/resources/settings/ (\"network\" in \"Admob config android\",\n"
+    "\"serverUrl\" in \"VeyAds config\").")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # "games" would require the binary in /usr/games; the game installs to bin/ like any program.
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -115,7 +115,8 @@ def plot(frames, fig, path, title):
         d.text((w - right - 150, y - 14), f"{label} {value:.2f} ms", fill=colour)
     d.rectangle([left, top, w - right, top + plot_h], outline=(0, 0, 0))
     d.text((left, 10), title, fill=(0, 0, 0))
-    d.text((left, h - 40), f"frame (0 to {n - 1}); orange: scene load or a scene's first frame (left out of the figures)",
+    d.text((left, h - 40),
+           f"frame (0 to {n - 1}); orange: scene load or a scene's first frame (left out of the figures)",
            fill=(80, 80, 80))
     d.text((left, h - 25), f"slowest {fig['max_ms']:.2f} ms = {fig['max_ratio']:.2f}x median, "
            f"p99 = {fig['p99_ratio']:.2f}x median, peak texture memory {fig['peak_texture_mb']:.1f} MB",

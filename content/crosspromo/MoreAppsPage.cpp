@@ -40,29 +40,38 @@ struct OurApp {
 };
 const std::array<OurApp, 3> kApps{{
     {"zubby.pebbleton.paints", "Zubby Paints", "Colour pictures with Zubby and his friends."},
-    {"zubby.pebbleton.music", "Zubby Music", "Drums, bells and songs to play along with."},
-    {"zubby.pebbleton.garden", "Zubby Garden", "Plant seeds, water them, watch them grow."},
+    {"zubby.pebbleton.music", "Moffle's Music Band", "Drums, bells and songs to play along with."},
+    {"zubby.pebbleton.garden", "Tizzy's Garden", "Plant seeds, water them, watch them grow."},
 }};
 
-// The "Popular" heading shows only while the house-advert server's icons are there: the row
-// has no icons of its own, so it never repeats the list of all our apps.
+// The "Popular" row shows the house-advert server's apps that the list of all our apps does not
+// already show (it has no icons of its own), and its heading only while one is left.
 class ShownWithIcons : public Component {
 public:
     Ref<GameObject> icons, heading;
-    void onUpdate() override {
+    void onLateUpdate() override {
         GameObject* row = icons.get();
         GameObject* h = heading.get();
         if (!row || !h) return;
-        const bool any = !row->children().empty();
+        bool any = false;
+        for (auto& child : row->children()) {
+            auto* item = child->getComponent<ItemIconCrossPromo>();
+            bool listed = false;
+            for (const OurApp& app : kApps) listed = listed || (item && item->url == StorePageOf(app.id));
+            if (child->activeSelf() == listed) child->setActive(!listed);
+            any = any || !listed;
+        }
         if (h->activeSelf() != any) h->setActive(any);
     }
 };
 
 GameObject* buildIcon(GameObject* staging) {
-    Button* b = kit::button(staging, "Icon", "art/crosspromo/zubby.pebbleton.paints.svg", {0, 0}, {180, 180});
+    Button* b = kit::button(staging, "Icon", "art/crosspromo/zubby.pebbleton.paints.svg", {0, 0}, {150, 150});
     auto* item = b->gameObject()->addComponent<ItemIconCrossPromo>();
     item->btn = b;
     item->icon = b->gameObject()->getComponent<Image>();
+    // The app's name under its icon.
+    item->caption = parents::label(b->gameObject(), "Name", "", {0, -100}, {200, 44}, 24);
     return b->gameObject();
 }
 
@@ -91,8 +100,8 @@ GameObject* buildPage(GameObject* staging) {
 
     // The house adverts' icons, once the server's are downloaded; until then nothing (the list
     // beside shows our apps).
-    GameObject* popular = parents::label(box, "RowLabel", "Popular", {-360, -160}, {600, 60}, 34)->gameObject();
-    GameObject* icons = row(box, "Icons", {-360, -290});
+    GameObject* popular = parents::label(box, "RowLabel", "Popular", {-360, -130}, {600, 60}, 34)->gameObject();
+    GameObject* icons = row(box, "Icons", {-360, -240});
     auto* manager = box->addComponent<VeyAdsIconManager>();
     manager->itemPre = kIconTemplate;
     manager->contentIcons = icons;

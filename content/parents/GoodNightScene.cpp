@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "src/ads/AdsManager.h"
 #include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/RestingScreen.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 
@@ -46,7 +47,9 @@ void build(Scene&) {
     parents::label(canvas, "Words", "Zubby is fast asleep.\nTime to rest. See you tomorrow!", {-150, 230}, {1400, 200},
                    60, {1, 0.96f, 0.85f, 1});
     parents::parentsButton(canvas);
-    GameObject::create("GoodNight")->addComponent<GoodNight>();
+    GameObject* night = GameObject::create("GoodNight");
+    night->addComponent<GoodNight>();
+    night->addComponent<Game::Scripts::UI::RestingScreen>();
 }
 
 void registerGoodNight(Runtime& rt) { rt.scenes().registerScene("GoodNight", build); }

@@ -10,6 +10,7 @@
 #include "engine/core/Registrations.h"
 #include "engine/core/Runtime.h"
 #include "src/frame/audio/AudioManager.h"
+#include "src/frame/flow/RestingScreen.h"
 #include "src/parents/ParentsPanel.h"
 #include "src/parents/SentData.h"
 
@@ -34,6 +35,7 @@ Button* calmButton(GameObject* parent, const std::string& name, const char* art,
 GameObject* buildPanel(GameObject* staging) {
     GameObject* root = parents::overlayCanvas(staging, ParentsPanel::kTemplateName, 900);
     auto* panel = root->addComponent<ParentsPanel>();
+    root->addComponent<Game::Scripts::UI::RestingScreen>();
     Ref<ParentsPanel> ref(panel);
     kit::fullScreenColor(root, "Dimmer", {0.10f, 0.12f, 0.22f, 0.72f});
     GameObject* box =

@@ -17,6 +17,7 @@
 #include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LevelManager.h"
 #include "src/frame/flow/MenuManager.h"
+#include "src/frame/flow/RestingScreen.h"
 #include "src/frame/flow/ScoreManager.h"
 #include "src/frame/flow/SpawnObject.h"
 #include "src/games/GameTable.h"
@@ -68,6 +69,7 @@ GameObject* selectPanel(GameObject* canvas, MenuManager* menu) {
 GameObject* finishMenu(GameObject* canvas, MenuManager* menu) {
     GameObject* root = kit::group(canvas, "MenuFinish");
     root->addComponent<Game::Scripts::Manager::MENU::FinishPanel>();
+    root->addComponent<Game::Scripts::UI::RestingScreen>();
     kit::fullScreenColor(root, "Dim", {0.1f, 0.05f, 0.2f, 0.45f});
     kit::image(root, "Panel", "art/ui/panel_finish.svg", {0, 0}, {1000, 760}, true);
     // Praise on the panel's ribbon.

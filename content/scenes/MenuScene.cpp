@@ -8,6 +8,7 @@
 #include "src/frame/flow/BtnPlay.h"
 #include "src/frame/flow/GameManager.h"
 #include "src/frame/flow/LoadMenu.h"
+#include "src/frame/flow/RestingScreen.h"
 
 namespace content::scenes {
 
@@ -66,6 +67,7 @@ void build(Scene&) {
     GameObject* logoPos = kit::marker(canvas, "LogoPos", {0, 300});
 
     auto* menu = GameObject::create("LoadMenu")->addComponent<LoadMenu>();
+    menu->gameObject()->addComponent<Game::Scripts::UI::RestingScreen>();
     Ref<LoadMenu> menuRef(menu);
     Button* play = kit::button(canvas, "Play", "art/ui/btn_play.svg", {0, -230}, {280, 280}, [menuRef] {
         if (LoadMenu* m = menuRef.get()) m->PlayBtn_Click();

@@ -42,6 +42,7 @@ public:
     int addStartListener(StartListener l) { return started_.addListener(std::move(l)); }
     void removeStartListener(int id) { started_.removeListener(id); }
 
+    int trackCount() const { return int(tracks_.size()); }
     void update(float dt);
     // Whether a track plays an animation that will end (not looping, not yet complete).
     bool ending() const;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -57,6 +58,22 @@ void SkeletonPlayer::onDisable() { calm_.set(false); }
 
 void SkeletonPlayer::onUpdate() {
     if (!skeleton_.valid()) return;
+    const Calm& calm = Runtime::current().calm();
+    if (calm.resting()) return;
+    if (calm.windingDown() && settled_.empty()) {
+        for (int t = 0; t < state_.trackCount(); ++t) {
+            TrackEntry* e = state_.current(t);
+            if (!e || !e->loop || e->duration() <= 0) continue;
+            e->trackTime = e->animationTime();
+            e->loop = false;
+            settled_.push_back(e);
+        }
+    } else if (!calm.windingDown() && !settled_.empty()) {
+        for (int t = 0; t < state_.trackCount(); ++t)
+            for (TrackEntry* e : settled_)
+                if (state_.current(t) == e) e->loop = true;
+        settled_.clear();
+    }
     state_.update(Time::deltaTime() * timeScale);
     calm_.set(state_.ending());
     refresh();

@@ -4,6 +4,8 @@
 // draw order, before any other child so game-added children draw on top) and then, every frame,
 // advances its animation state on scaled time and places the part objects. While enabled and
 // playing an animation that will end, it holds the runtime's calm (looping ones are ambient).
+// Winding down to rest, a looping animation plays to the end of its cycle and holds that pose
+// (a loop's end is its neutral pose); awake again, it loops on from there.
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,7 @@ private:
     Skeleton skeleton_;
     AnimationState state_;
     CalmHold calm_{CalmSource::Animations};
+    std::vector<TrackEntry*> settled_;  // looping entries let end their cycle for a rest
     std::vector<Ref<GameObject>> parts_;
     std::vector<std::string> shown_, shownFile_;
 };

@@ -5,9 +5,12 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <random>
 
 #include "engine/core/Files.h"
@@ -82,9 +85,8 @@ bool Application::openURL(const std::string& url) {
     return opener(url);
 }
 
-NetworkReachability Application::internetReachability() {
-    int forced = Runtime::current().forcedReachability();
-    if (forced >= 0) return NetworkReachability(forced);
+namespace {
+NetworkReachability readInterfaces() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool up = false;
@@ -94,6 +96,23 @@ NetworkReachability Application::internetReachability() {
     }
     freeifaddrs(list);
     return up ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+}  // namespace
+
+NetworkReachability Application::internetReachability() {
+    int forced = Runtime::current().forcedReachability();
+    if (forced >= 0) return NetworkReachability(forced);
+    // Code asks every frame while it waits; the interface list is read on a slow real-time clock.
+    static std::mutex lock;
+    static std::optional<std::chrono::steady_clock::time_point> readAt;
+    static NetworkReachability last = NetworkReachability::NotReachable;
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> hold(lock);
+    if (!readAt || now - *readAt >= std::chrono::duration<double>(kReachabilityCheckSeconds)) {
+        last = readInterfaces();
+        readAt = now;
+    }
+    return last;
 }
 
 void Application::forceReachability(int value) { Runtime::current().setForcedReachability(value); }

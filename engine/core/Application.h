@@ -23,6 +23,9 @@ struct AppDescription {
     std::vector<std::string> resourceRoots;
     std::vector<std::string> assetRoots;
     std::vector<std::string> contentRoots;  // authored data files (the sound list)
+    // Run from an installed copy (a package, `cmake --install`), not from a build or source tree:
+    // development stand-ins that would show themselves to a user stay off.
+    bool installed = false;
     // Where the simulated ad network draws its screens: a sorting layer (empty: the frontmost of
     // sortingLayers) and the canvas orders of the full-screen advert and of the banner within it.
     // A screen the game opens from an advert goes above both.
@@ -62,7 +65,10 @@ public:
     static bool openURL(const std::string& url);
     static bool isAcceptedURL(const std::string& url);
 
-    // Reachability: a non-loopback interface that is up means a network. Tests can force it.
+    // Reachability: a non-loopback interface that is up means a network. The system is asked at
+    // most once every kReachabilityCheckSeconds of real time (a change shows within that); a
+    // forced value (tests) holds at once.
+    static constexpr double kReachabilityCheckSeconds = 2.0;
     static NetworkReachability internetReachability();
     static void forceReachability(int value);  // -1: detect; otherwise a NetworkReachability value
 

@@ -9,6 +9,13 @@
 //     component that moves things in its own update holds it (CalmHold with CalmSource::Motion).
 // The runtime decides it at the end of each step (Runtime::calm()); subsystems keep counts of
 // what holds it as things start and end, so deciding costs a few integer reads.
+//
+// Rest: on a screen that allows it (allowRest) and after restSeconds of real time without input,
+// the runtime winds down (windingDown(): each skeletal player lets its looping animation end its
+// cycle and hold there); once that is calm it rests: tweens and looping animations stand still,
+// the draw phase is skipped (nothing is drawn or presented) and a window steps at kRestFps to keep
+// timers going. Any input wakes it in the frame it arrives; anything else that starts (a tween
+// that ends, a routine, a video) brings drawing back while it runs, and rest resumes after it.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,6 +28,7 @@ enum class CalmSource : uint8_t { Tweens, Animations, Routines, Video, Motion, C
 class Calm {
 public:
     static constexpr double kIdleSeconds = 2.0;
+    static constexpr int kRestFps = 4;
 
     // After the last step: whether it was calm, and what kept it from being calm (nullptr: calm).
     bool calm() const { return reason_ == nullptr; }
@@ -29,8 +37,19 @@ public:
     // The rate a window paces at: ambientFps while calm, the target rate otherwise. An ambient
     // rate of 0, or one not below the target, leaves the target rate.
     int frameRate(int targetFps, int ambientFps) const {
+        if (resting_) return kRestFps < targetFps ? kRestFps : targetFps;
         return calm() && ambientFps > 0 && ambientFps < targetFps ? ambientFps : targetFps;
     }
+
+    // Seconds without input before a screen that allows it rests (0: never).
+    void setRestSeconds(double s) { restSeconds_ = s; }
+    double restSeconds() const { return restSeconds_; }
+    // Screens that wait for the child take a permit while shown (counted).
+    void allowRest(int n = 1) { restPermits_ += n; }
+    bool windingDown() const { return windingDown_; }
+    bool resting() const { return resting_; }
+    // Input this frame: wakes a rest at once (called as the frame's input is read).
+    void wake(double realTime);
 
     void hold(CalmSource s, int n = 1) { (*counts_)[size_t(s)] += n; }
     int held(CalmSource s) const { return (*counts_)[size_t(s)]; }
@@ -49,6 +68,10 @@ private:
     double quietSince_ = 0;
     const char* quietReason_ = "start";
     const char* reason_ = "start";
+    double restSeconds_ = 0;
+    double inputAt_ = 0;
+    int restPermits_ = 0;
+    bool windingDown_ = false, resting_ = false;
 };
 
 // One hold on the current runtime's calm, taken and given back as what it tracks starts and ends

@@ -166,12 +166,13 @@ void Runtime::step(double realDelta) {
     threads::expectMainThread("draining the main queue");
     mainQueue_->drain();
     runHooks(FramePhase::Input);
+    if (inputThisFrame()) calm_.wake(time_.unscaledTime);  // a tap on a resting screen draws this frame
     runStarts();
     scenes_->forEachRoot([this](GameObject* g) { runUpdates(g, false); });
     routines_.step();
     runHooks(FramePhase::Tweens);
     scenes_->forEachRoot([this](GameObject* g) { runUpdates(g, true); });
-    runHooks(FramePhase::Draw);
+    if (!calm_.resting()) runHooks(FramePhase::Draw);  // a rest draws and presents nothing
     routines_.stepEndOfFrame();
     runHooks(FramePhase::EndOfFrame);
     processDestroys();
@@ -181,12 +182,15 @@ void Runtime::step(double realDelta) {
     }
     graveyard_.clear();
     graveComponents_.clear();
-    bool input = !input_.frameEvents.empty();
-    for (const Input::Pointer& p : input_.pointers) input |= p.down;
-    input |= !input_.keysHeld.empty();
     const bool loaded = scenes_->loadCount() != calmLoads_;
     calmLoads_ = scenes_->loadCount();
-    calm_.endStep(time_.unscaledTime, input, loaded, routines_.pendingCount());
+    calm_.endStep(time_.unscaledTime, inputThisFrame(), loaded, routines_.pendingCount());
+}
+
+bool Runtime::inputThisFrame() const {
+    bool input = !input_.frameEvents.empty();
+    for (const Input::Pointer& p : input_.pointers) input |= p.down;
+    return input || !input_.keysHeld.empty();
 }
 
 WorkerPool& Runtime::workers() {

@@ -145,6 +145,7 @@ private:
     void bury(std::unique_ptr<GameObject> g) { graveyard_.push_back(std::move(g)); }
     void bury(std::unique_ptr<Component> c) { graveComponents_.push_back(std::move(c)); }
 
+    bool inputThisFrame() const;
     void runStarts();
     void runUpdates(GameObject* g, bool late);
     void runHooks(FramePhase phase);

@@ -39,6 +39,7 @@ TweenEngine::TweenEngine() : runtime_(&Runtime::current()), uid_(g_nextUid++) {
     liveEngines().emplace_back(uid_, this);
     reserve(settings().tweenCapacity + settings().sequenceCapacity);
     hook_ = runtime_->addHook(FramePhase::Tweens, [this] {
+        if (runtime_->calm().resting()) return;  // only endless loops are left: they stand still
         const Time::State& ts = runtime_->timeState();
         update(ts.delta, ts.unscaledDelta);
     });

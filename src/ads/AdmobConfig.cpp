@@ -24,6 +24,7 @@ std::string AdmobConfig::AOAID() const { return pick(*this, useAOA, aoaID, "rewa
 std::string AdmobConfig::NativeID() const { return pick(*this, useNative, nativeID, "rewarded-interstitial"); }
 
 void from_json(const nlohmann::json& j, AdmobConfig& c) {
+    c.network = j.value("network", c.network);
     c.enableLog = j.value("enableLog", c.enableLog);
     c.useTestID = j.value("useTestID", c.useTestID);
     c.isBlockAds = j.value("isBlockAds", c.isBlockAds);

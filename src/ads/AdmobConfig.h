@@ -7,11 +7,16 @@
 
 namespace JRB::Ads {
 
+// `network` names the ad network that serves the adverts: empty (the shipped default) for none, so
+// no network advert ever shows; "simulated" for the engine's simulated network, a development tool
+// that only the build tree uses (an installed game refuses it). A desktop has no other network.
 struct AdmobConfig {
+    static constexpr const char* SimulatedNetwork = "simulated";
     static constexpr const char* AndroidName = "Admob config android";
     static constexpr const char* IosName = "Admob config ios";
     static constexpr const char* AndroidIosName = "Admob config android-ios";  // defined, not used
 
+    std::string network;
     bool enableLog = false;
     bool useTestID = false;
     bool isBlockAds = false;

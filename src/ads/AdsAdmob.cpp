@@ -5,12 +5,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/ConstValue.h"
 #include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
+#include "src/frame/connectivity/InternetManager.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 
@@ -40,6 +42,22 @@ void AdsAdmob::LogError(const std::string& adType, const std::string& msg) {
     engine::Log::error("[Ads.Admob." + adType + "] " + msg);
 }
 
+bool AdsAdmob::NetworkAvailable(const std::string& network, const std::string& asset) {
+    if (network.empty()) {
+        engine::Log::info("Ads: no ad network named in \"" + asset + "\": no network adverts");
+        return false;
+    }
+    if (network != AdmobConfig::SimulatedNetwork) {
+        engine::Log::warning("Ads: there is no ad network \"" + network + "\" on this platform: no network adverts");
+        return false;
+    }
+    if (engine::Application::description().installed) {
+        engine::Log::warning("Ads: the simulated ad network is a development tool; an installed game shows none");
+        return false;
+    }
+    return true;
+}
+
 void AdsAdmob::Setup() {
     const char* name = AdmobConfig::AssetName(UseIosConfig);
     auto loaded = engine::Resources::loadSettings<AdmobConfig>(name);
@@ -51,6 +69,10 @@ void AdsAdmob::Setup() {
     config.android = !UseIosConfig;
     _configured = true;
     if (config.isBlockAds) return;
+    if (!NetworkAvailable(config.network, name)) {
+        config.SetIsBlockAds(true);  // every read answers "nothing loaded", nothing is ever shown
+        return;
+    }
     if (!config.useTestID) {
         if (config.useBannerAd && config.BannerID().empty())
             AdsManager::LogError(ConstValue::Banner, "slot id was not config!");
@@ -109,14 +131,14 @@ void AdsAdmob::Request(const char* title, bool enabled, bool& requesting, int& r
             return;
         }
         LogError(t, "Request: Waiting for internet...");
-        startRoutine(WaitInternetThen(t, load));
+        engine::Runtime::current().routines().setAmbient(startRoutine(WaitInternetThen(t, load)));
     });
 }
 
 engine::Routine AdsAdmob::WaitInternetThen(std::string /*title*/, void (AdsAdmob::*load)()) {
-    AdsAdmob* self = this;
-    engine::WaitUntil online([self] { return self->IsInternetAvailable(); });
-    co_await online;
+    // A timer, not a check every frame: a window waiting for the network stays calm.
+    do co_await engine::WaitSecondsRealtime(JRB::Common::InternetManager::kWaitCheckSeconds);
+    while (!IsInternetAvailable());
     (this->*load)();
 }
 

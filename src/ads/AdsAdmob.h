@@ -30,6 +30,8 @@ public:
     static bool UseIosConfig;
 
     void Setup();
+    // Whether the settings' `network` can serve adverts here (one log line when not).
+    static bool NetworkAvailable(const std::string& network, const std::string& asset);
     const AdmobConfig& Config() const { return config; }
     bool Configured() const { return _configured; }
 

@@ -30,6 +30,7 @@ void InternetCheckerCanvas::show(bool offline) {
 void InternetCheckerCanvas::Start_CheckConnection() {
     if (checkInternetCorou) stopRoutine(checkInternetCorou);
     checkInternetCorou = startRoutine(CheckConnection());
+    Runtime::current().routines().setAmbient(checkInternetCorou);  // a repeating check, not activity
 }
 
 Routine InternetCheckerCanvas::CheckConnection() {

@@ -61,8 +61,8 @@ TEST(AutoplayTest, TheWholeChainPlaysThroughAndComesBackToGame1) {
 // From Game8 to the end of the chain and round to Game1 again, for a few seeds.
 TEST(AutoplayTest, Games8To10FinishAndNextAfterGame10OpensGame1) {
     for (const char* seed : {"1", "7", "42"}) {
-        auto dataDir = std::filesystem::temp_directory_path() / (std::string("zubby-chain-8-10-") + seed);
-        std::filesystem::remove_all(dataDir);
+        // A folder of this run's own: two suites running side by side must not share one.
+        std::filesystem::path dataDir = testing_support::makeTempDir(std::string("chain-8-10-") + seed);
         auto run = testing_support::runZubby({"--headless", "--autoplay", "--autoplay-games", "4", "--seed", seed,
                                               "--level", "GAME8", "--data-dir", dataDir.string()});
         std::ifstream events(dataDir / "analytics_events.jsonl");
@@ -79,6 +79,7 @@ TEST(AutoplayTest, Games8To10FinishAndNextAfterGame10OpensGame1) {
             EXPECT_NE(recorded.str().find(event), std::string::npos) << event << " in the analytics file";
         EXPECT_FALSE(run.contains("not found!"));
         EXPECT_FALSE(run.contains("[error]"));
+        std::filesystem::remove_all(dataDir);
     }
 }
 

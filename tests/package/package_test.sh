@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree, unpacks it into a temporary root and plays two
 # games headless from there, so the installed layout works with no source tree. Runs the
-# desktop-entry, AppStream and lintian checks on what was packaged.
+# desktop-entry, AppStream and lintian checks on what was packaged, and that it shows no advert.
 # Exit 77 (skipped) when a packaging tool is missing.
 set -euo pipefail
 build_dir="$1"
@@ -12,8 +12,7 @@ for tool in cpack dpkg-deb desktop-file-validate appstreamcli lintian; do
   fi
 done
 tmp="$(mktemp -d)"
-server_pid=""
-trap '[ -z "$server_pid" ] || { kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; }; rm -rf "$tmp"' EXIT
+trap 'rm -rf "$tmp"' EXIT
 
 (cd "$build_dir" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb="$(ls "$tmp"/pkg/zubby_*.deb)"
@@ -33,12 +32,9 @@ if ! lintian --fail-on error "$deb" >/dev/null 2>&1; then
 fi
 [ -z "$lintian_out" ] || echo "lintian: $lintian_out"
 
-# The game's house adverts come from the development house-ad server: give the run one of its own.
-"$build_dir/tools/house-ad-server/house-ad-server" --port 0 --port-file "$tmp/ad-port" \
-  --counts "$tmp/ad-counts.json" --quiet >/dev/null 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/ad-port" ] && break; sleep 0.05; done
-[ -s "$tmp/ad-port" ] && export ZUBBY_HOUSE_ADS_URL="http://127.0.0.1:$(cat "$tmp/ad-port")/api/v1"
+# An installed game shows no advert out of the box: its settings name no ad network and no
+# house-ad server, and it ignores the development server's override.
+export ZUBBY_HOUSE_ADS_URL="http://127.0.0.1:9/api/v1"
 
 # From an empty folder, with a fresh data folder: only the unpacked tree can be found.
 mkdir -p "$tmp/cwd"
@@ -56,6 +52,12 @@ if ! grep -q "Resources: $tmp/root/usr/share/zubby" "$tmp/run.log"; then
 fi
 if grep -E "not found!|\[error\]" "$tmp/run.log"; then
   echo "the unpacked game logged errors"; exit 1
+fi
+for line in "no ad network named in" "no house-ad server named in"; do
+  grep -q "$line" "$tmp/run.log" || { echo "the unpacked game did not say: $line"; exit 1; }
+done
+if grep -E "Interstitial ad opening|Show start|closing an advert|Banner\] Show Start|FileLib: GET" "$tmp/run.log"; then
+  echo "the unpacked game showed an advert or reached for a house-ad server"; exit 1
 fi
 [ -z "$(find "$tmp/cwd" -mindepth 1)" ] || { echo "the game wrote outside its data folder:"; find "$tmp/cwd"; exit 1; }
 echo "package test passed"

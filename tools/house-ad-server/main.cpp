@@ -5,7 +5,8 @@
 //                   [--redirect-to URL] [--trickle-seconds S]
 //
 // The access key is --api-key, else $ZUBBY_HOUSE_AD_KEY, else the "apiKey" of the game's
-// "VeyAds config" settings asset (--config), so the shipped game and this server agree.
+// "VeyAds config" settings asset of the build tree (--config), so the development game and this
+// server agree.
 #include <arpa/inet.h>
 
 #include <csignal>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     o.port = 8765;
     o.catalogue = std::string(ZUBBY_SOURCE_DIR) + "/tools/house-ad-server/catalogue.json";
     o.countsFile = defaultCounts();
-    std::string config = std::string(ZUBBY_SOURCE_DIR) + "/resources/settings/VeyAds config.json";
+    std::string config = std::string(ZUBBY_SOURCE_DIR) + "/dev-resources/settings/VeyAds config.json";
     std::string portFile;
     house_ads::Misbehaviour mode = house_ads::Misbehaviour::None;
     for (int i = 1; i < argc; ++i) {

@@ -136,6 +136,7 @@ struct SdlBackend::Impl {
 
     WindowInput input;
     bool neverSleep = false;
+    bool resting = false;  // the runtime rests: nothing is drawn, frames come at Calm::kRestFps
     FramePacer pacer;
     bool vsync = false;
     // The software path draws into the window's own surface, which keeps its pixels between
@@ -524,6 +525,11 @@ void SdlBackend::endFrame(Runtime& rt) {
         presented = true;
     }
     m.drew = false;
+    if (rt.calm().resting() != m.resting) {
+        m.resting = rt.calm().resting();
+        Log::info(std::string("Window: ") + (m.resting ? "resting" : "awake") + " after " +
+                  std::to_string(m.stats.presents) + " frames presented");
+    }
     // While only ambient animation runs, frames come at the lower ambient rate.
     const int fps = rt.calm().frameRate(Time::targetFrameRate(), m.options.ambientFps);
     const bool calm = fps != Time::targetFrameRate();

@@ -48,7 +48,6 @@ void WindowInput::finger(Runtime& rt, const WindowGeometry& g, FingerPhase phase
 void WindowInput::key(Runtime& rt, bool down, int k) {
     if (!k) return;
     rt.inputState().push({down ? InputEventType::KeyDown : InputEventType::KeyUp, 0, {}, k});
-    if (down && k == Key::Escape) rt.requestQuit();
 }
 
 void WindowInput::focus(Runtime& rt, bool gained) {

@@ -3,8 +3,8 @@
 // points (mouse) and window fractions (fingers) become reference-resolution screen points through
 // the letterbox, high-DPI scale included; the mouse is pointer 0; fingers get ids by PointerIds
 // (0 for the first unless the mouse holds it; the mouse is ignored while a finger holds 0);
-// Esc and closing quit; losing focus releases whatever is held and raises application pause,
-// regaining it raises resume (each once per change).
+// keys (Esc too) are input for the app to answer, closing quits; losing focus releases whatever
+// is held and raises application pause, regaining it raises resume (each once per change).
 // Limits: the primary mouse button only. Dependencies: none (SdlBackend feeds it SDL's events).
 #include <array>
 #include <cstdint>

@@ -15,7 +15,9 @@ void ItemIconCrossPromo::onEnable() {
     if (auto* ga = GAManager::Instance()) ga->TrackShowIcons();
 }
 
-void ItemIconCrossPromo::InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_) {
+void ItemIconCrossPromo::InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_,
+                                        const std::string& name) {
+    if (caption) caption->setText(name);
     if (icon) {
         icon->setSprite(icon_);
         icon->setEnabled(icon_ != nullptr);  // an advert still downloading shows nothing yet

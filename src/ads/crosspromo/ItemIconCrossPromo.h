@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace JRB::Ads::CrossPromo {
 
@@ -15,9 +16,11 @@ class ItemIconCrossPromo : public engine::Component {
 public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> btn;
+    engine::Ref<engine::Text> caption;  // optional: the app's name under its icon
     std::string url;
 
-    void InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_);
+    void InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_,
+                        const std::string& name = "");
     void OnClickIcon();
 
     void onStart() override;

@@ -43,7 +43,7 @@ Routine VeyAdsIconManager::FillFromServer() {
     // Entries are taken whether or not their downloads are done; an unfinished one shows no icon yet.
     const size_t n = std::min(ads.size(), size_t(kMaxIcons));
     for (size_t i = 0; i < n; ++i)
-        if (ads[i]) AddIcon(ads[i]->Icon(), ads[i]->UrlGame());
+        if (ads[i]) AddIcon(ads[i]->Icon(), ads[i]->UrlGame(), ads[i]->NameGame());
 }
 
 void VeyAdsIconManager::LoadDefault() {
@@ -54,7 +54,8 @@ void VeyAdsIconManager::LoadDefault() {
     for (size_t i = 0; i < n; ++i) AddIcon(defaultIcons[i], defaultLink[i]);
 }
 
-ItemIconCrossPromo* VeyAdsIconManager::AddIcon(const std::shared_ptr<Sprite>& icon, const std::string& url) {
+ItemIconCrossPromo* VeyAdsIconManager::AddIcon(const std::shared_ptr<Sprite>& icon, const std::string& url,
+                                               const std::string& name) {
     if (!contentIcons) return nullptr;
     GameObject* copy = Runtime::current().templates().instantiate(itemPre, contentIcons.get());
     auto* item = copy ? copy->getComponent<ItemIconCrossPromo>() : nullptr;
@@ -63,7 +64,7 @@ ItemIconCrossPromo* VeyAdsIconManager::AddIcon(const std::shared_ptr<Sprite>& ic
         if (copy) GameObject::destroyImmediate(copy);
         return nullptr;
     }
-    item->InitializeItem(icon, url);
+    item->InitializeItem(icon, url, name);
     itemIcons.emplace_back(item);
     return item;
 }

@@ -30,7 +30,8 @@ public:
 
 private:
     engine::Routine FillFromServer();
-    ItemIconCrossPromo* AddIcon(const std::shared_ptr<engine::Sprite>& icon, const std::string& url);
+    ItemIconCrossPromo* AddIcon(const std::shared_ptr<engine::Sprite>& icon, const std::string& url,
+                                const std::string& name = "");
 };
 
 }  // namespace JRB::Ads::CrossPromo

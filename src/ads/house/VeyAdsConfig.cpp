@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/JsonFields.h"
 #include "engine/net/HttpRequest.h"
 #include "src/toolkit/Master.h"
@@ -11,12 +12,18 @@ namespace JRB::Ads {
 int VeyAdsConfig::GameStoreId() const { return JRB::Common::Master::IsAndroid() ? gameStoreIdAndroid : gameStoreIdIos; }
 
 std::string VeyAdsConfig::URL() const {
-    if (const char* env = std::getenv(UrlOverrideEnv); env && *env) {
-        std::string u = env;
-        while (!u.empty() && u.back() == '/') u.pop_back();
-        return u;
+    const bool installed = engine::Application::description().installed;
+    std::string u = serverUrl;
+    if (installed) {
+        // The development server and its override are for the build tree: an installed game talks
+        // only to the server its maker's settings name.
+    } else if (const char* env = std::getenv(UrlOverrideEnv); env && *env) {
+        u = env;
+    } else if (useDevServer) {
+        u = URL_Dev;
     }
-    return useDevServer ? URL_Dev : URL_Main;
+    while (!u.empty() && u.back() == '/') u.pop_back();
+    return u;
 }
 
 std::string VeyAdsConfig::IpLookupURL() const {
@@ -32,6 +39,7 @@ bool VeyAdsConfig::IsAllowedAddress(const std::string& url) { return engine::Htt
 void from_json(const nlohmann::json& j, VeyAdsConfig& c) {
     c.enableLog = j.value("enableLog", false);
     c.useDevServer = j.value("useDevServer", false);
+    c.serverUrl = j.value("serverUrl", std::string());
     c.sendTrackingWhileEditor = j.value("sendTrackingWhileEditor", false);
     c.isBlockAds = j.value("isBlockAds", false);
     c.useInterstitialAd = j.value("useInterstitialAd", false);

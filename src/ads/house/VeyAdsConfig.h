@@ -1,12 +1,14 @@
 #pragma once
 // Settings of the whole house-ad system, the asset "VeyAds config" under resources/settings/.
 //
-// The server's base address is URL_Dev (the development server on this machine) when useDevServer
-// is on, else URL_Main; the environment variable ZUBBY_HOUSE_ADS_URL replaces either (scripts/play
-// sets it when it starts the development server on a free port). Device records, access keys and
-// advert files travel only over https, or plain http to this machine (127.0.0.1, ::1, localhost):
-// any other address is refused (IsAllowedAddress), the first one of a request and each redirect's;
-// commands, which carry the device record and the key, follow no redirect at all.
+// The server's base address is the maker's `serverUrl`; empty (the shipped default) means no
+// house-ad server, so no house advert at all. In the build tree (never in an installed game) the
+// development settings turn on `useDevServer`, the development server on this machine (URL_Dev),
+// and the environment variable ZUBBY_HOUSE_ADS_URL replaces the address (scripts/play sets it when
+// it starts that server on a free port). Device records, access keys and advert files travel only
+// over https, or plain http to this machine (127.0.0.1, ::1, localhost): any other address is
+// refused (IsAllowedAddress), the first one of a request and each redirect's; commands, which
+// carry the device record and the key, follow no redirect at all.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,11 +19,11 @@ class VeyAdsConfig {
 public:
     static constexpr const char* AssetName = "VeyAds config";
     static constexpr const char* URL_Dev = "http://127.0.0.1:8765/api/v1";
-    static constexpr const char* URL_Main = "https://ads.pebbleton.example/api/v1";
     static constexpr const char* UrlOverrideEnv = "ZUBBY_HOUSE_ADS_URL";
 
     bool enableLog = false;
     bool useDevServer = false;
+    std::string serverUrl;
     bool sendTrackingWhileEditor = false;
     bool isBlockAds = false;
     bool useInterstitialAd = false;
@@ -58,6 +60,7 @@ public:
     bool SendTrackingWhileEditor() const { return sendTrackingWhileEditor; }
     const std::string& ApiKey() const { return apiKey; }
     int GameStoreId() const;
+    // Empty when no server is named (or only a development one, in an installed game).
     std::string URL() const;
     std::string IpLookupURL() const;
 

@@ -31,7 +31,7 @@ bool VeyAdsManager::enableLog() const {
 
 bool VeyAdsManager::HasAdsFromServer() const {
     const VeyAdsConfig* c = Config();
-    return c && !c->IsBlockAds() && isAdsAssetsAble;
+    return c && !c->IsBlockAds() && !houseOff_ && isAdsAssetsAble;
 }
 
 void VeyAdsManager::Setup() {
@@ -41,6 +41,12 @@ void VeyAdsManager::Setup() {
         return;
     }
     if (c->IsBlockAds()) return;
+    if (c->URL().empty()) {
+        // No server named: no house advert at all, not even one cached by an earlier set-up.
+        engine::Log::info("Ads: no house-ad server named in \"VeyAds config\": no house adverts");
+        houseOff_ = true;
+        return;
+    }
     VeyAdsNetworking::SetHost(this);
     AdsLog(ConstValue::VeyAds,
            VeyAdsNetworking::IsSendTracking() ? "Send data to VEY server" : "Not send data to VEY server", enableLog());

@@ -88,6 +88,7 @@ private:
     bool isRequestingInfor = false;
     bool isAdsAssetsAble = false;
     bool isRequestingAdsAssets = false;
+    bool houseOff_ = false;  // no house-ad server named
 };
 
 }  // namespace JRB::Ads

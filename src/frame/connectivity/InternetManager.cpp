@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace JRB::Common {
 
@@ -13,8 +14,8 @@ bool InternetManager::IsInternetAvailable() {
 
 namespace {
 Routine waitThenCall(std::function<void()> callback) {
-    WaitUntil reachable([] { return InternetManager::IsInternetAvailable(); });
-    co_await reachable;
+    co_await nextFrame();
+    while (!InternetManager::IsInternetAvailable()) co_await WaitSecondsRealtime(InternetManager::kWaitCheckSeconds);
     if (callback) callback();
 }
 }  // namespace
@@ -24,7 +25,9 @@ RoutineHandle InternetManager::WaitInternet(Component* host, std::function<void(
         Log::warning("InternetManager.WaitInternet: no host to wait on");
         return {};
     }
-    return host->startRoutine(waitThenCall(std::move(callback)));
+    RoutineHandle h = host->startRoutine(waitThenCall(std::move(callback)));
+    Runtime::current().routines().setAmbient(h);
+    return h;
 }
 
 }  // namespace JRB::Common

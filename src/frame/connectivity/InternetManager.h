@@ -10,9 +10,13 @@ namespace JRB::Common {
 
 class InternetManager {
 public:
+    // A wait looks again this often (real seconds): a timer, not a check every frame.
+    static constexpr double kWaitCheckSeconds = 1.0;
+
     static bool IsInternetAvailable();
-    // Runs callback (if any) on the first frame, from the next one on, in which the network is
-    // reachable. The routine lives on host and ends with it.
+    // Runs callback (if any) once the network is reachable: on the next frame when it already is,
+    // else within kWaitCheckSeconds of it coming back. The routine lives on host and ends with it;
+    // it is ambient (a window waiting for the network calms and rests).
     static engine::RoutineHandle WaitInternet(engine::Component* host, std::function<void()> callback);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "src/frame/effects/SpawnManager.h"
+#include "src/frame/flow/QuitConfirm.h"
 #include "src/frame/flow/Singleton.h"
 #include "src/games/GameTable.h"
 #include "src/parents/ParentsSettings.h"
@@ -85,6 +86,7 @@ void GameManager::onApplicationQuit() {
 
 void GameManager::onUpdate() {
     if (Instance() == this) Parents::ParentsSettings::Get().TickPlayTime(Time::unscaledDeltaTime());
+    if (Instance() == this && Input::getKeyDown(Key::Escape)) QuitConfirm::OnEscape();
     if (!Input::getMouseButtonUp(0)) return;
     // A sparkle runs on game time: made while the game waits (the parental gate, the parents'
     // panel, the game-select panel) it would stand still on the screen until play goes on.

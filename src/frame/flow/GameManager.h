@@ -50,7 +50,7 @@ public:
     FX::ParticleFX* MouseFx();
 
     void OnRegistered() override;
-    void onUpdate() override;  // also counts the day's play time
+    void onUpdate() override;  // also counts the day's play time, and Esc asks before quitting
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 };

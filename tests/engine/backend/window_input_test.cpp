@@ -75,18 +75,17 @@ TEST(WindowInput, MouseAndFingersBecomePointersWithPhases) {
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
 }
 
-TEST(WindowInput, EscapeAndCloseQuit) {
-    for (int way = 0; way < 2; ++way) {
-        testing_support::TestRuntime t{"window-quit"};
-        WindowInput in;
-        in.key(t.runtime, true, 'a');
-        EXPECT_FALSE(t.runtime.quitRequested());
-        if (way == 0)
-            in.key(t.runtime, true, Key::Escape);
-        else
-            in.quit(t.runtime);
-        EXPECT_TRUE(t.runtime.quitRequested());
-    }
+// Keys, Esc included, are only input for the app to answer; closing the window quits at once.
+TEST(WindowInput, KeysAreInputAndCloseQuits) {
+    testing_support::TestRuntime t{"window-quit"};
+    WindowInput in;
+    in.key(t.runtime, true, 'a');
+    in.key(t.runtime, true, Key::Escape);
+    t.frames(1);
+    EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+    EXPECT_FALSE(t.runtime.quitRequested());
+    in.quit(t.runtime);
+    EXPECT_TRUE(t.runtime.quitRequested());
 }
 
 TEST(WindowInput, FocusPausesOnceAndLetsGoOfHeldPointers) {

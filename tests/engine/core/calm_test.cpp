@@ -232,3 +232,47 @@ TEST(Calm, AnAmbientLoopKeepsItsSpeedAtTheLowerRate) {
     w.t.runtime.advance(0.6, 1.0 / 30);
     EXPECT_NEAR(w.host->alpha, 0.6f, 1e-3) << "on its way back";
 }
+
+// Rest: a screen that allows it settles after the idle time, then draws nothing until input.
+TEST(Calm, RestSettlesLoopsDrawsNothingAndInputWakesItInTheSameFrame) {
+    World w;
+    int draws = 0;
+    w.t.runtime.addHook(FramePhase::Draw, [&] { ++draws; });
+    fade(w.host, 1, 0.5f)->setLoops(-1, tween::LoopType::Yoyo);
+    w.figure->animationState().setAnimation(0, "wave", true);
+    w.calm().setRestSeconds(10);
+    w.t.seconds(12);
+    EXPECT_FALSE(w.calm().windingDown()) << "no screen allows rest";
+    w.calm().allowRest();
+    w.t.seconds(0.3);
+    EXPECT_TRUE(w.calm().windingDown());
+    EXPECT_FALSE(w.calm().resting()) << "the wave plays to the end of its cycle first";
+    w.t.seconds(2);
+    ASSERT_TRUE(w.calm().resting()) << w.reason();
+    const float alpha = w.host->alpha;
+    const int drawn = draws;
+    w.t.seconds(20);
+    EXPECT_EQ(draws, drawn) << "nothing drawn while resting";
+    EXPECT_EQ(w.host->alpha, alpha) << "endless loops stand still";
+    EXPECT_EQ(w.figure->animationState().current(0)->animationTime(), 2.0f) << "the cycle's end is held";
+
+    w.input.key(32);
+    w.t.frames(1);
+    EXPECT_FALSE(w.calm().resting());
+    EXPECT_EQ(draws, drawn + 1) << "the frame of the key is drawn";
+    w.t.seconds(0.5);
+    EXPECT_NE(w.host->alpha, alpha) << "awake, the loops go on";
+    EXPECT_TRUE(w.figure->animationState().current(0)->loop);
+
+    // Something that ends starts while resting: drawn while it runs, then rest again.
+    w.t.seconds(12);
+    ASSERT_TRUE(w.calm().resting());
+    const int before = draws;
+    fade(w.host, 0.25f, 0.5f);
+    w.t.seconds(1);
+    EXPECT_GT(draws, before);
+    EXPECT_FLOAT_EQ(w.host->alpha, 0.25f);
+    w.t.seconds(3);
+    EXPECT_TRUE(w.calm().resting()) << w.reason();
+    w.calm().allowRest(-1);
+}

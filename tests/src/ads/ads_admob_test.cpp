@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
+#include "src/frame/connectivity/InternetManager.h"
 #include "tests/src/ads/AdsTestSupport.h"
 
 using namespace JRB::Ads;
@@ -25,6 +27,24 @@ TEST_F(AdsAdmobTest, FailedLoadsRetryOnTheGrowingDelaysCappedAt600AndASuccessRes
     ASSERT_TRUE(closeAdvert());
     // The impression and the close each ask for the next advert: at once, after a success.
     EXPECT_EQ(delays("Interstitial"), (std::vector<int>{0, 0}));
+}
+
+TEST_F(AdsAdmobTest, OfflineTheLoadsWaitOnATimerThatLeavesTheFramesCalmAndStartWhenTheNetworkIsBack) {
+    engine::Application::forceReachability(int(engine::NetworkReachability::NotReachable));
+    start();
+    run(0.5);
+    EXPECT_TRUE(log.contains("[Ads.Admob.Interstitial] Request: Waiting for internet..."));
+    run(30);
+    EXPECT_TRUE(t.runtime.calm().calm()) << "busy: " << t.runtime.calm().reason();
+    EXPECT_FALSE(admob().HasInter());
+    EXPECT_FALSE(log.contains("[Ads.Admob.Interstitial] Request starting..."));
+    engine::Application::forceReachability(int(engine::NetworkReachability::ViaLocalAreaNetwork));
+    run(JRB::Common::InternetManager::kWaitCheckSeconds + 0.1);
+    EXPECT_TRUE(log.contains("[Ads.Admob.Interstitial] Request starting..."));
+    run(0.5);
+    EXPECT_TRUE(admob().HasInter());
+    EXPECT_TRUE(admob().HasRewardVideo());
+    engine::Application::forceReachability(-1);
 }
 
 TEST_F(AdsAdmobTest, ALoadWithNeitherAdvertNorErrorIsAFailedLoadAndRetried) {

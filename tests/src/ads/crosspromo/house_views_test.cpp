@@ -188,7 +188,36 @@ TEST_F(HouseViews, TheParentsPanelOpensThePageWithAllThreeViews) {
     page->getComponentsInChildren(texts);
     std::set<std::string> seen;
     for (Text* text : texts) seen.insert(text->text());
-    for (const char* name : {"Zubby Paints", "Zubby Music", "Zubby Garden"}) EXPECT_TRUE(seen.count(name)) << name;
+    for (const char* name : {"Zubby Paints", "Moffle's Music Band", "Tizzy's Garden"})
+        EXPECT_TRUE(seen.count(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// "Popular" shows the server's apps by name, but none the list of all our apps already shows.
+TEST_F(HouseViews, PopularNamesTheServersAppsThatTheListDoesNotShow) {
+    GameObject* canvas = content::kit::canvas("PanelCanvas");
+    GameObject* page =
+        t.runtime.templates().instantiate(Game::Scripts::Parents::ParentsPanel::kMoreAppsTemplateName, canvas);
+    ASSERT_NE(page, nullptr);
+    run(0.2);
+    auto icon = Sprite::load("art/houseads/icon_music.svg");
+    house->ListAdAssets().push_back(std::make_unique<AdAsset>(
+        icon, icon, "", "Moffle's Music Band", "https://play.google.com/store/apps/details?id=zubby.pebbleton.music"));
+    house->ListAdAssets().push_back(
+        std::make_unique<AdAsset>(icon, icon, "", "Gusko's Boats", "https://example.org/boats"));
+    house->IsAdsAssetsAble(true);
+    house->UpdateAdsAssets().invoke();
+    run(0.3);
+    GameObject* row = page->findChild("Panel")->findChild("Icons");
+    ASSERT_TRUE(row);
+    std::vector<std::string> shown;
+    for (auto& child : row->children())
+        if (child->activeSelf()) shown.push_back(child->getComponentInChildren<Text>()->text());
+    EXPECT_EQ(shown, std::vector<std::string>{"Gusko's Boats"});
+    EXPECT_TRUE(page->findChild("Panel")->findChild("RowLabel")->activeSelf());
 }
 
 }  // namespace

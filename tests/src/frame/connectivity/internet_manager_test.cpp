@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "src/frame/connectivity/InternetManager.h"
 #include "support/TestRuntime.h"
 
@@ -29,20 +30,21 @@ TEST_F(Connectivity, ReachabilityOfAnyKindCountsAsAvailable) {
     }
 }
 
-TEST_F(Connectivity, WaitWhileOfflineCallsBackOnceOnTheFirstOnlineFrame) {
+TEST_F(Connectivity, AWaitWhileOfflineIsATimerThatLeavesTheFramesCalmAndCallsBackOnceOnline) {
     Application::forceReachability(int(NetworkReachability::NotReachable));
     int calls = 0;
     InternetManager::WaitInternet(host, [&] { ++calls; });
-    t.seconds(3);
+    t.seconds(5);
     EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(t.runtime.calm().calm()) << "busy: " << t.runtime.calm().reason();
     Application::forceReachability(int(NetworkReachability::ViaLocalAreaNetwork));
     EXPECT_EQ(calls, 0);
-    t.frames(1);
+    t.seconds(InternetManager::kWaitCheckSeconds + 1.0 / 60);
     EXPECT_EQ(calls, 1);
     Application::forceReachability(int(NetworkReachability::NotReachable));
     t.frames(5);
     Application::forceReachability(int(NetworkReachability::ViaLocalAreaNetwork));
-    t.frames(5);
+    t.seconds(2 * InternetManager::kWaitCheckSeconds);
     EXPECT_EQ(calls, 1);
 }
 

@@ -111,6 +111,31 @@ TEST_F(Flow, TitleSequenceFadesTheLogoInCrossFadesTheHomesAndRevealsPlay) {
     EXPECT_NEAR(hi, 1.1f, 0.02f);
 }
 
+TEST_F(Flow, TheMenuRestsAfterThirtySecondsIdleDrawsNothingAndATapWakesItInItsFrame) {
+    int draws = 0;
+    t.runtime.addHook(FramePhase::Draw, [&] { ++draws; });
+    openMenu();
+    Calm& calm = t.runtime.calm();
+    t.seconds(29.5);
+    EXPECT_FALSE(calm.windingDown());
+    t.seconds(0.6);
+    EXPECT_TRUE(calm.windingDown());
+    for (int i = 0; i < 300 && !calm.resting(); ++i) t.frames(1);
+    ASSERT_TRUE(calm.resting()) << "the friends' loops settle within a cycle: " << (calm.reason() ? calm.reason() : "");
+    const int drawn = draws;
+    t.seconds(30);
+    EXPECT_EQ(draws, drawn) << "nothing drawn while the menu rests";
+    EXPECT_EQ(scene(), "Menu");
+
+    input.press(ScriptedInput::Target::of(find("Canvas/Logo")));
+    t.frames(1);
+    EXPECT_FALSE(calm.resting());
+    EXPECT_EQ(draws, drawn + 1) << "the press's own frame is drawn";
+    t.frames(2);
+    EXPECT_FALSE(calm.windingDown());
+    EXPECT_EQ(draws, drawn + 3);
+}
+
 TEST_F(Flow, TheMenuIsCalmOnceItsTitleHasRunAndATapEndsTheCalm) {
     // Calm: only the friends' idle loops and Play's pulse move, so a window may pace it lower.
     openMenu();
