@@ -86,6 +86,8 @@ shot docs/game8.png 16 --input-script "$PLAY" --level GAME8
 shot docs/menu.png 7
 shot docs/finish.png 55 --autoplay --autoplay-games 1 --level GAME1
 shot docs/screenshots/ad_interstitial.png 59 --autoplay --autoplay-games 1 --level GAME1
+# Esc on the menu asks; "leave" held for one of its two seconds fills half its ring.
+shot docs/quit_confirm.png 9 --input-script "$(script quit '7.0 key escape' '8.0 press 1260,480' '9.5 release 1260,480')"
 shot docs/game_select.png 15 --input-script "$(script select '5.9 tap @Play' '13.0 tap @Menu')" --level GAME1
 # The parents' area: the padlock held 2 s opens the gate.
 shot docs/parents_gate.png 10 --input-script "$(script gate '6.5 press 80,1000' '8.8 release 80,1000')"
