@@ -79,7 +79,7 @@ shot docs/game10.png 9 --autoplay --autoplay-games 1 --level GAME10
 shot docs/game10_finale.png 100 --autoplay --autoplay-games 1 --level GAME10
 shot docs/game10_first.png 14 --autoplay --autoplay-games 1 --level GAME10 --game10 first
 shot docs/screenshots/game1_autoplay_headless.png 24 --autoplay --autoplay-games 1 --level GAME1
-shot docs/screenshots/gameplay_banner.png 12 --autoplay --autoplay-games 1 --level GAME1
+shot docs/screenshots/gameplay_banner.png 38 --autoplay --autoplay-games 1 --level GAME1
 # Game8 left alone after Play, so the tutorial hand shows the way.
 shot docs/game8.png 16 --input-script "$PLAY" --level GAME8
 # The menu, Play pulsing; the finish menu after Game1 (the bot waits on it before pressing Next).
