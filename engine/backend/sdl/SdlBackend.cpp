@@ -136,6 +136,7 @@ struct SdlBackend::Impl {
 
     WindowInput input;
     bool neverSleep = false;
+    bool shown = false;    // the window appears with its first picture
     bool resting = false;  // the runtime rests: nothing is drawn, frames come at Calm::kRestFps
     FramePacer pacer;
     bool vsync = false;
@@ -276,7 +277,6 @@ struct SdlBackend::Impl {
         }
         if (useSoftware) {
             if (!window && !create()) return false;
-            SDL_ShowWindow(window);
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (!makeSoftwareRenderer()) {
                 Log::error(std::string("Window: no renderer (") + SDL_GetError() + ")");
@@ -286,7 +286,7 @@ struct SdlBackend::Impl {
             Log::info("Window: renderer software" + (reason.empty() ? "" : " (" + reason + ")"));
         }
         SDL_SetWindowMinimumSize(window, 320, 180);
-        SDL_ShowWindow(window);
+        // Shown with its first picture (endFrame), so the screen never shows a blank window.
         return true;
     }
 
@@ -474,6 +474,7 @@ bool SdlBackend::init(Runtime& rt) {
         int ow = 0, oh = 0;
         i.outputSize(ow, oh);
         ui::collectDrawList(i.drawList);
+        if (!i.shown && i.drawList.items.empty()) return;  // nothing but the clear colour yet
         i.drew = i.painter->draw(i.drawList, ow, oh,
                                  i.software ? SdlPainter::DrawMode::Partial : SdlPainter::DrawMode::Changed);
         i.stats.drawSeconds = threadCpuSeconds() - start;
@@ -510,6 +511,10 @@ void SdlBackend::endFrame(Runtime& rt) {
     // Nothing changed: nothing is presented, and the screen keeps the last picture.
     bool presented = false;
     if (m.drew && m.painter) {
+        if (!m.shown) {
+            SDL_ShowWindow(m.window);
+            m.shown = true;
+        }
         if (m.software) {
             const auto& d = m.painter->damage();
             if (m.shadow)

@@ -1,6 +1,7 @@
 #include "src/frame/flow/RestingScreen.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Game::Scripts::UI {
 
@@ -9,6 +10,8 @@ void RestingScreen::onEnable() {
     if (calm.restSeconds() <= 0) calm.setRestSeconds(kRestSeconds);
     if (!_permit) calm.allowRest(1);
     _permit = true;
+    // A screen that has just appeared counts its idle time from now, like a touch.
+    calm.wake(engine::Time::unscaledTime());
 }
 
 void RestingScreen::onDisable() {

@@ -22,7 +22,7 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing_support::TestRuntime t{"sdl-window"};
-    testing_support::makeCanvas();
+    testing_support::makeImage("Picture", testing_support::makeCanvas()->gameObject(), {0, 0}, {100, 100});
     {
         BackendOptions o;
         o.headless = false;
@@ -52,10 +52,35 @@ TEST(SdlBackend, WindowBackendPlugsInAndOutAndPacesFrames) {
     t.frames(1);  // no draw hook of the gone backend runs
 }
 
+TEST(SdlBackend, TheWindowAppearsWithItsFirstPictureNeverBlank) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    testing_support::TestRuntime t{"sdl-first"};
+    engine::Canvas* canvas = testing_support::makeCanvas();
+    BackendOptions windowed;
+    windowed.headless = false;
+    auto backend = createSdlBackend(windowed);
+    auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
+    ASSERT_TRUE(sdl && backend->init(t.runtime));
+    auto frame = [&] {
+        ASSERT_TRUE(backend->pumpEvents(t.runtime));
+        t.runtime.step(backend->frameDelta());
+        backend->endFrame(t.runtime);
+    };
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(sdl->windowStats().presents, 0) << "only the clear colour: nothing presented";
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    testing_support::makeImage("Picture", canvas->gameObject(), {0, 0}, {100, 100});
+    frame();
+    EXPECT_EQ(sdl->windowStats().presents, 1);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+}
+
 TEST(SdlBackend, AResizedSoftwareWindowDrawsAgainIntoItsNewSurface) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     testing_support::TestRuntime t{"sdl-resize"};
-    testing_support::makeCanvas();
+    testing_support::makeImage("Picture", testing_support::makeCanvas()->gameObject(), {0, 0}, {100, 100});
     BackendOptions windowed;
     windowed.headless = false;
     auto backend = createSdlBackend(windowed);
