@@ -99,7 +99,7 @@ shot docs/screenshots/house_interstitial_headless.png 8 --scene HouseAds
 shot docs/screenshots/house_video_headless.png 13 --scene HouseAds
 shot docs/screenshots/house_video_portrait_headless.png 13 --scene HouseAdsPortrait
 shot docs/screenshots/crosspromo_interstitial.png 8 --scene CrossPromoDemo
-shot docs/screenshots/crosspromo_more_apps.png 4 --scene MoreAppsDemo
+shot docs/screenshots/crosspromo_more_apps.png 8 --scene MoreAppsDemo
 
 # window OUT SECOND SCREEN ARGS...: a real window under Xvfb, the whole screen grabbed at SECOND.
 window() {
