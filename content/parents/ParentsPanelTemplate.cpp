@@ -106,7 +106,10 @@ GameObject* buildPanel(GameObject* staging) {
                               [](ParentsPanel& p) { p.OpenMoreApps(); });
     parents::label(more->gameObject(), "Text", "More apps\nfrom us", {0, 4}, {280, 88}, 27, Color::white());
 
-    calmButton(box, "Close", "art/ui/btn_close.svg", {690, 410}, {140, 140}, ref, [](ParentsPanel& p) { p.Close(); });
+    panel->_closeButton =
+        calmButton(box, "Close", "art/ui/btn_close.svg", {690, 410}, {140, 140}, ref, [](ParentsPanel& p) {
+            p.Close();
+        })->gameObject();
     return root;
 }
 

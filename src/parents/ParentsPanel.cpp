@@ -1,6 +1,7 @@
 #include "src/parents/ParentsPanel.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -91,14 +92,26 @@ void ParentsPanel::SetPlayLimit(int minutes) {
     Refresh();
 }
 
-void ParentsPanel::OpenSends() {
-    GameObject* page = Runtime::current().templates().instantiate(kSendsTemplateName, gameObject());
-    if (!page) Log::error("Parents panel: the sends page is missing");
+void ParentsPanel::openPage(const char* templateName, const char* what) {
+    if (GameObject* open = _page.get(); open && !open->destroyRequested()) return;
+    GameObject* page = Runtime::current().templates().instantiate(templateName, gameObject());
+    if (!page) {
+        Log::error(std::string("Parents panel: the ") + what + " page is missing");
+        return;
+    }
+    _page = page;
+    if (GameObject* close = _closeButton.get()) close->setActive(false);
 }
 
-void ParentsPanel::OpenMoreApps() {
-    GameObject* page = Runtime::current().templates().instantiate(kMoreAppsTemplateName, gameObject());
-    if (!page) Log::error("Parents panel: the more-apps page is missing");
+void ParentsPanel::OpenSends() { openPage(kSendsTemplateName, "sends"); }
+
+void ParentsPanel::OpenMoreApps() { openPage(kMoreAppsTemplateName, "more-apps"); }
+
+void ParentsPanel::onUpdate() {
+    GameObject* close = _closeButton.get();
+    if (!close || close->activeSelf()) return;
+    GameObject* page = _page.get();
+    if (!page || page->destroyRequested()) close->setActive(true);
 }
 
 void ParentsPanel::Refresh() {

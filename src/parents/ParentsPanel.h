@@ -33,6 +33,9 @@ public:
     engine::Ref<engine::GameObject> _fullScreenRow;
     std::array<engine::Ref<engine::Image>, ParentsSettings::kPlayLimits.size()> _limitChoice;
     engine::Ref<engine::Text> _limitText;
+    // Hidden while one of the panel's own pages (sends, more apps) is over it, so only the page's
+    // close button shows.
+    engine::Ref<engine::GameObject> _closeButton;
 
     void StepVolume(ParentsSettings::Group g, int direction);
     void ToggleMute();
@@ -45,10 +48,13 @@ public:
     void Refresh();
 
     void onCreate() override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
     void restore();
+    void openPage(const char* templateName, const char* what);
+    engine::Ref<engine::GameObject> _page;
     bool _open = false;  // holds a time freeze while true
 };
 
