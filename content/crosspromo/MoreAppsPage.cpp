@@ -44,41 +44,89 @@ const std::array<OurApp, 3> kApps{{
     {"zubby.pebbleton.garden", "Tizzy's Garden", "Plant seeds, water them, watch them grow."},
 }};
 
-// The "Popular" row shows the house-advert server's apps that the list of all our apps does not
-// already show (it has no icons of its own), and its heading only while one is left.
-class ShownWithIcons : public Component {
+const OurApp* listedApp(const std::string& url) {
+    for (const OurApp& app : kApps)
+        if (url == StorePageOf(app.id)) return &app;
+    return nullptr;
+}
+
+void setText(Text* t, const std::string& s) {
+    if (t && t->text() != s) t->setText(s);
+}
+
+// Keeps the page whole whatever the server sends and when: the big picture is named and described
+// under it (our own words for our apps, the server's for others; the authored picture is our
+// first app's), and the "Popular" row shows only the server's apps that the list of all our apps
+// does not already show and that have their icon, name and one line about them, its heading only
+// while one is shown.
+class MoreAppsCaptions : public Component {
 public:
+    Ref<NativeCrossPromo> native;
+    Ref<Text> bannerName, bannerAbout;
     Ref<GameObject> icons, heading;
     void onLateUpdate() override {
+        if (NativeCrossPromo* n = native.get()) {
+            std::string name = kApps[0].name, about = kApps[0].about;
+            if (!n->url.empty()) {
+                if (const OurApp* app = listedApp(n->url)) {
+                    name = app->name;
+                    about = app->about;
+                } else {
+                    name = n->name;
+                    about = n->about;
+                }
+            }
+            setText(bannerName.get(), name);
+            setText(bannerAbout.get(), about);
+        }
         GameObject* row = icons.get();
         GameObject* h = heading.get();
         if (!row || !h) return;
         bool any = false;
         for (auto& child : row->children()) {
             auto* item = child->getComponent<ItemIconCrossPromo>();
-            bool listed = false;
-            for (const OurApp& app : kApps) listed = listed || (item && item->url == StorePageOf(app.id));
-            if (child->activeSelf() == listed) child->setActive(!listed);
-            any = any || !listed;
+            const bool whole = item && !listedApp(item->url) && item->icon && item->icon->enabled() && item->caption &&
+                               !item->caption->text().empty() && item->about && !item->about->text().empty();
+            if (child->activeSelf() != whole) child->setActive(whole);
+            any = any || whole;
         }
         if (h->activeSelf() != any) h->setActive(any);
+        if (!laidOut_ || compact_ != any) layOut(any);
     }
+
+private:
+    // The picture and its words fill the column alone, and make room when the row shows.
+    void layOut(bool compact) {
+        laidOut_ = true;
+        compact_ = compact;
+        auto place = [](Component* c, Vec2 pos, Vec2 size) {
+            if (!c) return;
+            c->gameObject()->rectTransform()->setAnchoredPosition(pos);
+            c->gameObject()->rectTransform()->setSize(size);
+        };
+        const float x = -360;
+        place(native.get(), {x, compact ? 70.0f : 10.0f}, compact ? Vec2{440, 220} : Vec2{640, 320});
+        place(bannerName.get(), {x, compact ? -70.0f : -195.0f}, {620, 50});
+        place(bannerAbout.get(), {x, compact ? -112.0f : -238.0f}, {620, 40});
+    }
+    bool laidOut_ = false, compact_ = false;
 };
 
 GameObject* buildIcon(GameObject* staging) {
-    Button* b = kit::button(staging, "Icon", "art/crosspromo/zubby.pebbleton.paints.svg", {0, 0}, {150, 150});
+    Button* b = kit::button(staging, "Icon", "art/crosspromo/zubby.pebbleton.paints.svg", {0, 0}, {110, 110});
     auto* item = b->gameObject()->addComponent<ItemIconCrossPromo>();
     item->btn = b;
     item->icon = b->gameObject()->getComponent<Image>();
-    // The app's name under its icon.
-    item->caption = parents::label(b->gameObject(), "Name", "", {0, -100}, {200, 44}, 24);
+    // The app's name under its icon, and a line about it under that.
+    item->caption = parents::label(b->gameObject(), "Name", "", {0, -78}, {200, 36}, 22);
+    item->about = parents::label(b->gameObject(), "About", "", {0, -122}, {200, 48}, 17, {0.42f, 0.36f, 0.48f, 1});
     return b->gameObject();
 }
 
 GameObject* row(GameObject* parent, const std::string& name, Vec2 pos) {
     GameObject* g = kit::group(parent, name, pos, {640, 190});
     auto* layout = g->addComponent<HorizontalLayoutGroup>();
-    layout->spacing = 40;
+    layout->spacing = 100;  // room for each icon's 200-wide name under it
     layout->childAlignment = ChildAlignment::MiddleCenter;
     return g;
 }
@@ -91,23 +139,28 @@ GameObject* buildPage(GameObject* staging) {
     parents::label(box, "Title", "More apps from us", {0, 370}, {900, 90}, 48);
     parents::label(box, "Note", "Each one opens the store page. A grown-up confirms first.", {0, 290}, {1300, 60}, 30);
 
-    // The newest house advert, big.
+    // The newest house advert, big, with its name and a line about it.
     parents::label(box, "NewLabel", "New", {-360, 210}, {600, 60}, 34);
-    Button* banner = kit::button(box, "Native", "art/houseads/banner_paint.svg", {-360, 30}, {560, 280});
+    Button* banner = kit::button(box, "Native", "art/houseads/banner_paint.svg", {-360, 70}, {440, 220});
     auto* native = banner->gameObject()->addComponent<NativeCrossPromo>();
     native->btn = banner;
     native->icon = banner->gameObject()->getComponent<Image>();
+    auto* captions = box->addComponent<MoreAppsCaptions>();
+    captions->native = native;
+    captions->bannerName = parents::label(box, "NewName", kApps[0].name, {-360, -70}, {620, 50}, 34, parents::kInk,
+                                          TextAlign::MiddleCenter);
+    captions->bannerAbout = parents::label(box, "NewAbout", kApps[0].about, {-360, -112}, {620, 40}, 24,
+                                           {0.42f, 0.36f, 0.48f, 1}, TextAlign::MiddleCenter);
 
     // The house adverts' icons, once the server's are downloaded; until then nothing (the list
     // beside shows our apps).
-    GameObject* popular = parents::label(box, "RowLabel", "Popular", {-360, -130}, {600, 60}, 34)->gameObject();
-    GameObject* icons = row(box, "Icons", {-360, -240});
+    GameObject* popular = parents::label(box, "RowLabel", "Popular", {-360, -170}, {600, 50}, 30)->gameObject();
+    GameObject* icons = row(box, "Icons", {-360, -250});
     auto* manager = box->addComponent<VeyAdsIconManager>();
     manager->itemPre = kIconTemplate;
     manager->contentIcons = icons;
-    auto* shown = box->addComponent<ShownWithIcons>();
-    shown->icons = icons;
-    shown->heading = popular;
+    captions->icons = icons;
+    captions->heading = popular;
     popular->setActive(false);
 
     // The authored list of our apps, each with its name and what it is: a tap launches the app

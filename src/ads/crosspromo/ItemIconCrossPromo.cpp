@@ -16,8 +16,9 @@ void ItemIconCrossPromo::onEnable() {
 }
 
 void ItemIconCrossPromo::InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_,
-                                        const std::string& name) {
+                                        const std::string& name, const std::string& about_) {
     if (caption) caption->setText(name);
+    if (about) about->setText(about_);
     if (icon) {
         icon->setSprite(icon_);
         icon->setEnabled(icon_ != nullptr);  // an advert still downloading shows nothing yet

@@ -17,10 +17,11 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Text> caption;  // optional: the app's name under its icon
+    engine::Ref<engine::Text> about;    // optional: one line about the app under its name
     std::string url;
 
     void InitializeItem(const std::shared_ptr<engine::Sprite>& icon_, const std::string& url_,
-                        const std::string& name = "");
+                        const std::string& name = "", const std::string& about_ = "");
     void OnClickIcon();
 
     void onStart() override;

@@ -29,8 +29,13 @@ void NativeCrossPromo::InitNativeAds() {
     VeyAdsManager* house = House();
     if (!house || !house->IsAdsAssetsAble() || house->ListAdAssets().empty() || !house->ListAdAssets()[0]) return;
     const AdAsset& first = *house->ListAdAssets()[0];
-    if (icon && first.Banner()) icon->setSprite(first.Banner());
+    // Picture, address and name change together: until the banner is downloaded the authored
+    // picture stays, and so does what a tap opens.
+    if (!first.Banner()) return;
+    if (icon) icon->setSprite(first.Banner());
     url = first.UrlGame();
+    name = first.NameGame();
+    about = first.ShortGame();
 }
 
 void NativeCrossPromo::OnClickIcon() {

@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> btn;
     std::string url;
+    std::string name, about;  // of the advert shown, for a caption beside the picture
 
     void InitNativeAds();
     void OnClickIcon();

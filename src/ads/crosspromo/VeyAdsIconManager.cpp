@@ -43,7 +43,7 @@ Routine VeyAdsIconManager::FillFromServer() {
     // Entries are taken whether or not their downloads are done; an unfinished one shows no icon yet.
     const size_t n = std::min(ads.size(), size_t(kMaxIcons));
     for (size_t i = 0; i < n; ++i)
-        if (ads[i]) AddIcon(ads[i]->Icon(), ads[i]->UrlGame(), ads[i]->NameGame());
+        if (ads[i]) AddIcon(ads[i]->Icon(), ads[i]->UrlGame(), ads[i]->NameGame(), ads[i]->ShortGame());
 }
 
 void VeyAdsIconManager::LoadDefault() {
@@ -55,7 +55,7 @@ void VeyAdsIconManager::LoadDefault() {
 }
 
 ItemIconCrossPromo* VeyAdsIconManager::AddIcon(const std::shared_ptr<Sprite>& icon, const std::string& url,
-                                               const std::string& name) {
+                                               const std::string& name, const std::string& about) {
     if (!contentIcons) return nullptr;
     GameObject* copy = Runtime::current().templates().instantiate(itemPre, contentIcons.get());
     auto* item = copy ? copy->getComponent<ItemIconCrossPromo>() : nullptr;
@@ -64,7 +64,7 @@ ItemIconCrossPromo* VeyAdsIconManager::AddIcon(const std::shared_ptr<Sprite>& ic
         if (copy) GameObject::destroyImmediate(copy);
         return nullptr;
     }
-    item->InitializeItem(icon, url, name);
+    item->InitializeItem(icon, url, name, about);
     itemIcons.emplace_back(item);
     return item;
 }

@@ -31,7 +31,7 @@ public:
 private:
     engine::Routine FillFromServer();
     ItemIconCrossPromo* AddIcon(const std::shared_ptr<engine::Sprite>& icon, const std::string& url,
-                                const std::string& name = "");
+                                const std::string& name = "", const std::string& about = "");
 };
 
 }  // namespace JRB::Ads::CrossPromo

@@ -130,7 +130,7 @@ void DownloadVideoClip::DoRequestDownload() {
 }
 
 AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeCallBack* control, bool enableLog)
-    : nameGame(infor.title), urlGame(infor.install_url) {
+    : nameGame(infor.title), urlGame(infor.install_url), shortGame(infor.short_) {
     const VeyAdsConfig* config = nullptr;
     if (engine::Runtime::exists()) config = VeyAdsNetworking::Config();
     const VeyAdsConfig defaults;
@@ -150,12 +150,13 @@ AdAsset::AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeC
 }
 
 AdAsset::AdAsset(std::shared_ptr<engine::Sprite> i, std::shared_ptr<engine::Sprite> b, std::string video,
-                 std::string name, std::string url)
+                 std::string name, std::string url, std::string about)
     : icon(std::move(i)),
       banner(std::move(b)),
       fullPathVideoClip(std::move(video)),
       nameGame(std::move(name)),
       urlGame(std::move(url)),
+      shortGame(std::move(about)),
       able(true),
       checks{true, true, true} {}
 

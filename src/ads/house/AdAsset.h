@@ -89,7 +89,7 @@ public:
     AdAsset(const AdsInfor& infor, const std::string& videoShortPath, SafeCallBack* control, bool enableLog);
     // Ready values (the default advert): usable at once.
     AdAsset(std::shared_ptr<engine::Sprite> icon, std::shared_ptr<engine::Sprite> banner, std::string fullPathVideoClip,
-            std::string nameGame, std::string urlGame);
+            std::string nameGame, std::string urlGame, std::string shortGame = "");
 
     std::function<void()> OnAble;
 
@@ -104,6 +104,7 @@ public:
     const std::string& FullPathVideoClip() const { return fullPathVideoClip; }
     const std::string& NameGame() const { return nameGame; }
     const std::string& UrlGame() const { return urlGame; }
+    const std::string& ShortGame() const { return shortGame; }  // the server's one line about the app
     bool Able() const { return able; }
     bool IsDownloading() const { return isDownloading; }
     const std::array<bool, 3>& Checks() const { return checks; }
@@ -116,7 +117,7 @@ private:
     std::string fullPathVideoClip;
     std::unique_ptr<DownloadTex> downloadIcon, downloadBanner;
     std::unique_ptr<DownloadVideoClip> downloadVideoClip;
-    std::string nameGame, urlGame;
+    std::string nameGame, urlGame, shortGame;
     bool able = false;
     std::array<bool, 3> checks{};
     bool isDownloading = false;

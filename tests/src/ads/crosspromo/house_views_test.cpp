@@ -196,28 +196,64 @@ TEST_F(HouseViews, TheParentsPanelOpensThePageWithAllThreeViews) {
 
 namespace {
 
-// "Popular" shows the server's apps by name, but none the list of all our apps already shows.
+// "Popular" shows the server's apps by name and a line about them, but none the list of all our
+// apps already shows and none that lacks its icon, name or line; the big picture is always named.
 TEST_F(HouseViews, PopularNamesTheServersAppsThatTheListDoesNotShow) {
     GameObject* canvas = content::kit::canvas("PanelCanvas");
     GameObject* page =
         t.runtime.templates().instantiate(Game::Scripts::Parents::ParentsPanel::kMoreAppsTemplateName, canvas);
     ASSERT_NE(page, nullptr);
     run(0.2);
+    GameObject* panel = page->findChild("Panel");
+    auto caption = [panel](const char* name) { return panel->findChild(name)->getComponent<Text>()->text(); };
+    // Before any server advert: the authored picture, named as our first app.
+    EXPECT_EQ(caption("NewName"), "Zubby Paints");
+    EXPECT_FALSE(caption("NewAbout").empty());
+
     auto icon = Sprite::load("art/houseads/icon_music.svg");
-    house->ListAdAssets().push_back(std::make_unique<AdAsset>(
-        icon, icon, "", "Moffle's Music Band", "https://play.google.com/store/apps/details?id=zubby.pebbleton.music"));
+    const std::string music = "https://play.google.com/store/apps/details?id=zubby.pebbleton.music";
+    house->ListAdAssets().push_back(std::make_unique<AdAsset>(icon, icon, "", "Music from the server", music, "x"));
+    house->ListAdAssets().push_back(std::make_unique<AdAsset>(icon, icon, "", "Gusko's Boats",
+                                                              "https://example.org/boats", "Sail boats on a lake."));
     house->ListAdAssets().push_back(
-        std::make_unique<AdAsset>(icon, icon, "", "Gusko's Boats", "https://example.org/boats"));
+        std::make_unique<AdAsset>(nullptr, icon, "", "Icon not here yet", "https://example.org/late", "Soon."));
     house->IsAdsAssetsAble(true);
     house->UpdateAdsAssets().invoke();
     run(0.3);
-    GameObject* row = page->findChild("Panel")->findChild("Icons");
+    GameObject* row = panel->findChild("Icons");
     ASSERT_TRUE(row);
     std::vector<std::string> shown;
     for (auto& child : row->children())
-        if (child->activeSelf()) shown.push_back(child->getComponentInChildren<Text>()->text());
-    EXPECT_EQ(shown, std::vector<std::string>{"Gusko's Boats"});
-    EXPECT_TRUE(page->findChild("Panel")->findChild("RowLabel")->activeSelf());
+        if (child->activeSelf())
+            shown.push_back(child->findChild("Name")->getComponent<Text>()->text() + " / " +
+                            child->findChild("About")->getComponent<Text>()->text());
+    EXPECT_EQ(shown, std::vector<std::string>{"Gusko's Boats / Sail boats on a lake."});
+    EXPECT_TRUE(panel->findChild("RowLabel")->activeSelf());
+    // The first advert is one of ours: named in our words, as the list beside names it.
+    EXPECT_EQ(caption("NewName"), "Moffle's Music Band");
+}
+
+TEST_F(HouseViews, TheBigPictureOfAnotherAppTakesTheServersNameOnlyWithItsBanner) {
+    GameObject* canvas = content::kit::canvas("PanelCanvas");
+    GameObject* page =
+        t.runtime.templates().instantiate(Game::Scripts::Parents::ParentsPanel::kMoreAppsTemplateName, canvas);
+    ASSERT_NE(page, nullptr);
+    run(0.2);
+    GameObject* panel = page->findChild("Panel");
+    auto caption = [panel](const char* name) { return panel->findChild(name)->getComponent<Text>()->text(); };
+    auto icon = Sprite::load("art/houseads/icon_music.svg");
+    // Its banner still downloading: the authored picture and its name stay.
+    house->ListAdAssets().push_back(
+        std::make_unique<AdAsset>(icon, nullptr, "", "Gusko's Boats", "https://example.org/boats", "Sail boats."));
+    house->IsAdsAssetsAble(true);
+    house->UpdateAdsAssets().invoke();
+    run(0.3);
+    EXPECT_EQ(caption("NewName"), "Zubby Paints");
+    house->ListAdAssets()[0]->SetBanner(icon);
+    house->UpdateAdsAssets().invoke();
+    run(0.3);
+    EXPECT_EQ(caption("NewName"), "Gusko's Boats");
+    EXPECT_EQ(caption("NewAbout"), "Sail boats.");
 }
 
 }  // namespace
