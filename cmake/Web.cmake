@@ -64,14 +64,7 @@ foreach(lib png16 turbojpeg z)
   target_link_libraries(zubby_web_codecs INTERFACE ${ZUBBY_WEB_PREFIX}/lib/lib${lib}.a)
 endforeach()
 
-function(zubby_glob out)
-  set(files)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND files ${found})
-  endforeach()
-  set(${out} ${files} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_SOURCE_DIR}/cmake/SourceGlob.cmake)
 
 # The browser's own fetch and video decoder stand in for libcurl and FFmpeg.
 zubby_glob(ENGINE_SOURCES engine)

@@ -92,13 +92,7 @@ int HttpRequest::onTransfer(void* self, int64_t dlTotal, int64_t dlNow, int64_t 
 
 bool HttpRequest::start(HttpService& service) {
     globalInit();
-    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
-    if (deadline_) timeouts_.deadlineSeconds = *deadline_;
-    started_ = lastProgress_ = std::chrono::steady_clock::now();
-    if (!(rule_ ? rule_(url_) : isSecureOrLocal(url_))) {
-        finish(HttpResult::ConnectionError, "Address refused (not https): " + urlForLog(url_));
-        return false;
-    }
+    if (!beginStart(service)) return false;
     CURL* e = curl_easy_init();
     if (!e) {
         finish(HttpResult::DataProcessingError, "cannot create a request");
@@ -192,10 +186,7 @@ bool HttpRequest::followRedirect(HttpService& service, const std::string& target
 }
 
 void HttpRequest::finish(HttpResult r, std::string error) {
-    if (done_) return;
-    done_ = true;
-    result_ = r;
-    error_ = std::move(error);
+    if (!markDone(r, std::move(error))) return;
     if (easy_) {
         curl_easy_cleanup(static_cast<CURL*>(easy_));
         easy_ = nullptr;

@@ -113,6 +113,11 @@ private:
     friend class HttpService;
     HttpRequest(std::string method, std::string url);
     bool start(HttpService& service);
+    // What every transport does first: the time-outs, the clock, the address rule (false, and the
+    // request finished with one line, for an address it refuses).
+    bool beginStart(HttpService& service);
+    // Marks the request done with its result once; false when it already was.
+    bool markDone(HttpResult r, std::string error);
     void configure(const std::string& url);
     void resetReply();
     // A 3xx with a Location: true when the request went on to the next address.

@@ -124,6 +124,25 @@ std::string HttpRequest::urlForLog(std::string_view url) {
     return std::string(url);
 }
 
+bool HttpRequest::beginStart(HttpService& service) {
+    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
+    if (deadline_) timeouts_.deadlineSeconds = *deadline_;
+    started_ = lastProgress_ = std::chrono::steady_clock::now();
+    if (!(rule_ ? rule_(url_) : isSecureOrLocal(url_))) {
+        finish(HttpResult::ConnectionError, "Address refused (not https): " + urlForLog(url_));
+        return false;
+    }
+    return true;
+}
+
+bool HttpRequest::markDone(HttpResult r, std::string error) {
+    if (done_) return false;
+    done_ = true;
+    result_ = r;
+    error_ = std::move(error);
+    return true;
+}
+
 void HttpRequest::abort() {
     if (done_) return;
     if (!sent_) {

@@ -35,10 +35,7 @@ HttpRequest::~HttpRequest() {
 }
 
 void HttpRequest::finish(HttpResult r, std::string error) {
-    if (done_) return;
-    done_ = true;
-    result_ = r;
-    error_ = std::move(error);
+    if (!markDone(r, std::move(error))) return;
     if (easy_) {
         emscripten_fetch_t* f = fetchOf(easy_);
         easy_ = nullptr;
@@ -47,13 +44,7 @@ void HttpRequest::finish(HttpResult r, std::string error) {
 }
 
 bool HttpRequest::start(HttpService& service) {
-    if (!timeoutsSet_) timeouts_ = service.defaultTimeouts;
-    if (deadline_) timeouts_.deadlineSeconds = *deadline_;
-    started_ = lastProgress_ = std::chrono::steady_clock::now();
-    if (!(rule_ ? rule_(url_) : isSecureOrLocal(url_))) {
-        finish(HttpResult::ConnectionError, "Address refused (not https): " + urlForLog(url_));
-        return false;
-    }
+    if (!beginStart(service)) return false;
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strncpy(attr.requestMethod, method_.c_str(), sizeof attr.requestMethod - 1);
