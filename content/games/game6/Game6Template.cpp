@@ -103,7 +103,8 @@ GameObject* buildGame6(GameObject* staging) {
     }
     GameObject* spawnPos = kit::group(root, "CharacterSpawnPos", {720, -110}, {10, 10});
     GameObject* endPos = kit::group(root, "CharacterEndPos", {1250, -110}, {10, 10});
-    GameObject* givePos = kit::group(root, "EndPos", {700, -150}, {10, 10});
+    // A given piece lands in the friend's left hand, beside the body, so it never hides the chest.
+    GameObject* givePos = kit::group(root, "EndPos", {560, -200}, {10, 10});
 
     Image* bubble = kit::image(root, "BongNghi", "art/game6/thought.svg", {700, 290}, {380, 320});
     GameObject* shadow = kit::group(bubble->gameObject(), "Shadow", {5, 30}, {200, 200});
