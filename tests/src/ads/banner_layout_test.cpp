@@ -59,7 +59,8 @@ TEST_F(BannerLayout, EveryGameIsLaidOutAboveTheBannerAndTheMenuHidesIt) {
     EXPECT_FALSE(net.bannerShown()) << "no banner on the main menu";
     EXPECT_EQ(Screen::sceneRect().height, float(Screen::height())) << "the menu keeps the whole screen";
     int gamesWithHints = 0;
-    for (const char* level : {"GAME1", "GAME2", "GAME3", "GAME5", "GAME7", "GAME8", "GAME9", "GAME10"}) {
+    for (const char* level :
+         {"GAME1", "GAME2", "GAME3", "GAME4", "GAME5", "GAME6", "GAME7", "GAME8", "GAME9", "GAME10"}) {
         SCOPED_TRACE(level);
         hintsSeen = 0;
         Game::Scripts::Manager::All::GameManager::Instance()->SetGameLevel(
