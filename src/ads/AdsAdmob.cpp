@@ -13,6 +13,7 @@
 #include "src/ads/house/AdsFormatBase.h"
 #include "src/analytics/GAManager.h"
 #include "src/frame/connectivity/InternetManager.h"
+#include "src/frame/flow/QuitConfirm.h"
 #include "src/parents/ParentalGate.h"
 #include "src/parents/ParentsPanel.h"
 
@@ -230,12 +231,13 @@ void AdsAdmob::onUpdate() {
 }
 
 void AdsAdmob::SyncBanner() {
-    // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel.
+    // Nothing full-screen shares the screen with a banner: an advert, the gate, the parents' panel,
+    // the question before quitting.
     // The advert put up is followed, not the one held: a new one may load while it is still up.
     if (_shownAd && !_shownAd->IsOnScreen()) _shownAd.reset();
-    const bool covered = _shownAd || JRB::Ads::Format::AdsFormatBase::Shown() ||
-                         Game::Scripts::Parents::ParentalGate::IsOpen() ||
-                         Game::Scripts::Parents::ParentsPanel::IsOpen();
+    const bool covered =
+        _shownAd || JRB::Ads::Format::AdsFormatBase::Shown() || Game::Scripts::Parents::ParentalGate::IsOpen() ||
+        Game::Scripts::Parents::ParentsPanel::IsOpen() || Game::Scripts::Manager::All::QuitConfirm::IsOpen();
     if (bannerView) {
         const bool want = isBannerShowing && !covered;
         if (want && !bannerView->IsVisible()) bannerView->Show();

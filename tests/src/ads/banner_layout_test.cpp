@@ -10,6 +10,7 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/ScreenSpace.h"
 #include "src/frame/flow/GameManager.h"
+#include "src/frame/flow/QuitConfirm.h"
 #include "src/interaction/TutorialManager.h"
 #include "src/parents/ParentalGate.h"
 #include "tests/src/ads/AdsTestSupport.h"
@@ -101,7 +102,7 @@ TEST_F(BannerLayout, EveryGameIsLaidOutAboveTheBannerAndTheMenuHidesIt) {
 }
 
 // The banner steps aside for the parents' corner and for every advert, and comes back after.
-TEST_F(BannerLayout, NoBannerOverTheParentalGateOrAnAdvert) {
+TEST_F(BannerLayout, NoBannerOverTheParentalGateAnAdvertOrTheQuitQuestion) {
     start();
     t.runtime.scenes().loadSceneNow("Menu");
     t.runtime.advance(1, 0.1);
@@ -123,6 +124,14 @@ TEST_F(BannerLayout, NoBannerOverTheParentalGateOrAnAdvert) {
     EXPECT_EQ(Screen::reservedBottom(), 0.0f);
     ASSERT_TRUE(closeAdvert());
     t.runtime.advance(0.2, 0.1);
+    EXPECT_TRUE(net.bannerShown());
+    Game::Scripts::Manager::All::QuitConfirm::OnEscape();
+    t.runtime.advance(0.2, 0.1);
+    ASSERT_TRUE(Game::Scripts::Manager::All::QuitConfirm::IsOpen());
+    EXPECT_FALSE(net.bannerShown()) << "no banner under the question before quitting";
+    Game::Scripts::Manager::All::QuitConfirm::OnEscape();
+    t.runtime.advance(0.2, 0.1);
+    EXPECT_FALSE(Game::Scripts::Manager::All::QuitConfirm::IsOpen());
     EXPECT_TRUE(net.bannerShown());
 }
 
